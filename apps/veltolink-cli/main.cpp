@@ -1,0 +1,36 @@
+// veltolink-cli: the scripting and support companion of VeltoLink.
+#include "cli/cli_command.h"
+#include "platform/error_hooks.h"
+#include "platform/startup_diagnostics.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    velto::GuardedApplication<QCoreApplication> app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("VeltoLink"));
+
+    auto &diagnostics = velto::StartupDiagnostics::instance();
+    diagnostics.initialize();
+    diagnostics.log(QStringLiteral("CLI startup: cwd=") + QDir::currentPath() +
+                    QStringLiteral(" exec=") + QCoreApplication::applicationFilePath() +
+                    QStringLiteral(" args=") +
+                    QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    velto::installQtMessageLogging();
+
+    QFile outFile;
+    QFile errFile;
+    outFile.open(stdout, QIODevice::WriteOnly);
+    errFile.open(stderr, QIODevice::WriteOnly);
+    QTextStream out(&outFile);
+    QTextStream err(&errFile);
+    velto::cli::CliContext context(out, err);
+    const int status =
+        QCoro::waitFor(velto::cli::runCli(context, QCoreApplication::arguments().mid(1)));
+    out.flush();
+    err.flush();
+    return status;
+}

@@ -1,0 +1,48 @@
+#include "platform/app_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace velto {
+
+QString appSupportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString executableFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString assetFolder()
+{
+    return joinNativePath({executableFolder(), QStringLiteral("asset")});
+}
+
+QString joinNativePath(const QStringList &parts)
+{
+    QStringList kept;
+    for (const QString &part : parts) {
+        if (!part.isEmpty())
+            kept << part;
+    }
+    return QDir::toNativeSeparators(kept.join(QLatin1Char('/')));
+}
+
+QString findProgram(const QString &program, const QProcessEnvironment &environment)
+{
+    if (program.isEmpty())
+        return {};
+    if (program.contains(QLatin1Char('/')) || program.contains(QLatin1Char('\\'))) {
+        const QFileInfo info(program);
+        return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
+    }
+    const QStringList searchPath =
+        environment.value(QStringLiteral("PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    return QStandardPaths::findExecutable(program, searchPath);
+}
+
+} // namespace velto

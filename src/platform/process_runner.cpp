@@ -1,0 +1,146 @@
+#include "platform/process_runner.h"
+
+#include "platform/app_paths.h"
+
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
+
+#include <qcoro/qcorosignal.h>
+
+#include <memory>
+
+namespace velto {
+
+namespace {
+
+// Turns "finished or failed to start" into one signal that can be awaited, remembering
+// whether it already fired so an early emission is not missed.
+class ProcessSettledWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit ProcessSettledWatch(QProcess *process)
+    {
+        connect(process, &QProcess::finished, this, &ProcessSettledWatch::settle);
+        connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                settle();
+        });
+    }
+    bool isSettled() const { return m_settled; }
+
+signals:
+    void settled();
+
+private:
+    void settle()
+    {
+        if (m_settled)
+            return;
+        m_settled = true;
+        emit settled();
+    }
+    bool m_settled = false;
+};
+
+QCoro::Task<void> awaitSettled(ProcessSettledWatch *watch)
+{
+    if (!watch->isSettled())
+        co_await qCoro(watch, &ProcessSettledWatch::settled);
+}
+
+ProcessOutcome startFailure(const QString &program, const QString &reason)
+{
+    ProcessOutcome outcome;
+    outcome.status = ProcessOutcome::Status::failedToStart;
+    outcome.exitCode = kExitCannotStart;
+    outcome.startError = QStringLiteral("Cannot start %1: %2").arg(program, reason);
+    return outcome;
+}
+
+} // namespace
+
+QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
+{
+    const QProcessEnvironment environment =
+        request.environment.value_or(QProcessEnvironment::systemEnvironment());
+    // QProcess only reports a missing program after its start time-out; look it up first.
+    const QString resolved = findProgram(request.program, environment);
+    if (resolved.isEmpty())
+        co_return startFailure(request.program, QStringLiteral("program not found"));
+
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(resolved);
+    process->setArguments(request.arguments);
+    if (request.environment)
+        process->setProcessEnvironment(*request.environment);
+    if (!request.workingDirectory.isEmpty())
+        process->setWorkingDirectory(request.workingDirectory);
+    ProcessSettledWatch watch(process.get());
+
+    bool timedOut = false;
+    QTimer deadlineTimer;
+    QTimer killTimer;
+    if (request.deadline) {
+        deadlineTimer.setSingleShot(true);
+        deadlineTimer.setTimerType(Qt::PreciseTimer);
+        killTimer.setSingleShot(true);
+        killTimer.setTimerType(Qt::PreciseTimer);
+        killTimer.setInterval(request.killGrace);
+        QProcess *raw = process.get();
+        QObject::connect(&deadlineTimer, &QTimer::timeout, raw, [raw, &timedOut, &killTimer] {
+            timedOut = true;
+            raw->terminate();
+            killTimer.start();
+        });
+        QObject::connect(&killTimer, &QTimer::timeout, raw, [raw] { raw->kill(); });
+    }
+
+    process->start();
+    if (request.deadline)
+        deadlineTimer.start(*request.deadline);
+    if (process->state() != QProcess::NotRunning) {
+        if (!request.standardInput.isEmpty())
+            process->write(request.standardInput);
+        process->closeWriteChannel();
+    }
+    co_await awaitSettled(&watch);
+    deadlineTimer.stop();
+    killTimer.stop();
+
+    if (process->error() == QProcess::FailedToStart && process->state() == QProcess::NotRunning &&
+        !timedOut) {
+        co_return startFailure(request.program, process->errorString());
+    }
+
+    ProcessOutcome outcome;
+    outcome.standardOutput = process->readAllStandardOutput();
+    outcome.standardError = process->readAllStandardError();
+    if (timedOut) {
+        outcome.status = ProcessOutcome::Status::timedOut;
+        outcome.exitCode = kExitTimedOut;
+    } else if (process->exitStatus() == QProcess::CrashExit) {
+        outcome.status = ProcessOutcome::Status::crashed;
+        outcome.exitCode = -1;
+    } else {
+        outcome.exitCode = process->exitCode();
+    }
+    co_return outcome;
+}
+
+CommandResult toCommandResult(const ProcessOutcome &outcome, bool rawStdout)
+{
+    CommandResult result;
+    result.exitCode = outcome.exitCode;
+    result.rawStdout = rawStdout;
+    if (rawStdout)
+        result.stdoutBytes = outcome.standardOutput;
+    else
+        result.stdoutText = outcome.stdoutText();
+    result.stderrText = outcome.failedToStart() ? outcome.startError : outcome.stderrText();
+    return result;
+}
+
+} // namespace velto
+
+#include "process_runner.moc"

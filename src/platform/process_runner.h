@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/command_result.h"
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+namespace velto {
+
+// One run of an outside program, without a shell.
+struct ProcessRequest {
+    QString program;
+    QStringList arguments;
+    // No deadline: wait for the program however long it takes.
+    std::optional<std::chrono::milliseconds> deadline;
+    // After the deadline: terminate, then kill once this grace period has passed too.
+    std::chrono::milliseconds killGrace{250};
+    // Empty: inherit ours. The program itself is also looked up on this PATH.
+    std::optional<QProcessEnvironment> environment;
+    QString workingDirectory;
+    // Written to the program's standard input, which is then closed.
+    QByteArray standardInput;
+};
+
+struct ProcessOutcome {
+    enum class Status { exited, crashed, timedOut, failedToStart };
+
+    Status status = Status::exited;
+    int exitCode = 0;
+    QByteArray standardOutput;
+    QByteArray standardError;
+    // Why the program could not be started (status failedToStart).
+    QString startError;
+
+    bool timedOut() const { return status == Status::timedOut; }
+    bool failedToStart() const { return status == Status::failedToStart; }
+    QString stdoutText() const { return QString::fromUtf8(standardOutput); }
+    QString stderrText() const { return QString::fromUtf8(standardError); }
+};
+
+// Runs the program and waits, asynchronously, for its exit and both output streams.
+// Never throws for the program's sake: a missing or unstartable program is reported at
+// once as failedToStart (not after a start time-out), a deadline as timedOut.
+QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request);
+
+// The usual reduction: 124 on a time-out (stderr left as received, for the caller to
+// word), 127 with the start error as stderr when the program could not start.
+CommandResult toCommandResult(const ProcessOutcome &outcome, bool rawStdout);
+
+} // namespace velto

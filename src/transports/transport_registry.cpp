@@ -1,0 +1,31 @@
+#include "transports/transport_registry.h"
+
+namespace velto {
+
+void TransportRegistry::add(ConnectionType type, std::unique_ptr<DeviceTransport> transport)
+{
+    m_transports[type] = std::move(transport);
+}
+
+DeviceTransport *TransportRegistry::transportFor(ConnectionType type) const
+{
+    const auto it = m_transports.find(type);
+    return it == m_transports.end() ? nullptr : it->second.get();
+}
+
+QList<ConnectionType> TransportRegistry::kinds() const
+{
+    QList<ConnectionType> result;
+    for (const auto &[type, transport] : m_transports)
+        result << type;
+    return result;
+}
+
+std::unique_ptr<TransportRegistry> createDefaultTransportRegistry()
+{
+    auto registry = std::make_unique<TransportRegistry>();
+    // Each transport adds its line here as it lands (adb, mtp, iosAfc).
+    return registry;
+}
+
+} // namespace velto
