@@ -9,8 +9,9 @@
 #include <string>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/select.h>
+#include <sys/time.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -137,18 +138,26 @@ public:
     {
         bool outputOpen = true;
         while (outputOpen) {
-            pollfd watch{m_master, POLLIN, 0};
+            // select rather than poll: macOS's poll does not take terminal devices.
+            fd_set readable;
+            fd_set writable;
+            FD_ZERO(&readable);
+            FD_ZERO(&writable);
+            FD_SET(m_master, &readable);
             if (typing())
-                watch.events |= POLLOUT;
-            const int ready = ::poll(&watch, 1, m_exit ? kDrainQuietMs : kExitCheckIntervalMs);
+                FD_SET(m_master, &writable);
+            const int waitMs = m_exit ? kDrainQuietMs : kExitCheckIntervalMs;
+            timeval timeout{waitMs / 1000, (waitMs % 1000) * 1000};
+            const int ready = ::select(m_master + 1, &readable, &writable, nullptr, &timeout);
             if (ready < 0 && errno != EINTR)
                 break;
             if (ready == 0 && m_exit)
                 break; // ended, and nothing more came
             if (ready > 0) {
-                if (watch.revents & POLLOUT)
+                if (FD_ISSET(m_master, &writable))
                     typeMore();
-                if (watch.revents & (POLLIN | POLLHUP | POLLERR))
+                // Readable also when the terminal has closed: the read then tells the end.
+                if (FD_ISSET(m_master, &readable))
                     outputOpen = relayChunk();
             }
             if (!m_exit)

@@ -29,7 +29,6 @@ public:
     Handle &operator=(const Handle &) = delete;
 
     HANDLE get() const { return m_handle; }
-    HANDLE *out() { return &m_handle; }
     void reset(HANDLE handle = nullptr)
     {
         if (m_handle && m_handle != INVALID_HANDLE_VALUE)
@@ -49,12 +48,11 @@ public:
     PseudoConsole &operator=(const PseudoConsole &) = delete;
 
     HPCON get() const { return m_console; }
-    HPCON *out() { return &m_console; }
-    void reset()
+    void reset(HPCON console = nullptr)
     {
         if (m_console)
             ClosePseudoConsole(m_console);
-        m_console = nullptr;
+        m_console = console;
     }
 
 private:
@@ -94,6 +92,18 @@ private:
     std::vector<unsigned char> m_storage;
     LPPROC_THREAD_ATTRIBUTE_LIST m_list = nullptr;
 };
+
+// Takes both ends only when the pipe was made: a failed call promises nothing about them.
+bool createPipe(Handle &readEnd, Handle &writeEnd, DWORD bufferSize)
+{
+    HANDLE readHandle = nullptr;
+    HANDLE writeHandle = nullptr;
+    if (!CreatePipe(&readHandle, &writeHandle, nullptr, bufferSize))
+        return false;
+    readEnd.reset(readHandle);
+    writeEnd.reset(writeHandle);
+    return true;
+}
 
 // Lets relayed control sequences take effect when our own output is a console; the
 // previous mode comes back when the run is over.
@@ -186,13 +196,14 @@ int runInPseudoConsole(const ShuttleArguments<wchar_t> &arguments, std::string_v
     // The input pipe holds the whole text, so the single write below never waits for the
     // console, which stops taking input while its own output is not being read.
     const DWORD inputBufferSize = static_cast<DWORD>(std::min<std::size_t>(typed.size(), MAXDWORD));
-    if (!CreatePipe(inputRead.out(), inputWrite.out(), nullptr, inputBufferSize))
-        return kFailureStatus;
-    if (!CreatePipe(outputRead.out(), outputWrite.out(), nullptr, 0))
+    if (!createPipe(inputRead, inputWrite, inputBufferSize) ||
+        !createPipe(outputRead, outputWrite, 0))
         return kFailureStatus;
 
-    const HRESULT created = CreatePseudoConsole(
-        COORD{kConsoleColumns, kConsoleRows}, inputRead.get(), outputWrite.get(), 0, console.out());
+    HPCON createdConsole = nullptr;
+    const HRESULT created =
+        CreatePseudoConsole(COORD{kConsoleColumns, kConsoleRows}, inputRead.get(),
+                            outputWrite.get(), 0, &createdConsole);
     // The console holds its own duplicates of these ends.
     inputRead.reset();
     outputWrite.reset();
@@ -202,6 +213,7 @@ int runInPseudoConsole(const ShuttleArguments<wchar_t> &arguments, std::string_v
         reportError(std::string("CreatePseudoConsole failed: 0x") + code);
         return kFailureStatus;
     }
+    console.reset(createdConsole);
 
     if (!attributes.prepare(console.get()))
         return kFailureStatus;
