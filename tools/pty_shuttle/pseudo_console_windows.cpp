@@ -135,7 +135,7 @@ bool writeAll(HANDLE pipe, std::string_view bytes)
     while (!bytes.empty()) {
         const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), MAXDWORD));
         DWORD written = 0;
-        if (!WriteFile(pipe, bytes.data(), piece, &written, nullptr))
+        if (!WriteFile(pipe, bytes.data(), piece, &written, nullptr) || written == 0)
             return false;
         bytes.remove_prefix(written);
     }
