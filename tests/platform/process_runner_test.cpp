@@ -26,7 +26,7 @@ TEST(ProcessRunner, MissingProgramFailsAtOnceWith127)
 {
     QElapsedTimer clock;
     clock.start();
-    for (const QString program :
+    for (const QString &program :
          {QStringLiteral("velto-no-such-program"), QStringLiteral("/nonexistent/dir/tool")}) {
         const ProcessOutcome outcome = runTask(runProcess(ProcessRequest{program, {}}));
         EXPECT_TRUE(outcome.failedToStart()) << program.toStdString();
