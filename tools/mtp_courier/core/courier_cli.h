@@ -1,0 +1,29 @@
+#pragma once
+
+// The courier's command line:
+//   mtp_courier <device_path> <remote_path> <local_path>      overwrite
+//   mtp_courier read <device_path> <remote_path>               read
+//   mtp_courier scan <device_path> <packages> <waypoint_folders> <candidate_roots>
+// Exit statuses: 0 success, 1 failure, 2 usage error.
+
+#include "core/console.h"
+#include "core/portable_device.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velto::courier {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// The four usage lines, each ending with a line feed.
+std::string_view usageText();
+
+// Runs one command. `arguments` are the UTF-8 arguments after the program name.
+int runCourier(const std::vector<std::string> &arguments, DeviceBackend &backend,
+               Console &console);
+
+} // namespace velto::courier
