@@ -88,7 +88,8 @@ TEST(CourierArguments, CommandWordsMatchIgnoringCase)
 {
     for (const char *word : {"read", "READ", "Read", "rEaD"}) {
         Phone phone;
-        const auto result = runWith(phone.backend, {word, phone.id(), kMissionFolder + std::string("/mission.kmz")});
+        const auto result = runWith(
+            phone.backend, {word, phone.id(), kMissionFolder + std::string("/mission.kmz")});
         EXPECT_EQ(result.status, 0) << word;
         EXPECT_EQ(result.out, kMissionBytes) << word;
     }
@@ -127,8 +128,7 @@ TEST(CourierArguments, ComInitialisationFailureEndsEveryCommandWithStatus1)
 TEST(CourierDevice, ShellPathAndBareDeviceIdOpenTheSameDeviceWithOurClientInformation)
 {
     Phone phone;
-    const std::string shellPath =
-        "::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\" + phone.id();
+    const std::string shellPath = "::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\" + phone.id();
     for (const std::string &path : {shellPath, phone.id()}) {
         phone.backend.openedIds.clear();
         const auto result =
@@ -186,7 +186,8 @@ TEST(CourierRead, EveryPathFormNamesTheSameFile)
     const std::vector<std::string> paths = {
         std::string("/sdcard/") + kMissionFolder + "/mission.kmz",
         std::string("storage/emulated/0/") + kMissionFolder + "/mission.kmz",
-        "Android\\data\\dji.go.v5\\files\\waypoint\\0b3f6a4e-9c1d-4f7e-8a2b-5d6c7e8f9a0b\\mission.kmz",
+        "Android\\data\\dji.go.v5\\files\\waypoint\\0b3f6a4e-9c1d-4f7e-8a2b-5d6c7e8f9a0b\\mission."
+        "kmz",
         std::string("Internal shared storage/") + kMissionFolder + "/mission.kmz",
         "/ANDROID/Data/DJI.GO.V5/files/WAYPOINT/0B3F6A4E-9C1D-4F7E-8A2B-5D6C7E8F9A0B/Mission.KMZ",
     };
@@ -260,8 +261,8 @@ TEST(CourierRead, ChunkSizeIsThePreferredSizeOnlyBelowOneMebibyte)
 {
     const std::string data(200000, 'k');
     const std::vector<std::pair<std::uint32_t, std::uint32_t>> cases = {
-        {0, 65536},         {1, 1},         {4096, 4096}, {1048575, 1048575},
-        {1048576, 65536}, {0xFFFFFFFFu, 65536},
+        {0, 65536},         {1, 1},           {4096, 4096},
+        {1048575, 1048575}, {1048576, 65536}, {0xFFFFFFFFu, 65536},
     };
     for (const auto &[preferred, used] : cases) {
         Phone phone;
@@ -305,7 +306,8 @@ TEST(CourierOverwrite, CreatesAMissingFileAndReplacesAnExistingOneWithExactlyOne
     for (const Case &c : cases) {
         Phone phone;
         if (c.existing && std::string(c.existing) != "mission.kmz")
-            phone.backend.content.object(phone.missionFile).properties.originalFileName = c.existing;
+            phone.backend.content.object(phone.missionFile).properties.originalFileName =
+                c.existing;
         const std::string remote = std::string("/sdcard/") + kMissionFolder + "/" + c.remoteName;
         const auto result = runWith(phone.backend, {phone.id(), remote, local});
         EXPECT_EQ(result.status, 0) << c.name;
@@ -333,8 +335,8 @@ TEST(CourierOverwrite, WritesInThePreferredChunkSizeAnEmptyAndALargeFile)
         Phone phone;
         phone.backend.content.preferredWriteChunk = 4096;
         const std::string local = utf8(tempFile(dir, "upload.bin", bytes));
-        const auto result =
-            runWith(phone.backend, {phone.id(), kMissionFolder + std::string("/mission.kmz"), local});
+        const auto result = runWith(
+            phone.backend, {phone.id(), kMissionFolder + std::string("/mission.kmz"), local});
         EXPECT_EQ(result.status, 0);
         const auto files = phone.filesNamed("mission.kmz");
         ASSERT_EQ(files.size(), 1u);

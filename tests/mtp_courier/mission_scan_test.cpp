@@ -37,7 +37,8 @@ struct ScanPhone {
     {
         const ObjectId folder = backend.content.addFolder(root, uuid);
         for (const std::string &name : files)
-            backend.content.object(backend.content.addFile(folder, name, "kmz")).properties.dateModified = date;
+            backend.content.object(backend.content.addFile(folder, name, "kmz"))
+                .properties.dateModified = date;
         return folder;
     }
 
@@ -95,14 +96,17 @@ TEST(MissionScanRoots, CandidatesFirstThenPackagesTimesFoldersWithoutExactDuplic
         std::vector<std::string> roots;
     };
     const std::vector<Case> cases = {
-        {"dji.go.v5", "waypoint;Waypoint", "/sdcard/Android/data/dji.go.v5/files/waypoint",
+        {"dji.go.v5",
+         "waypoint;Waypoint",
+         "/sdcard/Android/data/dji.go.v5/files/waypoint",
          {"Android/data/dji.go.v5/files/waypoint", "Android/data/dji.go.v5/files/Waypoint"}},
-        {"a;b", "w1;w2", "",
+        {"a;b",
+         "w1;w2",
+         "",
          {"Android/data/a/files/w1", "Android/data/a/files/w2", "Android/data/b/files/w1",
           "Android/data/b/files/w2"}},
         // Empty items dropped, nothing trimmed, an all-prefix candidate dropped.
-        {";a;;", ";w;", ";/;/sdcard/;DJI\\x; keep ",
-         {"DJI/x", " keep ", "Android/data/a/files/w"}},
+        {";a;;", ";w;", ";/;/sdcard/;DJI\\x; keep ", {"DJI/x", " keep ", "Android/data/a/files/w"}},
         {"", "w", "", {}},
     };
     for (const Case &c : cases)
@@ -212,12 +216,12 @@ TEST(MissionScan, FirstRootWithMissionsEndsTheScan)
     // Unresolvable and unlistable roots are skipped silently.
     const ObjectId broken = phone.root("DJI/broken");
     phone.backend.content.enumerationFaults[broken] = {0, hresult(0x8007001Fu)};
-    const auto result =
-        phone.scan("dji.go.v5", "waypoint",
-                   "/sdcard/DJI/missing;/sdcard/DJI/broken;/sdcard/DJI/empty;"
-                   "/sdcard/DJI/remembered");
+    const auto result = phone.scan("dji.go.v5", "waypoint",
+                                   "/sdcard/DJI/missing;/sdcard/DJI/broken;/sdcard/DJI/empty;"
+                                   "/sdcard/DJI/remembered");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "[" + record("DJI/remembered", kUuidB, "mission.kmz", "", "1700000000") + "]\n");
+    EXPECT_EQ(result.out,
+              "[" + record("DJI/remembered", kUuidB, "mission.kmz", "", "1700000000") + "]\n");
 
     // Without the remembered roots the package root is found.
     const auto fallback = phone.scan("dji.go.v5", "waypoint", "/sdcard/DJI/empty");
@@ -250,7 +254,8 @@ TEST(MissionScan, DatesFromFileTimesOleDatesOrTheFolder)
     for (const Case &c : cases) {
         ScanPhone phone;
         phone.backend.localUtcOffsetSeconds = offset;
-        const ObjectId folder = phone.mission(phone.root(kRoot), kUuidA, {"mission.kmz"}, c.fileDate);
+        const ObjectId folder =
+            phone.mission(phone.root(kRoot), kUuidA, {"mission.kmz"}, c.fileDate);
         phone.backend.content.object(folder).properties.dateModified = c.folderDate;
         const auto result = phone.scan();
         EXPECT_EQ(result.out, "[" + record(kRoot, kUuidA, "mission.kmz", "", c.seconds) + "]\n")
@@ -261,12 +266,12 @@ TEST(MissionScan, DatesFromFileTimesOleDatesOrTheFolder)
 TEST(MissionScan, OleDatesConvertToTheSameSecondAsFileTimes)
 {
     const std::vector<std::pair<double, std::optional<std::uint64_t>>> cases = {
-        {25569.0, kUnixEpochTicks},                                   // 1970-01-01 00:00
-        {25569.5, kUnixEpochTicks + 43200 * kTicksPerSecond},         // noon
-        {25569.0 + 0.4 / 86400, kUnixEpochTicks},                     // rounds to the second
-        {-1.25, (109204ull * 86400 + 21600) * kTicksPerSecond},       // 1899-12-29 06:00
-        {-200000.0, std::nullopt},                                    // before 1601
-        {3000000.0, std::nullopt},                                    // after 9999
+        {25569.0, kUnixEpochTicks},                             // 1970-01-01 00:00
+        {25569.5, kUnixEpochTicks + 43200 * kTicksPerSecond},   // noon
+        {25569.0 + 0.4 / 86400, kUnixEpochTicks},               // rounds to the second
+        {-1.25, (109204ull * 86400 + 21600) * kTicksPerSecond}, // 1899-12-29 06:00
+        {-200000.0, std::nullopt},                              // before 1601
+        {3000000.0, std::nullopt},                              // after 9999
     };
     for (const auto &[ole, ticks] : cases)
         EXPECT_EQ(oleDateToFileTime(ole), ticks) << ole;
@@ -284,13 +289,15 @@ TEST(MissionScan, QuotesBackslashesAndUtf8InNamesReachTheJsonEscapedOrRaw)
     const auto result = phone.scan(package, folder, "");
     const std::string printedRoot = "Android/data/dji\\\\\\\"q\\\"/files/" + folder;
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "[" + record(printedRoot, kUuidA, "mission.kmz", "", "1700000000") + "]\n");
+    EXPECT_EQ(result.out,
+              "[" + record(printedRoot, kUuidA, "mission.kmz", "", "1700000000") + "]\n");
 }
 
 TEST(MissionScan, DeviceThatCannotBeOpenedPrintsNothingAndEndsWithStatus1)
 {
     ScanPhone phone;
-    const auto result = runWith(phone.backend, {"scan", "\\\\?\\usb#other", "dji.go.v5", "waypoint", ""});
+    const auto result =
+        runWith(phone.backend, {"scan", "\\\\?\\usb#other", "dji.go.v5", "waypoint", ""});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");

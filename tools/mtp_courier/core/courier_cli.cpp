@@ -54,8 +54,7 @@ std::string_view usageText()
            "  mtp_courier scan <device_path> <packages> <waypoint_folders> <candidate_roots>\n";
 }
 
-int runCourier(const std::vector<std::string> &arguments, DeviceBackend &backend,
-               Console &console)
+int runCourier(const std::vector<std::string> &arguments, DeviceBackend &backend, Console &console)
 {
     const Command command = commandFor(arguments);
     if (command == Command::usage) {
@@ -84,9 +83,9 @@ int runCourier(const std::vector<std::string> &arguments, DeviceBackend &backend
     case Command::scan:
         // The scan has no message of its own: the caller falls back on any failure.
         status = failed(guarded([&] {
-                     return scanCommand(backend, console, arguments[1], arguments[2],
-                                        arguments[3], arguments[4]);
-                 }))
+            return scanCommand(backend, console, arguments[1], arguments[2], arguments[3],
+                               arguments[4]);
+        }))
                      ? kExitFailure
                      : kExitSuccess;
         break;

@@ -23,7 +23,6 @@ inline constexpr int kExitUsage = 2;
 std::string_view usageText();
 
 // Runs one command. `arguments` are the UTF-8 arguments after the program name.
-int runCourier(const std::vector<std::string> &arguments, DeviceBackend &backend,
-               Console &console);
+int runCourier(const std::vector<std::string> &arguments, DeviceBackend &backend, Console &console);
 
 } // namespace velto::courier

@@ -82,8 +82,7 @@ std::vector<MissionRecord> scanRoot(PortableDevice &device, const DeviceBackend 
 
         MissionRecord record;
         record.uuid = name;
-        record.missionPath =
-            std::string(kSdcard) + root + "/" + name + "/" + missionFile->second;
+        record.missionPath = std::string(kSdcard) + root + "/" + name + "/" + missionFile->second;
         if (*mapPreview)
             record.previewPath = findPreview(device, **mapPreview, root, name);
         record.unixSeconds = readModifiedTime(device, missionFile->first, backend);
@@ -97,8 +96,7 @@ std::vector<MissionRecord> scanRoot(PortableDevice &device, const DeviceBackend 
 
 } // namespace
 
-std::vector<std::string> buildScanRoots(std::string_view packages,
-                                        std::string_view waypointFolders,
+std::vector<std::string> buildScanRoots(std::string_view packages, std::string_view waypointFolders,
                                         std::string_view candidateRoots)
 {
     std::vector<std::string> roots;

@@ -26,8 +26,7 @@ struct MissionRecord {
 // The roots to scan, in order, without exact duplicates: the normalised candidate roots
 // first, then "Android/data/<package>/files/<folder>" for every package and folder name.
 // Each argument is a ";"-packed list.
-std::vector<std::string> buildScanRoots(std::string_view packages,
-                                        std::string_view waypointFolders,
+std::vector<std::string> buildScanRoots(std::string_view packages, std::string_view waypointFolders,
                                         std::string_view candidateRoots);
 
 // The whole name is a UUID (8-4-4-4-12 hexadecimal digits, either case).

@@ -60,8 +60,8 @@ HResult createFileObject(PortableDevice &device, const ObjectId &parentId,
     // Never more than the size announced to the device, should the file grow meanwhile.
     std::uint64_t remaining = upload.size;
     while (remaining > 0) {
-        const auto wanted = static_cast<std::streamsize>(
-            std::min<std::uint64_t>(buffer.size(), remaining));
+        const auto wanted =
+            static_cast<std::streamsize>(std::min<std::uint64_t>(buffer.size(), remaining));
         upload.stream.read(buffer.data(), wanted);
         const std::streamsize got = upload.stream.gcount();
         if (got <= 0)
@@ -77,8 +77,8 @@ HResult createFileObject(PortableDevice &device, const ObjectId &parentId,
     return stream->commit();
 }
 
-HResult overwrite(DeviceBackend &backend, std::string_view devicePath,
-                  std::string_view remotePath, const std::string &localPath)
+HResult overwrite(DeviceBackend &backend, std::string_view devicePath, std::string_view remotePath,
+                  const std::string &localPath)
 {
     std::unique_ptr<PortableDevice> device;
     HResult hr = openDevice(backend, devicePath, device);

@@ -29,7 +29,7 @@ HResult createFileObject(PortableDevice &device, const ObjectId &parentId,
 // file's bytes. The old object is deleted first and the file written anew under the same
 // name, so its object id and dates change. The local file is opened before anything on
 // the device changes: a bad local path leaves the device's file untouched.
-HResult overwrite(DeviceBackend &backend, std::string_view devicePath,
-                  std::string_view remotePath, const std::string &localPath);
+HResult overwrite(DeviceBackend &backend, std::string_view devicePath, std::string_view remotePath,
+                  const std::string &localPath);
 
 } // namespace velto::courier

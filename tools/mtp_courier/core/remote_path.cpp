@@ -14,8 +14,8 @@ std::string normalizeRemotePath(std::string_view path)
     }
     // Order matters: "/" alone must be tried last.
     static constexpr std::array<std::string_view, 7> prefixes = {
-        "/sdcard/",   "sdcard/",     "/storage/emulated/0/", "storage/emulated/0/",
-        "/mnt/sdcard/", "mnt/sdcard/", "/"};
+        "/sdcard/",    "sdcard/", "/storage/emulated/0/", "storage/emulated/0/", "/mnt/sdcard/",
+        "mnt/sdcard/", "/"};
     for (std::string_view prefix : prefixes) {
         if (std::string_view(text).starts_with(prefix))
             return text.substr(prefix.size());
@@ -70,7 +70,9 @@ namespace {
 // Decodes one UTF-8 sequence at `pos`; returns its length, or 0 when it is not valid.
 std::size_t decodeUtf8(std::string_view text, std::size_t pos, char32_t &codePoint)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    const auto byte = [&](std::size_t i) {
+        return static_cast<unsigned char>(text[pos + i]);
+    };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
     char32_t value = 0;

@@ -305,11 +305,9 @@ HResult FakeDeviceBackend::openDevice(const std::string &id, const ClientInforma
     return kOk;
 }
 
-bool FakeDeviceBackend::localFileTimeToUtc(std::uint64_t localTicks,
-                                           std::uint64_t &utcTicks) const
+bool FakeDeviceBackend::localFileTimeToUtc(std::uint64_t localTicks, std::uint64_t &utcTicks) const
 {
-    const std::int64_t offset =
-        localUtcOffsetSeconds * static_cast<std::int64_t>(10000000);
+    const std::int64_t offset = localUtcOffsetSeconds * static_cast<std::int64_t>(10000000);
     utcTicks = static_cast<std::uint64_t>(static_cast<std::int64_t>(localTicks) - offset);
     return true;
 }

@@ -375,8 +375,8 @@ public:
         file->storage_id = parent.storage;
         // 0: the storage's root folder.
         file->parent_id = parent.kind == ObjectKey::Kind::storage ? 0 : parent.item;
-        const int result = LIBMTP_Send_File_From_File_Descriptor(m_device, spool.descriptor(),
-                                                                 file, nullptr, nullptr);
+        const int result = LIBMTP_Send_File_From_File_Descriptor(m_device, spool.descriptor(), file,
+                                                                 nullptr, nullptr);
         LIBMTP_destroy_file_t(file);
         if (result != 0) {
             takeError();
@@ -452,7 +452,9 @@ HResult LibmtpBackend::initialize()
     return kOk;
 }
 
-void LibmtpBackend::uninitialize() {}
+void LibmtpBackend::uninitialize()
+{
+}
 
 HResult LibmtpBackend::openDevice(const std::string &deviceId, const ClientInformation &,
                                   std::unique_ptr<PortableDevice> &device)
@@ -460,7 +462,8 @@ HResult LibmtpBackend::openDevice(const std::string &deviceId, const ClientInfor
     LIBMTP_raw_device_t *raw = nullptr;
     int count = 0;
     const LIBMTP_error_number_t detected = LIBMTP_Detect_Raw_Devices(&raw, &count);
-    if (detected == LIBMTP_ERROR_NO_DEVICE_ATTACHED || (detected == LIBMTP_ERROR_NONE && count == 0)) {
+    if (detected == LIBMTP_ERROR_NO_DEVICE_ATTACHED ||
+        (detected == LIBMTP_ERROR_NONE && count == 0)) {
         std::free(raw);
         return kNoSuchDevice;
     }
