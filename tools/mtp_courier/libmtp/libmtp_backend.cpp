@@ -237,6 +237,8 @@ public:
         } else {
             const std::uint32_t folder =
                 key.kind == ObjectKey::Kind::storage ? LIBMTP_FILES_AND_FOLDERS_ROOT : key.item;
+            // Left-over notes from earlier calls must not make an empty folder look failed.
+            LIBMTP_Clear_Errorstack(m_device);
             LIBMTP_file_t *files = LIBMTP_Get_Files_And_Folders(m_device, key.storage, folder);
             // An empty listing and a failed one both come back as NULL; the error stack
             // tells them apart.
