@@ -1,0 +1,258 @@
+#include "core/kmz/kmz_mission_rewriter.h"
+
+#include "core/errors.h"
+#include "core/kmz/kmz_archive.h"
+#include "core/kmz/kmz_text.h"
+#include "core/kmz/xml_support.h"
+
+#include <QRegularExpression>
+
+#include <zip.h>
+
+#include <ctime>
+#include <exception>
+#include <list>
+#include <sstream>
+
+namespace velto {
+
+namespace {
+
+const QRegularExpression &veltoPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("velto"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+pugi::xml_node findElementByLocalName(const pugi::xml_document &document, std::string_view name)
+{
+    pugi::xml_node found;
+    detail::forEachDescendantElement(document, [&](const pugi::xml_node &element) {
+        if (detail::localName(element) != name)
+            return true;
+        found = element;
+        return false;
+    });
+    return found;
+}
+
+[[noreturn]] void throwArchiveError(const QString &what, const std::string &reason)
+{
+    throw StateError(QStringLiteral("%1: %2").arg(what, QString::fromStdString(reason)));
+}
+
+// Collects the new archive in memory; owns the zip handle until close().
+class ArchiveWriter {
+public:
+    ArchiveWriter()
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        m_buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+        if (m_buffer) {
+            zip_source_keep(m_buffer);
+            m_zip = zip_open_from_source(m_buffer, ZIP_TRUNCATE, &error);
+        }
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        if (!m_zip)
+            throwArchiveError(QStringLiteral("Cannot create the rewritten KMZ"), reason);
+    }
+    ~ArchiveWriter()
+    {
+        if (m_zip)
+            zip_discard(m_zip);
+        if (m_buffer)
+            zip_source_free(m_buffer);
+    }
+    ArchiveWriter(const ArchiveWriter &) = delete;
+    ArchiveWriter &operator=(const ArchiveWriter &) = delete;
+
+    zip_t *handle() const { return m_zip; }
+
+    // Adds `source` (consumed) under `name`; returns the new index.
+    zip_uint64_t add(const std::string &name, zip_source_t *source)
+    {
+        if (!source)
+            fail(QStringLiteral("Cannot read an entry of the KMZ"));
+        const zip_int64_t index = zip_file_add(m_zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            fail(QStringLiteral("Cannot add \"%1\" to the rewritten KMZ")
+                     .arg(QString::fromStdString(name)));
+        }
+        return static_cast<zip_uint64_t>(index);
+    }
+
+    // Holds `content` until the archive is written and returns a source over it.
+    zip_source_t *bufferSource(QByteArray content)
+    {
+        m_contents.push_back(std::move(content));
+        const QByteArray &kept = m_contents.back();
+        return zip_source_buffer(m_zip, kept.constData(), static_cast<zip_uint64_t>(kept.size()),
+                                 0);
+    }
+
+    QByteArray close()
+    {
+        if (zip_close(m_zip) != 0)
+            fail(QStringLiteral("Cannot write the rewritten KMZ"));
+        m_zip = nullptr;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_source_stat(m_buffer, &stat) != 0 || zip_source_open(m_buffer) != 0)
+            throwArchiveError(QStringLiteral("Cannot read back the rewritten KMZ"), "");
+        QByteArray bytes;
+        bytes.resize(static_cast<qsizetype>(stat.size));
+        const zip_int64_t got =
+            zip_source_read(m_buffer, bytes.data(), static_cast<zip_uint64_t>(bytes.size()));
+        zip_source_close(m_buffer);
+        if (got != static_cast<zip_int64_t>(bytes.size()))
+            throwArchiveError(QStringLiteral("Cannot read back the rewritten KMZ"), "");
+        return bytes;
+    }
+
+    [[noreturn]] void fail(const QString &what)
+    {
+        throwArchiveError(what, zip_strerror(m_zip));
+    }
+
+private:
+    zip_source_t *m_buffer = nullptr;
+    zip_t *m_zip = nullptr;
+    std::list<QByteArray> m_contents; // stable addresses for zip_source_buffer
+};
+
+// An archive without entries: libzip writes nothing at all for it, a ZIP reader expects
+// the end-of-central-directory record.
+QByteArray emptyZipArchive()
+{
+    QByteArray bytes("PK\x05\x06", 4);
+    bytes.append(18, '\0');
+    return bytes;
+}
+
+} // namespace
+
+namespace detail {
+
+std::optional<QByteArray> rewriteTemplateAuthorXml(const QByteArray &bytes, const QString &author)
+{
+    const QByteArray text = withoutUtf8Bom(bytes);
+    if (!isStrictUtf8(text.constData(), static_cast<std::size_t>(text.size())))
+        return std::nullopt;
+    pugi::xml_document document;
+    try {
+        loadXml(document, text.constData(), static_cast<std::size_t>(text.size()),
+                pugi::encoding_utf8, /*keepLayout=*/true);
+    } catch (const XmlSyntaxError &) {
+        return std::nullopt;
+    }
+    const QByteArray authorUtf8 = author.toUtf8();
+    if (pugi::xml_node element = findElementByLocalName(document, "author")) {
+        while (pugi::xml_node child = element.first_child())
+            element.remove_child(child);
+        element.append_child(pugi::node_pcdata).set_value(authorUtf8.constData());
+    } else if (pugi::xml_node documentElement = findElementByLocalName(document, "Document")) {
+        pugi::xml_node added = documentElement.prepend_child("wpml:author");
+        added.append_child(pugi::node_pcdata).set_value(authorUtf8.constData());
+    } else {
+        return bytes;
+    }
+    std::ostringstream out;
+    document.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+    const std::string written = out.str();
+    return QByteArray(written.data(), static_cast<qsizetype>(written.size()));
+}
+
+} // namespace detail
+
+std::optional<QString> KmzMissionRewriter::readTemplateAuthor(const QByteArray &kmzBytes)
+{
+    if (kmzBytes.isEmpty())
+        return std::nullopt;
+    try {
+        const std::unique_ptr<detail::KmzArchive> archive = detail::KmzArchive::open(kmzBytes);
+        if (!archive)
+            return std::nullopt;
+        const std::optional<std::uint64_t> entry = detail::findTemplateKmlFile(*archive);
+        if (!entry)
+            return std::nullopt;
+        const std::optional<QByteArray> text = detail::readTemplateText(*archive, *entry);
+        if (!text)
+            return std::nullopt;
+        pugi::xml_document document;
+        detail::loadXml(document, text->constData(), static_cast<std::size_t>(text->size()),
+                        pugi::encoding_utf8);
+        const pugi::xml_node author = findElementByLocalName(document, "author");
+        if (!author)
+            return std::nullopt;
+        return QString::fromStdString(detail::innerText(author));
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+bool KmzMissionRewriter::authorContainsVelto(const std::optional<QString> &author)
+{
+    if (!author || author->trimmed().isEmpty())
+        return false;
+    return veltoPattern().match(*author).hasMatch();
+}
+
+QByteArray KmzMissionRewriter::rewriteTemplateAuthor(const QByteArray &kmzBytes)
+{
+    std::string reason;
+    const std::unique_ptr<detail::KmzArchive> source = detail::KmzArchive::open(kmzBytes, &reason);
+    if (!source)
+        throwArchiveError(QStringLiteral("Cannot open the KMZ as a ZIP archive"), reason);
+    if (source->entryCount() == 0)
+        return emptyZipArchive();
+
+    ArchiveWriter writer;
+    zip_t *from = source->handle();
+    const time_t now = std::time(nullptr);
+    for (std::uint64_t i = 0; i < source->entryCount(); ++i) {
+        const std::string name = source->entryName(i);
+        zip_uint8_t opsys = ZIP_OPSYS_DEFAULT;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(from, i, 0, &opsys, &attributes);
+
+        const bool isTemplate = detail::endsWithLowerAscii(name, "template.kml");
+        std::optional<QByteArray> templateContent;
+        bool readable;
+        if (source->isDirectory(i)) {
+            readable = false;
+        } else if (isTemplate) {
+            templateContent = source->readEntry(i);
+            readable = templateContent.has_value();
+        } else {
+            readable = source->canReadEntry(i);
+        }
+
+        zip_uint64_t added;
+        if (!readable) {
+            // Copied as stored: the compressed bytes and their metadata, untouched.
+            added = writer.add(name, zip_source_zip(writer.handle(), from, i, 0, 0, -1));
+        } else {
+            if (templateContent) {
+                const std::optional<QByteArray> rewritten =
+                    detail::rewriteTemplateAuthorXml(*templateContent, kRewrittenAuthor);
+                added = writer.add(name, writer.bufferSource(rewritten.value_or(*templateContent)));
+            } else {
+                added = writer.add(
+                    name, zip_source_zip(writer.handle(), from, i, ZIP_FL_RECOMPRESS, 0, -1));
+            }
+            if (zip_set_file_compression(writer.handle(), added, ZIP_CM_DEFLATE, 0) != 0 ||
+                zip_file_set_mtime(writer.handle(), added, now, 0) != 0) {
+                writer.fail(QStringLiteral("Cannot set up an entry of the rewritten KMZ"));
+            }
+        }
+        if (zip_file_set_external_attributes(writer.handle(), added, 0, opsys, attributes) != 0)
+            writer.fail(QStringLiteral("Cannot set up an entry of the rewritten KMZ"));
+    }
+    return writer.close();
+}
+
+} // namespace velto

@@ -1,0 +1,92 @@
+#pragma once
+
+// Small helpers shared by the KMZ readers: strict XML loading over pugixml, name matching,
+// inner text, and the plain decimal number grammar. Internal to the KMZ readers.
+
+#include <QtGlobal>
+
+#include <pugixml.hpp>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace velto::detail {
+
+// The document is not well-formed XML; what() says why and where.
+class XmlSyntaxError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Loads `size` bytes in `encoding` (encoding_latin1 for the one-character-per-byte WPML
+// text, encoding_utf8 otherwise) and throws XmlSyntaxError when the text is not a
+// well-formed document. pugixml is lenient where a conforming parser is not, so text
+// before or after the root element, a second root element and NUL characters are rejected
+// here. `keepLayout` also keeps comments, processing instructions and the DOCTYPE (for
+// documents that are written back); otherwise whitespace-only text is kept so inner text is
+// exactly the concatenation of the text below an element.
+void loadXml(pugi::xml_document &document, const char *data, std::size_t size,
+             pugi::xml_encoding encoding, bool keepLayout = false);
+
+// The name after the namespace prefix (after the first ':'), or the whole name.
+std::string_view localName(const pugi::xml_node &node);
+// ASCII lower-casing of element names: the names matched here are ASCII, and for
+// Latin-1 text no other letter lower-cases into ASCII.
+std::string toLowerAscii(std::string_view text);
+bool equalsLowerAscii(std::string_view text, std::string_view lowerTarget);
+
+bool isXmlSpace(char c);
+std::string_view trimmed(std::string_view text);
+
+// All text and CDATA below `node`, in document order, trimmed.
+std::string innerText(const pugi::xml_node &node);
+
+// Calls `visit(element)` for every element below `root` (not `root` itself) in document
+// order; stops early when `visit` returns false. Iterative, so deep nesting cannot
+// exhaust the stack.
+template <typename Visit> void forEachDescendantElement(const pugi::xml_node &root, Visit &&visit)
+{
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            if (!visit(node))
+                return;
+        }
+        if (pugi::xml_node child = node.first_child()) {
+            node = child;
+            continue;
+        }
+        while (node != root && !node.next_sibling())
+            node = node.parent();
+        if (node == root)
+            return;
+        node = node.next_sibling();
+    }
+}
+
+// Every element named exactly `qualifiedName` (prefix included) in the document.
+template <typename Visit>
+void forEachElementNamed(const pugi::xml_document &document, std::string_view qualifiedName,
+                         Visit &&visit)
+{
+    forEachDescendantElement(document, [&](const pugi::xml_node &element) {
+        if (qualifiedName == element.name())
+            visit(element);
+        return true;
+    });
+}
+
+// Plain decimal notation only: optional sign, digits with an optional fraction (".5" and
+// "5." included), optional exponent. "nan", "inf", hexadecimal and anything with other
+// characters are not numbers; neither is a value too large for a double (a value too
+// small to represent becomes zero).
+std::optional<double> parseDecimalNumber(std::string_view text);
+// Decimal digits with an optional sign, within 64 bits.
+std::optional<qint64> parseDecimalInteger(std::string_view text);
+
+// Fixed-point text with `decimals` digits after the point, independent of the locale.
+std::string formatFixed(double value, int decimals);
+
+} // namespace velto::detail
