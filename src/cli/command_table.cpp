@@ -5,7 +5,15 @@ namespace velto::cli {
 const QList<CliCommand> &cliCommands()
 {
     static const QList<CliCommand> commands = {
+        // One command per line, so additions never touch each other's lines.
+        // clang-format off
         devicesCommand(),
+        inspectCommand(),
+        detailsCommand(),
+        authorCommand(),
+        rewriteAuthorCommand(),
+        previewCommand(),
+        // clang-format on
     };
     return commands;
 }

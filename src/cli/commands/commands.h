@@ -5,4 +5,9 @@
 // The command factories, one per file in this folder.
 namespace velto::cli {
 CliCommand devicesCommand();
+CliCommand inspectCommand();
+CliCommand detailsCommand();
+CliCommand authorCommand();
+CliCommand rewriteAuthorCommand();
+CliCommand previewCommand();
 } // namespace velto::cli

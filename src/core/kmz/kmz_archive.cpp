@@ -49,13 +49,18 @@ KmzArchive::~KmzArchive()
 
 std::unique_ptr<KmzArchive> KmzArchive::open(const QByteArray &bytes, std::string *error)
 {
+    if (bytes.isEmpty()) {
+        // libzip would open zero bytes as an empty archive.
+        if (error)
+            *error = "Not a zip archive";
+        return nullptr;
+    }
     zip_error_t zipError;
     zip_error_init(&zipError);
     // The archive object keeps its own reference to the bytes for as long as libzip reads.
     QByteArray owned = bytes;
-    zip_source_t *source = zip_source_buffer_create(owned.constData(),
-                                                    static_cast<zip_uint64_t>(owned.size()), 0,
-                                                    &zipError);
+    zip_source_t *source = zip_source_buffer_create(
+        owned.constData(), static_cast<zip_uint64_t>(owned.size()), 0, &zipError);
     if (!source) {
         if (error)
             *error = zip_error_strerror(&zipError);
@@ -72,8 +77,8 @@ std::unique_ptr<KmzArchive> KmzArchive::open(const QByteArray &bytes, std::strin
     }
     zip_error_fini(&zipError);
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    return std::unique_ptr<KmzArchive>(
-        new KmzArchive(std::move(owned), archive, count > 0 ? static_cast<std::uint64_t>(count) : 0));
+    return std::unique_ptr<KmzArchive>(new KmzArchive(
+        std::move(owned), archive, count > 0 ? static_cast<std::uint64_t>(count) : 0));
 }
 
 std::string KmzArchive::entryName(std::uint64_t index) const
@@ -154,12 +159,12 @@ std::optional<QByteArray> KmzArchive::readEntry(std::uint64_t index, std::uint64
 {
     QByteArray content;
     std::uint64_t declared = 0;
-    const bool ok = streamEntry(m_zip, index, maxBytes, &declared,
-                                [&](const char *data, std::size_t length) {
-                                    if (content.isEmpty())
-                                        content.reserve(static_cast<qsizetype>(declared));
-                                    content.append(data, static_cast<qsizetype>(length));
-                                });
+    const bool ok =
+        streamEntry(m_zip, index, maxBytes, &declared, [&](const char *data, std::size_t length) {
+            if (content.isEmpty())
+                content.reserve(static_cast<qsizetype>(declared));
+            content.append(data, static_cast<qsizetype>(length));
+        });
     if (!ok)
         return std::nullopt;
     return content;

@@ -119,8 +119,8 @@ std::vector<PoiRef> extractHeadingPoiRefs(const pugi::xml_node &placemark)
             const std::optional<Poi> poi = parsePoiLatLonTuple(innerText(child));
             if (!poi || isNullIsland(poi->latitude, poi->longitude))
                 continue;
-            refs.push_back({MissionGeoPoint{poi->latitude, poi->longitude, poi->altitude},
-                            param.poiIndex});
+            refs.push_back(
+                {MissionGeoPoint{poi->latitude, poi->longitude, poi->altitude}, param.poiIndex});
         }
         return true;
     });
@@ -148,8 +148,8 @@ MissionDetailsData parseWpmlDocument(const pugi::xml_document &document)
         data.waypoints.append(waypoint);
 
         for (const PoiRef &ref : extractHeadingPoiRefs(placemark)) {
-            const std::string key = poiKey(ref.poiIndex, ref.point.latitude, ref.point.longitude,
-                                           ref.point.altitude);
+            const std::string key =
+                poiKey(ref.poiIndex, ref.point.latitude, ref.point.longitude, ref.point.altitude);
             if (!poiKeys.insert(key).second)
                 continue;
             MissionPoiPoint poi;
@@ -204,8 +204,7 @@ std::optional<MissionDetailsData> KmzMissionDetailsParser::parseWpmlXml(const QS
         return std::nullopt;
     try {
         // A byte-order mark is not part of the document; see readWaylinesText.
-        const QByteArray utf8 =
-            (text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text).toUtf8();
+        const QByteArray utf8 = (text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text).toUtf8();
         pugi::xml_document document;
         detail::loadXml(document, utf8.constData(), static_cast<std::size_t>(utf8.size()),
                         pugi::encoding_utf8);

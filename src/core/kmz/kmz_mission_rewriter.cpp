@@ -113,10 +113,7 @@ public:
         return bytes;
     }
 
-    [[noreturn]] void fail(const QString &what)
-    {
-        throwArchiveError(what, zip_strerror(m_zip));
-    }
+    [[noreturn]] void fail(const QString &what) { throwArchiveError(what, zip_strerror(m_zip)); }
 
 private:
     zip_source_t *m_buffer = nullptr;
@@ -131,6 +128,54 @@ QByteArray emptyZipArchive()
     QByteArray bytes("PK\x05\x06", 4);
     bytes.append(18, '\0');
     return bytes;
+}
+
+// The raw bytes of an entry as stored in the archive, without any check.
+std::optional<QByteArray> readStoredBytes(zip_t *archive, std::uint64_t index, std::uint64_t size)
+{
+    zip_file_t *file = zip_fopen_index(archive, index, ZIP_FL_COMPRESSED);
+    if (!file)
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(size));
+    std::uint64_t filled = 0;
+    while (filled < size) {
+        const zip_int64_t got = zip_fread(file, bytes.data() + filled, size - filled);
+        if (got <= 0)
+            break;
+        filled += static_cast<std::uint64_t>(got);
+    }
+    zip_fclose(file);
+    if (filled != size)
+        return std::nullopt;
+    return bytes;
+}
+
+// Copies an entry whose content cannot be obtained as it is. libzip copies compressed data
+// as is, but checks the CRC of uncompressed (stored) data even then, so a damaged stored
+// entry is re-added from its raw bytes: same name, bytes and time, a CRC that now fits.
+zip_uint64_t addUnchanged(ArchiveWriter &writer, const detail::KmzArchive &source,
+                          std::uint64_t index, const std::string &name)
+{
+    zip_t *from = source.handle();
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const bool stored =
+        zip_stat_index(from, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_COMP_METHOD) &&
+        (stat.valid & ZIP_STAT_COMP_SIZE) && stat.comp_method == ZIP_CM_STORE &&
+        !((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE);
+    if (stored && !source.isDirectory(index)) {
+        if (std::optional<QByteArray> bytes = readStoredBytes(from, index, stat.comp_size)) {
+            const zip_uint64_t added = writer.add(name, writer.bufferSource(std::move(*bytes)));
+            if (zip_set_file_compression(writer.handle(), added, ZIP_CM_STORE, 0) != 0 ||
+                ((stat.valid & ZIP_STAT_MTIME) &&
+                 zip_file_set_mtime(writer.handle(), added, stat.mtime, 0) != 0)) {
+                writer.fail(QStringLiteral("Cannot set up an entry of the rewritten KMZ"));
+            }
+            return added;
+        }
+    }
+    return writer.add(name, zip_source_zip(writer.handle(), from, index, 0, 0, -1));
 }
 
 } // namespace
@@ -161,7 +206,8 @@ std::optional<QByteArray> rewriteTemplateAuthorXml(const QByteArray &bytes, cons
         return bytes;
     }
     std::ostringstream out;
-    document.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+    document.save(out, "  ", pugi::format_indent | pugi::format_no_declaration,
+                  pugi::encoding_utf8);
     const std::string written = out.str();
     return QByteArray(written.data(), static_cast<qsizetype>(written.size()));
 }
@@ -233,8 +279,7 @@ QByteArray KmzMissionRewriter::rewriteTemplateAuthor(const QByteArray &kmzBytes)
 
         zip_uint64_t added;
         if (!readable) {
-            // Copied as stored: the compressed bytes and their metadata, untouched.
-            added = writer.add(name, zip_source_zip(writer.handle(), from, i, 0, 0, -1));
+            added = addUnchanged(writer, *source, i, name);
         } else {
             if (templateContent) {
                 const std::optional<QByteArray> rewritten =

@@ -32,17 +32,14 @@ public:
     {
         if (m_prefix.isEmpty())
             return;
-        const QByteArray text = m_prefix + QByteArray::number(m_total.elapsed()) + "ms " +
-                                message.toUtf8() + '\n';
+        const QByteArray text =
+            m_prefix + QByteArray::number(m_total.elapsed()) + "ms " + message.toUtf8() + '\n';
         // One write per line keeps lines of concurrent workers whole.
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
         std::fflush(stdout);
     }
     // Milliseconds of the step that just ended; starts the next one.
-    qint64 stepDone()
-    {
-        return m_step.restart();
-    }
+    qint64 stepDone() { return m_step.restart(); }
     qint64 total() const { return m_total.elapsed(); }
 
 private:
@@ -150,11 +147,9 @@ KmzWaypointParser::generatePreviewPngInBackground(const QByteArray &kmzBytes,
     std::optional<QByteArray> backgroundCopy;
     if (background)
         backgroundCopy = QByteArray(background->constData(), background->size());
-    return QtConcurrent::run(
-        [](QByteArray kmz, std::optional<QByteArray> image, QString label) {
-            return generatePreviewPng(kmz, image, label);
-        },
-        std::move(kmzCopy), std::move(backgroundCopy), traceLabel);
+    return QtConcurrent::run([](QByteArray kmz, std::optional<QByteArray> image,
+                                QString label) { return generatePreviewPng(kmz, image, label); },
+                             std::move(kmzCopy), std::move(backgroundCopy), traceLabel);
 }
 
 } // namespace velto

@@ -9,8 +9,8 @@ namespace velto {
 
 // A position on the earth, as read from a mission file. Plain immutable value.
 struct MissionGeoPoint {
-    double latitude = 0;  // degrees
-    double longitude = 0; // degrees
+    double latitude = 0;            // degrees
+    double longitude = 0;           // degrees
     std::optional<double> altitude; // metres, as written; absent when the file gives none
 };
 

@@ -17,7 +17,7 @@ namespace {
 constexpr int kWidth = KmzWaypointParser::kPreviewWidth;
 constexpr int kHeight = KmzWaypointParser::kPreviewHeight;
 constexpr int kMargin = 60;
-constexpr double kDrawWidth = kWidth - 2 * kMargin;  // 1080
+constexpr double kDrawWidth = kWidth - 2 * kMargin;   // 1080
 constexpr double kDrawHeight = kHeight - 2 * kMargin; // 780
 constexpr double kEarthRadius = 6378137;
 
@@ -65,7 +65,8 @@ const std::optional<detail::RgbImage> &decodeBackground(const QByteArray &bytes)
 
 detail::RgbImage backgroundFor(const std::optional<QByteArray> &background)
 {
-    const QByteArray bytes = background ? *background : KmzWaypointParser::getOrCreateBackgroundPng();
+    const QByteArray bytes =
+        background ? *background : KmzWaypointParser::getOrCreateBackgroundPng();
     const std::optional<detail::RgbImage> &decoded = decodeBackground(bytes);
     if (decoded)
         return *decoded; // a copy: drawing never touches the cached picture

@@ -18,7 +18,9 @@ void appendToByteArray(png_structp png, png_bytep data, png_size_t length)
     out->append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(length));
 }
 
-void flushNothing(png_structp) {}
+void flushNothing(png_structp)
+{
+}
 
 } // namespace
 
@@ -98,7 +100,8 @@ RgbImage resizeBilinear(const RgbImage &source, int width, int height)
                 const double lower =
                     bottom[x0[x] * 3 + c] * (1 - wx[x]) + bottom[x1[x] * 3 + c] * wx[x];
                 const double value = upper * (1 - wy) + lower * wy;
-                out[x * 3 + c] = static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+                out[x * 3 + c] =
+                    static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
             }
         }
     }

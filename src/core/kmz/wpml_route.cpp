@@ -73,8 +73,7 @@ std::optional<Waypoint> parseWaypointTuple(std::string_view piece)
     return Waypoint{*longitude, *latitude};
 }
 
-template <typename Visit>
-void forEachWaypoint(const pugi::xml_document &document, Visit &&visit)
+template <typename Visit> void forEachWaypoint(const pugi::xml_document &document, Visit &&visit)
 {
     forEachElementNamed(document, "Placemark", [&](const pugi::xml_node &placemark) {
         const std::string text = firstCoordinatesText(placemark);
@@ -141,8 +140,8 @@ std::vector<Poi> parsePoisFromWpml(const pugi::xml_document &document)
                 const std::optional<Poi> poi = parsePoiLatLonTuple(innerText(child));
                 if (!poi || isNullIsland(poi->latitude, poi->longitude))
                     continue;
-                if (keys.insert(poiKey(param.poiIndex, poi->latitude, poi->longitude,
-                                       poi->altitude))
+                if (keys.insert(
+                            poiKey(param.poiIndex, poi->latitude, poi->longitude, poi->altitude))
                         .second) {
                     pois.push_back(*poi);
                 }

@@ -43,10 +43,10 @@ void loadXml(pugi::xml_document &document, const char *data, std::size_t size,
     if (std::memchr(data, '\0', size))
         throw XmlSyntaxError("NUL character in document");
     checkOutsideRoot(data, size);
-    const unsigned options =
-        keepLayout ? pugi::parse_default | pugi::parse_declaration | pugi::parse_comments |
-                         pugi::parse_pi | pugi::parse_doctype
-                   : pugi::parse_default | pugi::parse_ws_pcdata;
+    const unsigned options = keepLayout
+                                 ? pugi::parse_default | pugi::parse_declaration |
+                                       pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype
+                                 : pugi::parse_default | pugi::parse_ws_pcdata;
     const pugi::xml_parse_result result = document.load_buffer(data, size, options, encoding);
     if (!result) {
         throw XmlSyntaxError(std::string(result.description()) + " at offset " +
@@ -243,8 +243,8 @@ std::optional<qint64> parseDecimalInteger(std::string_view text)
 std::string formatFixed(double value, int decimals)
 {
     char buffer[400];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                            std::chars_format::fixed, decimals);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (error != std::errc())
         return std::to_string(value);
     return std::string(buffer, end);

@@ -1,0 +1,55 @@
+#include "cli/commands/command_files.h"
+#include "cli/commands/commands.h"
+
+#include "core/kmz/kmz_waypoint_parser.h"
+
+#include <qcoro/qcorofuture.h>
+
+namespace velto::cli {
+
+namespace {
+
+QCoro::Task<int> runPreview(CliContext &context, QStringList arguments)
+{
+    std::optional<QString> backgroundPath;
+    const qsizetype option = arguments.indexOf(QStringLiteral("--background"));
+    if (option >= 0) {
+        if (option + 1 >= arguments.size())
+            co_return usageError(context, previewCommand(),
+                                 QStringLiteral("--background needs an IMAGE"));
+        backgroundPath = arguments.at(option + 1);
+        arguments.remove(option, 2);
+    }
+    if (arguments.size() != 2)
+        co_return usageError(context, previewCommand(), QStringLiteral("needs FILE and OUT.png"));
+    const QByteArray kmz = readInputFile(arguments.at(0));
+    std::optional<QByteArray> background;
+    if (backgroundPath)
+        background = readInputFile(*backgroundPath);
+    const std::optional<QByteArray> png =
+        co_await KmzWaypointParser::generatePreviewPngInBackground(kmz, background);
+    if (!png) {
+        context.err << "veltolink-cli preview: no waypoints to draw in " << arguments.at(0) << '\n';
+        context.err.flush();
+        co_return 1;
+    }
+    writeOutputFile(arguments.at(1), *png);
+    co_return 0;
+}
+
+} // namespace
+
+CliCommand previewCommand()
+{
+    return {
+        QStringLiteral("preview"),
+        QStringLiteral("preview FILE OUT.png [--background IMAGE]"),
+        QStringLiteral("Draw a mission's route into a 1200 x 900 PNG."),
+        QStringLiteral("Without --background the generated off-white background is used; an "
+                       "IMAGE that cannot be decoded falls back to it too. Exit status 1 when the "
+                       "mission has no waypoints to draw."),
+        &runPreview,
+    };
+}
+
+} // namespace velto::cli
