@@ -11,18 +11,50 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <optional>
 
 namespace velto::test {
 
-// Runs a task to completion on the test's event loop and returns its value.
+namespace detail {
+// QCoro 0.8's waitFor never leaves its loop when the task throws; catch inside the task.
+template <typename T>
+QCoro::Task<std::optional<T>> captureOutcome(QCoro::Task<T> task, std::exception_ptr *error)
+{
+    try {
+        co_return co_await std::move(task);
+    } catch (...) {
+        *error = std::current_exception();
+    }
+    co_return std::nullopt;
+}
+inline QCoro::Task<bool> captureOutcome(QCoro::Task<void> task, std::exception_ptr *error)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        *error = std::current_exception();
+    }
+    co_return true;
+}
+} // namespace detail
+
+// Runs a task to completion on the test's event loop and returns its value; an exception
+// the task raises is raised here.
 template <typename T> T runTask(QCoro::Task<T> &&task)
 {
-    return QCoro::waitFor(std::move(task));
+    std::exception_ptr error;
+    std::optional<T> result = QCoro::waitFor(detail::captureOutcome(std::move(task), &error));
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
 }
 inline void runTask(QCoro::Task<void> &&task)
 {
-    QCoro::waitFor(std::move(task));
+    std::exception_ptr error;
+    QCoro::waitFor(detail::captureOutcome(std::move(task), &error));
+    if (error)
+        std::rethrow_exception(error);
 }
 
 // The folder holding the fake programs (tests/support/fakes).

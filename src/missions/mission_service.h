@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/device.h"
+#include "missions/mission.h"
+#include "transports/device_transport.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+// One mission found by a transport's batch scan: keys "uuid", "missionPath",
+// "previewPath", "previewAvailable", "unixSeconds" (a number or null) and, from the
+// Windows scan, "waypointRoot".
+using MissionScanMap = QVariantMap;
+
+// Where a MissionService writes its progress lines (the home screen's console, the CLI's
+// diagnostics log).
+using MissionLogSink = std::function<void(const QString &)>;
+
+// What MissionService needs beyond the eleven transport operations. Each is optional:
+// without a scan the service walks the folders itself; without a counter missions keep
+// an absent waypoint count. The scans return the transport's own coroutine, so a binding
+// is a plain forwarding call.
+struct MissionServiceHooks {
+    std::function<std::optional<int>(const QByteArray &kmzBytes)> countWaypoints;
+    // iOS: DJI Fly's missions in one listing (no dates, previews not checked).
+    std::function<QCoro::Task<QList<MissionScanMap>>(Device)> scanDjiFlyMissions;
+    // MTP: one pass over the device for the given candidate roots.
+    std::function<QCoro::Task<QList<MissionScanMap>>(Device, QStringList)> scanWindowsDjiMissions;
+
+    // The hooks the application uses for a transport: the scans of the concrete AFC and
+    // MTP transports when `transport` is one, and the KMZ waypoint counter.
+    static MissionServiceHooks forTransport(DeviceTransport &transport);
+};
+
+// Finds, reads and overwrites DJI Fly's missions on the devices of one transport.
+// Every operation is a coroutine on the event loop; the service (and its transport) must
+// outlive the tasks it returns. Transport errors reach the caller except where noted.
+// Roots that worked are remembered process-wide (WaypointRootMemory::shared()).
+class MissionService {
+public:
+    // Uses MissionServiceHooks::forTransport(transport).
+    MissionService(DeviceTransport &transport, MissionLogSink log);
+    MissionService(DeviceTransport &transport, MissionLogSink log, MissionServiceHooks hooks);
+
+    DeviceTransport &transport() const { return m_transport; }
+
+    // The roots DJI apps use on a device of this kind, in the order they are tried.
+    static QStringList defaultWaypointRoots(ConnectionType kind);
+    static inline const QString kIosWaypointRoot = QStringLiteral("Documents/wayline_mission");
+
+    // The device's remembered root, the recently successful roots, then the defaults.
+    QStringList orderedWaypointRoots(const Device &device) const;
+    QStringList orderedWindowsWaypointRoots(const Device &device) const;
+
+    // Newest first; empty when the device has no waypoint root. The iOS and MTP scans fall
+    // back to folder walks when they fail; errors of the folder walks are raised.
+    QCoro::Task<QList<Mission>> loadMissionsForDevice(Device device);
+    // Looks in `rootHint` (may be empty) first, then in the ordered roots.
+    QCoro::Task<std::optional<Mission>> loadMissionByUuid(Device device, QString uuid,
+                                                          QString rootHint);
+    // Nothing without a believed preview; on iOS also tries the other picture extensions.
+    QCoro::Task<std::optional<QByteArray>> loadPreviewBytes(Device device, Mission mission);
+    QCoro::Task<std::optional<QByteArray>> loadMissionKmzBytes(Device device, Mission mission);
+    QCoro::Task<std::optional<int>> loadWaypointCountForMission(Device device, Mission mission);
+    QCoro::Task<void> downloadMissionKmz(Device device, QString localPath, Mission mission);
+
+    // Where uploadMissionKmz writes: ADB always "<mission folder>/<uuid>.kmz", the others
+    // the mission's own kmzPath.
+    static QString missionKmzDestination(const Device &device, const Mission &target);
+    // Where uploadMissionPreview writes: ADB "<root>/map_preview/<uuid>/<uuid>.jpg", the
+    // others the target's previewPath; empty when the target has no preview.
+    static QString missionPreviewDestination(const Device &device, const Mission &target);
+    // Writes the local file over the target's mission file; with `touch` sets the file's
+    // and its folder's dates to now.
+    QCoro::Task<void> uploadMissionKmz(Device device, QString localPath, Mission target,
+                                       bool touch);
+    // Nothing unless the target has a preview. ADB: always "<uuid>.jpg" in the mission's
+    // map_preview folder, with the ".jpeg" and ".png" siblings removed so DJI Fly cannot
+    // pick a stale one. MTP and iOS: over previewPath as found.
+    QCoro::Task<void> uploadMissionPreview(Device device, QString localPath, Mission target,
+                                           bool touch);
+    // ADB: removes DJI Fly's temporary preview so it redraws the list. Nothing elsewhere.
+    QCoro::Task<void> invalidateWaypointPreviewTempCache(Device device, Mission target);
+    // Sets the root's, its map_preview's and the preview folder's dates to now, which
+    // makes DJI Fly reread the folder.
+    QCoro::Task<void> touchWaypointRootsForMission(Device device, Mission target);
+
+private:
+    void log(const QString &message) const;
+
+    QCoro::Task<std::optional<QList<Mission>>> loadFromIosScan(Device device);
+    QCoro::Task<std::optional<QList<Mission>>> loadFromWindowsScan(Device device);
+    QCoro::Task<QList<Mission>> loadByMtpFolderWalk(Device device);
+    QCoro::Task<QList<Mission>> loadByGenericWalk(Device device);
+    QCoro::Task<QList<Mission>> walkRoot(Device device, QString root, bool withCounts);
+    QCoro::Task<std::optional<Mission>> loadMissionFromRoot(Device device, QString root,
+                                                            QString uuid);
+    QCoro::Task<QList<Mission>> enrichMissingModifiedTimes(Device device, QList<Mission> missions);
+    QCoro::Task<QDateTime> modifiedTimeOf(Device device, QString kmzPath, QString folder);
+    QCoro::Task<std::optional<QString>> firstExistingPreview(Device device, QString root,
+                                                             QString uuid);
+    QCoro::Task<std::optional<int>> loadWaypointCount(Device device, QString kmzPath);
+
+    DeviceTransport &m_transport;
+    MissionLogSink m_log;
+    MissionServiceHooks m_hooks;
+};
+
+// Scan records to missions: records without a UUID name or a mission path are skipped,
+// the later record of a UUID wins, newest first; waypoint counts stay absent.
+QList<Mission> missionsFromScanRecords(const QList<MissionScanMap> &records);
+
+} // namespace velto
