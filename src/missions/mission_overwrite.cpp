@@ -1,6 +1,8 @@
 #include "missions/mission_overwrite.h"
 
 #include "core/errors.h"
+#include "core/kmz/kmz_waypoint_parser.h"
+#include "platform/app_paths.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <qcoro/qcorofuture.h>
 
 namespace velto {
 
@@ -44,6 +48,20 @@ struct StagingFolder {
 };
 
 } // namespace
+
+QCoro::Task<std::optional<QByteArray>> renderMissionPreviewPng(QByteArray kmzBytes,
+                                                               QString traceLabel)
+{
+    std::optional<QByteArray> background;
+    QFile bundled(assetFolder() + QStringLiteral("/branding/veltoLinkSfondoPreview.jpg"));
+    if (bundled.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = bundled.readAll();
+        if (!bytes.isEmpty())
+            background = bytes;
+    }
+    co_return co_await KmzWaypointParser::generatePreviewPngInBackground(kmzBytes, background,
+                                                                         traceLabel);
+}
 
 std::optional<QByteArray> devicePreviewBytesFromPng(const QByteArray &png, const QString &extension)
 {

@@ -19,6 +19,12 @@ namespace velto {
 using MissionPreviewRenderer =
     std::function<QCoro::Task<std::optional<QByteArray>>(QByteArray kmzBytes, QString traceLabel)>;
 
+// The app's preview of a local mission: the route drawn by KmzWaypointParser in a worker,
+// over the packaged background ("branding/veltoLinkSfondoPreview.jpg" in the asset folder)
+// when it is there, else over the generated one. Absent when the file has no route.
+QCoro::Task<std::optional<QByteArray>> renderMissionPreviewPng(QByteArray kmzBytes,
+                                                               QString traceLabel);
+
 // The picture DJI Fly expects at a preview path of the given extension: the PNG itself,
 // or for "jpg"/"jpeg" (and a blank extension) the PNG re-encoded as JPEG quality 92.
 // Absent for empty or undecodable input.

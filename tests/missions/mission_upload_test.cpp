@@ -2,6 +2,7 @@
 #include "qt_printers.h"
 
 #include "core/errors.h"
+#include "kmz_fixtures.h"
 
 #include "missions/mission_overwrite.h"
 #include "missions/mission_service.h"
@@ -247,6 +248,18 @@ TEST_F(MissionUploadTest, FailedUploadStillRemovesTheStagingFolder)
     EXPECT_THROW(runTask(overwriteDeviceMission(service, adb, localKmz, target, {}, {})),
                  RemoteFileError);
     EXPECT_EQ(stagingFolders(), before);
+}
+
+TEST_F(MissionUploadTest, PreviewIsRenderedFromTheLocalMissionFile)
+{
+    localKmz = velto::test::writeFile(temp.filePath("spiral.kmz"),
+                                      velto::test::makeKmz(velto::test::syntheticWaylines(6)));
+    seedDevice(kIosRoot, "png");
+    const Mission target = targetIn(kIosRoot, "png");
+    MissionService service(transport, {}, MissionServiceHooks{});
+    runTask(overwriteDeviceMission(service, ios, localKmz, target, &renderMissionPreviewPng, {}));
+    const QImage preview = QImage::fromData(transport.bytesOf(*target.previewPath), "PNG");
+    EXPECT_EQ(preview.size(), QSize(1200, 900));
 }
 
 TEST_F(MissionUploadTest, AdbKmzGoesToTheUuidNamedFileOfTheMissionFolder)

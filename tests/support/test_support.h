@@ -16,7 +16,7 @@
 
 namespace velto::test {
 
-namespace detail {
+namespace run_task_detail {
 // QCoro 0.8's waitFor never leaves its loop when the task throws; catch inside the task.
 template <typename T>
 QCoro::Task<std::optional<T>> captureOutcome(QCoro::Task<T> task, std::exception_ptr *error)
@@ -37,14 +37,15 @@ inline QCoro::Task<bool> captureOutcome(QCoro::Task<void> task, std::exception_p
     }
     co_return true;
 }
-} // namespace detail
+} // namespace run_task_detail
 
 // Runs a task to completion on the test's event loop and returns its value; an exception
 // the task raises is raised here.
 template <typename T> T runTask(QCoro::Task<T> &&task)
 {
     std::exception_ptr error;
-    std::optional<T> result = QCoro::waitFor(detail::captureOutcome(std::move(task), &error));
+    std::optional<T> result =
+        QCoro::waitFor(run_task_detail::captureOutcome(std::move(task), &error));
     if (error)
         std::rethrow_exception(error);
     return std::move(*result);
@@ -52,7 +53,7 @@ template <typename T> T runTask(QCoro::Task<T> &&task)
 inline void runTask(QCoro::Task<void> &&task)
 {
     std::exception_ptr error;
-    QCoro::waitFor(detail::captureOutcome(std::move(task), &error));
+    QCoro::waitFor(run_task_detail::captureOutcome(std::move(task), &error));
     if (error)
         std::rethrow_exception(error);
 }
