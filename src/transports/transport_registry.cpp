@@ -1,5 +1,7 @@
 #include "transports/transport_registry.h"
 
+#include "transports/adb/adb_transport.h"
+
 namespace velto {
 
 void TransportRegistry::add(ConnectionType type, std::unique_ptr<DeviceTransport> transport)
@@ -25,6 +27,7 @@ std::unique_ptr<TransportRegistry> createDefaultTransportRegistry()
 {
     auto registry = std::make_unique<TransportRegistry>();
     // Each transport adds its line here as it lands (adb, mtp, iosAfc).
+    registry->add(ConnectionType::adb, std::make_unique<AdbTransport>(QStringLiteral("adb")));
     return registry;
 }
 

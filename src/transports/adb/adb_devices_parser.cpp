@@ -1,0 +1,106 @@
+#include "transports/adb/adb_devices_parser.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace velto::adb {
+
+namespace {
+
+void classify(AdbListedDevice &device)
+{
+    const QString model = device.model.toLower();
+    const QString code = device.deviceCode.toLower();
+    device.djiRcController =
+        model.startsWith(QLatin1String("dji_rc")) || model.contains(QLatin1String("dji-rc")) ||
+        model.contains(QLatin1String("djirc")) || code == QLatin1String("rc520");
+    device.rcPro2 = model == QLatin1String("dji_rc_pro_2") || code == QLatin1String("rc520");
+}
+
+std::optional<QString> fieldValue(const QString &field, QLatin1String prefix)
+{
+    if (field.startsWith(prefix) && field.size() > prefix.size())
+        return field.mid(prefix.size());
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<AdbListedDevice> parseAdbDevicesOutput(const QString &output)
+{
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+    QList<AdbListedDevice> devices;
+    QSet<QString> seen;
+    for (const QString &rawLine : output.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("List of devices attached")))
+            continue;
+        const QStringList fields = line.split(whitespace);
+        if (fields.size() < 2 || fields[0].isEmpty() || fields[1] != QLatin1String("device"))
+            continue;
+        if (seen.contains(fields[0]))
+            continue;
+        seen.insert(fields[0]);
+
+        AdbListedDevice device;
+        device.serial = fields[0];
+        for (const QString &field : fields.mid(2)) {
+            if (const auto model = fieldValue(field, QLatin1String("model:")))
+                device.model = *model;
+            else if (const auto code = fieldValue(field, QLatin1String("device:")))
+                device.deviceCode = *code;
+        }
+        classify(device);
+        device.name = device.model.isEmpty()
+                          ? device.serial
+                          : QString(device.model).replace(QLatin1Char('_'), QLatin1Char(' '));
+        devices << device;
+    }
+    return devices;
+}
+
+QString djiRcDetectionLogLine(const AdbListedDevice &device)
+{
+    if (!device.djiRcController)
+        return {};
+    const QString head = device.rcPro2
+                             ? QStringLiteral("[ADB] detected RC Pro 2 on ADB: serial=")
+                             : QStringLiteral("[ADB] detected DJI RC controller on ADB: serial=");
+    const auto orUnknown = [](const QString &value) {
+        return value.isEmpty() ? QStringLiteral("unknown") : value;
+    };
+    return head + device.serial + QStringLiteral(" model=") + orUnknown(device.model) +
+           QStringLiteral(" device=") + orUnknown(device.deviceCode);
+}
+
+const QStringList &friendlyNameCommands()
+{
+    static const QStringList commands = {
+        QStringLiteral("settings get global device_name"),
+        QStringLiteral("settings get secure bluetooth_name"),
+        QStringLiteral("getprop persist.sys.device_name"),
+        QStringLiteral("getprop ro.config.marketing_name"),
+    };
+    return commands;
+}
+
+std::optional<QString> usableFriendlyName(int exitCode, const QString &output)
+{
+    if (exitCode != 0)
+        return std::nullopt;
+    const QString withoutCr = QString(output).remove(QLatin1Char('\r'));
+    for (const QString &rawLine : withoutCr.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty())
+            continue;
+        const QString lower = line.toLower();
+        if (lower == QLatin1String("null") || lower == QLatin1String("unknown") ||
+            lower.startsWith(QLatin1String("error:")) ||
+            lower.startsWith(QLatin1String("* daemon ")))
+            continue;
+        return line;
+    }
+    return std::nullopt;
+}
+
+} // namespace velto::adb

@@ -1,0 +1,127 @@
+#include "transports/adb/adb_push.h"
+
+#include "core/errors.h"
+#include "transports/adb/adb_command.h"
+#include "transports/adb/adb_push_rules.h"
+#include "transports/adb/adb_shell.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace velto::adb {
+
+namespace {
+
+QCoro::Task<std::optional<qint64>> readRemoteSize(AdbClient client, QString serial,
+                                                  QString remotePath)
+{
+    const CommandResult result =
+        co_await client.run(shellArguments(serial, remoteSizeShellText(shellQuote(remotePath))));
+    if (result.exitCode != 0)
+        co_return std::nullopt;
+    co_return parseRemoteSize(result.stdoutText);
+}
+
+// Diagnostics only: the sizes of the mission's files around the one just written, so a
+// support log shows which copy DJI Fly may be reading.
+QCoro::Task<void> logArtefactSnapshot(AdbClient client, QString serial, QString remotePath)
+{
+    const std::optional<SnapshotPlan> plan = snapshotPlan(remotePath);
+    if (!plan)
+        co_return;
+    QStringList entries;
+    for (const QString &path : plan->paths) {
+        const std::optional<qint64> size = co_await readRemoteSize(client, serial, path);
+        entries << QString::number(size.value_or(0)) + QStringLiteral("B:") + path;
+    }
+    client.session->log(QStringLiteral("[ADB] snapshot ") + plan->kind + QStringLiteral(" for ") +
+                        remotePath + QStringLiteral(" -> ") + entries.join(QStringLiteral(" | ")));
+}
+
+QCoro::Task<void> verifyWrite(AdbClient client, QString serial, QString localPath,
+                              QString remotePath)
+{
+    const qint64 localSize = QFileInfo(localPath).size();
+    const std::optional<qint64> remoteSize = co_await readRemoteSize(client, serial, remotePath);
+    if (remoteSize && *remoteSize > 0 && *remoteSize == localSize) {
+        client.session->log(QStringLiteral("[ADB] write verified for ") + remotePath +
+                            QStringLiteral(": local=") + QString::number(localSize) +
+                            QStringLiteral(" remote=") + QString::number(*remoteSize));
+        co_await logArtefactSnapshot(client, serial, remotePath);
+        co_return;
+    }
+    const QString failure = verificationFailureText(remotePath, localSize, remoteSize);
+    client.session->log(QStringLiteral("[ADB] ") + failure);
+    const QStringList arguments = {QStringLiteral("-s"), serial, QStringLiteral("push"), localPath,
+                                   remotePath};
+    throw CommandFailure(QStringLiteral("adb"), arguments,
+                         failure + QLatin1Char('\n') + QLatin1String(kWriteUnreliableHint), 1);
+}
+
+// Pushes to a staging file in the public Download folder (always writable over ADB) and
+// copies it over the target from the device shell, which writes into app folders where
+// adb's own file service may not.
+QCoro::Task<void> pushThroughDownloadCopy(AdbClient client, QString serial, QString localPath,
+                                          QString remotePath, bool catOnly)
+{
+    const QString staging =
+        stagingPath(QDateTime::currentMSecsSinceEpoch(), QCoreApplication::applicationPid());
+    const QStringList pushArguments = {QStringLiteral("-s"), serial, QStringLiteral("push"),
+                                       localPath, staging};
+    const CommandResult pushed = co_await client.run(pushArguments);
+    throwIfFailed(pushed, pushArguments);
+
+    const QString copyText =
+        stagedCopyShellText(shellQuote(staging), shellQuote(remotePath),
+                            shellQuote(remoteParentFolder(remotePath)), catOnly);
+    const QStringList copyArguments = shellArguments(serial, copyText);
+    const CommandResult copied = co_await client.run(copyArguments);
+    throwIfFailed(copied, copyArguments, mtpHintFor(copied.stderrText.trimmed()));
+    co_await verifyWrite(client, serial, localPath, remotePath);
+}
+
+} // namespace
+
+QCoro::Task<void> pushFileVerified(AdbClient client, QString serial, QString localPath,
+                                   QString remotePath)
+{
+    AdbSession &session = *client.session;
+    if (session.isDjiRcController(serial) && isForcedCatTarget(remotePath)) {
+        session.log(QStringLiteral("[ADB] force cat-overwrite strategy on ") + remotePath +
+                    QStringLiteral(" (rc_pro_2)"));
+        co_await pushThroughDownloadCopy(client, serial, localPath, remotePath, true);
+        co_return;
+    }
+    if (session.prefersDownloadCopy(serial) && isAndroidDataPath(remotePath)) {
+        session.log(QStringLiteral("[ADB] session workaround active on ") + serial +
+                    QStringLiteral(": direct push skipped for ") + remotePath);
+        co_await pushThroughDownloadCopy(client, serial, localPath, remotePath, false);
+        co_return;
+    }
+
+    const QStringList pushArguments = {QStringLiteral("-s"), serial, QStringLiteral("push"),
+                                       localPath, remotePath};
+    const CommandResult pushed = co_await client.run(pushArguments);
+    if (pushed.exitCode == 0) {
+        co_await verifyWrite(client, serial, localPath, remotePath);
+        co_return;
+    }
+    const QString stderrText = pushed.stderrText.trimmed();
+    const QString stdoutText = pushed.stdoutText.trimmed();
+    if (!shouldFallBackAfterPushFailure(remotePath, stderrText, stdoutText))
+        throwIfFailed(pushed, pushArguments, mtpHintFor(stderrText));
+
+    const QString failure = QStringLiteral("(exit=") + QString::number(pushed.exitCode) +
+                            pushFailureDetail(stderrText, stdoutText);
+    session.log(QStringLiteral("[ADB] push fallback on ") + remotePath + QLatin1Char(' ') +
+                failure);
+    co_await pushThroughDownloadCopy(client, serial, localPath, remotePath, false);
+    if (client.session->rememberDownloadCopy(serial)) {
+        client.session->log(QStringLiteral("[ADB] enabling session workaround for ") + serial +
+                            QStringLiteral(" after fallback success: direct push failed ") +
+                            failure);
+    }
+}
+
+} // namespace velto::adb

@@ -1,0 +1,214 @@
+#include "transports/adb/adb_session.h"
+
+#include "core/errors.h"
+#include "platform/error_hooks.h"
+#include "platform/process_runner.h"
+#include "platform/startup_diagnostics.h"
+#include "transports/adb/adb_command.h"
+
+#include <QFileInfo>
+
+#include <qcoro/qcorotimer.h>
+
+namespace velto::adb {
+
+std::shared_ptr<AdbSession> AdbSession::shared()
+{
+    // Deliberately leaked: it must outlive every coroutine and the application object.
+    static auto *session = new std::shared_ptr<AdbSession>(create());
+    return *session;
+}
+
+std::shared_ptr<AdbSession> AdbSession::create(AdbOptions options)
+{
+    return std::shared_ptr<AdbSession>(new AdbSession(std::move(options)));
+}
+
+AdbSession::AdbSession(AdbOptions options)
+    : m_options(std::move(options))
+{
+    m_idleTimer.setSingleShot(true);
+    connect(&m_idleTimer, &QTimer::timeout, this, &AdbSession::onIdleTimeout);
+}
+
+AdbSession::~AdbSession() = default;
+
+void AdbSession::log(const QString &line) const
+{
+    diagLog(line);
+    if (m_options.logSink)
+        m_options.logSink(line);
+}
+
+void AdbSession::logError(const QString &label, const QString &errorText) const
+{
+    StartupDiagnostics::instance().logError(label, errorText);
+    if (m_options.logSink)
+        m_options.logSink(label + QStringLiteral(": ") + errorText);
+}
+
+bool AdbSession::rememberDownloadCopy(const QString &serial)
+{
+    if (m_preferDownloadCopy.contains(serial))
+        return false;
+    m_preferDownloadCopy.insert(serial);
+    return true;
+}
+
+AdbSearchPlaces AdbSession::searchPlaces() const
+{
+    return m_options.searchPlaces.value_or(AdbSearchPlaces::current());
+}
+
+QCoro::Task<CommandResult> AdbSession::runAdb(QString executableName, QStringList arguments,
+                                              bool binaryStdout)
+{
+    const auto self = shared_from_this();
+    m_idleTimer.stop();
+    ++m_activeCommands;
+    std::exception_ptr failure;
+    CommandResult result;
+    try {
+        result =
+            co_await resolveAndRun(std::move(executableName), std::move(arguments), binaryStdout);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    m_activeCommands = std::max(0, m_activeCommands - 1);
+    scheduleIdleShutdown();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return result;
+}
+
+QCoro::Task<CommandResult> AdbSession::resolveAndRun(QString executableName, QStringList arguments,
+                                                     bool binaryStdout)
+{
+    const auto sink = [self = shared_from_this()](const QString &line) {
+        self->log(line);
+    };
+    const QString executable =
+        co_await m_resolver.resolve(std::move(executableName), searchPlaces(), sink);
+    if (executable.isEmpty()) {
+        log(QStringLiteral("[ADB] skip run: executable unresolved"));
+        CommandResult unresolved;
+        unresolved.exitCode = kExitCannotStart;
+        unresolved.rawStdout = binaryStdout;
+        unresolved.stderrText = QStringLiteral("adb executable unresolved");
+        co_return unresolved;
+    }
+
+    const QString commandLine = executable + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+    log(QStringLiteral("[ADB] run: ") + commandLine);
+    Run run = co_await runWithDeadline(executable, arguments, binaryStdout);
+    if (!run.started)
+        co_return run.result;
+    log(QStringLiteral("[ADB] exit=") + QString::number(run.result.exitCode) +
+        QStringLiteral(" stderr=") + run.result.stderrText.trimmed());
+    if (!needsDaemonRetry(run.result))
+        co_return run.result;
+
+    log(QStringLiteral("[ADB] retry after daemon wake: ") + commandLine);
+    co_await QCoro::sleepFor(m_options.retryWait);
+    Run retry = co_await runWithDeadline(executable, arguments, binaryStdout);
+    if (retry.started) {
+        log(QStringLiteral("[ADB] retry exit=") + QString::number(retry.result.exitCode) +
+            QStringLiteral(" stderr=") + retry.result.stderrText.trimmed());
+    }
+    co_return retry.result;
+}
+
+QCoro::Task<AdbSession::Run> AdbSession::runWithDeadline(QString executable, QStringList arguments,
+                                                         bool binaryStdout)
+{
+    ProcessRequest request{executable, arguments};
+    request.deadline = m_options.commandDeadline;
+    request.killGrace = m_options.killGrace;
+    const ProcessOutcome outcome = co_await runProcess(std::move(request));
+    Run run{toCommandResult(outcome, binaryStdout), true};
+    if (outcome.failedToStart()) {
+        logError(QStringLiteral("[ADB] process start failed for ") + executable,
+                 outcome.startError);
+        run.started = false;
+    } else if (outcome.timedOut()) {
+        const QString message = timeoutMessage(m_options.commandDeadline, executable, arguments);
+        run.result.stderrText =
+            (run.result.stderrText.trimmed() + QLatin1Char(' ') + message).trimmed();
+        log(QStringLiteral("[ADB] timeout: ") + message);
+    }
+    co_return run;
+}
+
+void AdbSession::scheduleIdleShutdown()
+{
+    if (m_activeCommands != 0)
+        return;
+    m_idleTimer.stop();
+    m_idleTimer.start(m_selectedDeviceUsesAdb ? m_options.idleDelayWhenSelected
+                                              : m_options.idleDelayOtherwise);
+}
+
+void AdbSession::onIdleTimeout()
+{
+    if (m_activeCommands != 0)
+        return;
+    runDetached(shutdown(QStringLiteral("idle")), QStringLiteral("ADB idle shutdown"));
+}
+
+void AdbSession::setSelectedDeviceUsesAdb(bool usesAdb)
+{
+    if (usesAdb == m_selectedDeviceUsesAdb)
+        return;
+    m_selectedDeviceUsesAdb = usesAdb;
+    scheduleIdleShutdown();
+}
+
+QCoro::Task<void> AdbSession::shutdownServerIfIdle()
+{
+    const auto self = shared_from_this();
+    if (m_activeCommands != 0)
+        co_return;
+    m_idleTimer.stop();
+    co_await shutdown(QStringLiteral("idle-immediate"));
+}
+
+QCoro::Task<void> AdbSession::shutdownServerIfRunning()
+{
+    const auto self = shared_from_this();
+    m_idleTimer.stop();
+    co_await shutdown(QStringLiteral("explicit"));
+}
+
+QCoro::Task<void> AdbSession::shutdown(QString reason)
+{
+    const auto self = shared_from_this();
+    QStringList targets;
+    for (const QString &path : {m_resolver.prepared(), m_resolver.remembered(),
+                                bundledPlatformToolsAdb(searchPlaces())}) {
+        if (!path.isEmpty() && !targets.contains(path))
+            targets << path;
+    }
+    const QString head = QStringLiteral("[ADB] shutdown(") + reason + QLatin1Char(')');
+    for (const QString &path : std::as_const(targets)) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        try {
+            log(head + QStringLiteral(": ") + path + QStringLiteral(" kill-server"));
+            // A deadline here too: a wedged server must not hold up the application's exit.
+            ProcessRequest request{path, {QStringLiteral("kill-server")}};
+            request.deadline = m_options.commandDeadline;
+            request.killGrace = m_options.killGrace;
+            const ProcessOutcome outcome = co_await runProcess(std::move(request));
+            if (outcome.failedToStart()) {
+                logError(QStringLiteral("[ADB] shutdown failed for ") + path, outcome.startError);
+                continue;
+            }
+            log(head + QStringLiteral(" exit=") + QString::number(outcome.exitCode) +
+                QStringLiteral(" stderr=") + outcome.stderrText().trimmed());
+        } catch (const std::exception &error) {
+            logError(QStringLiteral("[ADB] shutdown failed for ") + path, errorText(error));
+        }
+    }
+}
+
+} // namespace velto::adb

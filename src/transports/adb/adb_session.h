@@ -1,0 +1,110 @@
+#pragma once
+
+// The process-wide side of ADB: which adb program is used, every adb run (deadline, one
+// retry after the server wakes up), the count of running commands, and stopping the ADB
+// server again when it is idle so it does not keep USB devices busy for other programs.
+// Also the per-device memories of the transport (DJI RC controllers, devices that need
+// the download-copy workaround).
+
+#include "core/command_result.h"
+#include "transports/adb/adb_executable_resolver.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace velto::adb {
+
+struct AdbOptions {
+    std::chrono::milliseconds commandDeadline{12000};
+    std::chrono::milliseconds killGrace{300};
+    // Pause before the single retry of a command that met a starting ADB server.
+    std::chrono::milliseconds retryWait{900};
+    // The server is stopped this long after the last command: longer while the user has
+    // an ADB device selected, because more commands are likely soon.
+    std::chrono::milliseconds idleDelayWhenSelected{120000};
+    std::chrono::milliseconds idleDelayOtherwise{20000};
+    // Where to look for adb; unset means this process' folders and environment.
+    std::optional<AdbSearchPlaces> searchPlaces;
+    // Also receives every "[ADB] ..." line (the diagnostics log always does).
+    std::function<void(const QString &)> logSink;
+};
+
+// Shared by every AdbTransport of the process (shared()); tests make private ones with
+// create(). Lives on the GUI thread. Its coroutines keep the session alive until they end.
+class AdbSession : public QObject, public std::enable_shared_from_this<AdbSession> {
+    Q_OBJECT
+public:
+    // The process-wide session (created on first use, never destroyed).
+    static std::shared_ptr<AdbSession> shared();
+    static std::shared_ptr<AdbSession> create(AdbOptions options = {});
+    ~AdbSession() override;
+
+    const AdbOptions &options() const { return m_options; }
+
+    // Runs one adb command: resolves the program, applies the deadline, retries once when
+    // the server was only starting. Never throws for the command's sake: 127 when adb
+    // cannot be found or started, 124 on the deadline (the time-out text ends stderr).
+    QCoro::Task<CommandResult> runAdb(QString executableName, QStringList arguments,
+                                      bool binaryStdout = false);
+
+    // The home screen tells us whether the selected device is an ADB one; the idle delay
+    // follows.
+    void setSelectedDeviceUsesAdb(bool usesAdb);
+    bool selectedDeviceUsesAdb() const { return m_selectedDeviceUsesAdb; }
+    // Stops the server now unless a command is running (before a browser is opened).
+    QCoro::Task<void> shutdownServerIfIdle();
+    // Stops the server now, running commands or not (application exit). Never throws.
+    QCoro::Task<void> shutdownServerIfRunning();
+
+    int activeCommands() const { return m_activeCommands; }
+    bool idleShutdownPending() const { return m_idleTimer.isActive(); }
+    const AdbExecutableResolver &resolver() const { return m_resolver; }
+
+    bool isDjiRcController(const QString &serial) const { return m_djiRcSerials.contains(serial); }
+    // The last listing's DJI RC controllers replace the previous ones.
+    void replaceDjiRcControllers(QSet<QString> serials) { m_djiRcSerials = std::move(serials); }
+    bool prefersDownloadCopy(const QString &serial) const
+    {
+        return m_preferDownloadCopy.contains(serial);
+    }
+    // True when the device was not remembered yet.
+    bool rememberDownloadCopy(const QString &serial);
+
+    void log(const QString &line) const;
+    void logError(const QString &label, const QString &errorText) const;
+
+private:
+    struct Run {
+        CommandResult result;
+        bool started = true;
+    };
+
+    explicit AdbSession(AdbOptions options);
+    AdbSearchPlaces searchPlaces() const;
+    QCoro::Task<CommandResult> resolveAndRun(QString executableName, QStringList arguments,
+                                             bool binaryStdout);
+    QCoro::Task<Run> runWithDeadline(QString executable, QStringList arguments, bool binaryStdout);
+    void scheduleIdleShutdown();
+    void onIdleTimeout();
+    QCoro::Task<void> shutdown(QString reason);
+
+    AdbOptions m_options;
+    AdbExecutableResolver m_resolver;
+    int m_activeCommands = 0;
+    QTimer m_idleTimer;
+    bool m_selectedDeviceUsesAdb = false;
+    QSet<QString> m_djiRcSerials;
+    QSet<QString> m_preferDownloadCopy;
+};
+
+} // namespace velto::adb

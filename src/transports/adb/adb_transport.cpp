@@ -1,0 +1,215 @@
+#include "transports/adb/adb_transport.h"
+
+#include "transports/adb/adb_command.h"
+#include "transports/adb/adb_devices_parser.h"
+#include "transports/adb/adb_packages.h"
+#include "transports/adb/adb_push.h"
+#include "transports/adb/adb_shell.h"
+
+namespace velto {
+
+using namespace velto::adb;
+
+namespace {
+
+QCoro::Task<QString> friendlyName(AdbClient client, QString serial, QString fallbackName)
+{
+    for (const QString &command : friendlyNameCommands()) {
+        const CommandResult result = co_await client.run(shellArguments(serial, command));
+        if (const auto name = usableFriendlyName(result.exitCode, result.stdoutText)) {
+            client.session->log(QStringLiteral("[ADB] friendly name for ") + serial +
+                                QStringLiteral(" resolved via \"") + command +
+                                QStringLiteral("\": ") + *name);
+            co_return *name;
+        }
+    }
+    co_return fallbackName;
+}
+
+QCoro::Task<QList<Device>> listDevices(AdbClient client)
+{
+    const QStringList arguments = {QStringLiteral("devices"), QStringLiteral("-l")};
+    const CommandResult result = co_await client.run(arguments);
+    throwIfFailed(result, arguments);
+
+    const QList<AdbListedDevice> listed = parseAdbDevicesOutput(result.stdoutText);
+    QSet<QString> djiRc;
+    for (const AdbListedDevice &device : listed) {
+        if (!device.djiRcController)
+            continue;
+        djiRc.insert(device.serial);
+        client.session->log(djiRcDetectionLogLine(device));
+    }
+    client.session->replaceDjiRcControllers(std::move(djiRc));
+
+    QList<Device> devices;
+    for (const AdbListedDevice &device : listed) {
+        const QString name = co_await friendlyName(client, device.serial, device.name);
+        devices << Device{device.serial, name, ConnectionType::adb};
+    }
+    co_return devices;
+}
+
+QCoro::Task<CommandResult> runShellChecked(AdbClient client, QString serial, QString shellText)
+{
+    const QStringList arguments = shellArguments(serial, shellText);
+    const CommandResult result = co_await client.run(arguments);
+    throwIfFailed(result, arguments);
+    co_return result;
+}
+
+QCoro::Task<QStringList> listSubfolders(AdbClient client, Device device, QString remotePath)
+{
+    const CommandResult result = co_await runShellChecked(
+        client, device.id, listDirectoriesShellText(shellQuote(remotePath)));
+    co_return outputLines(result.stdoutText);
+}
+
+QCoro::Task<bool> testExists(AdbClient client, Device device, QString remotePath, RemoteTest test)
+{
+    const QString quoted = shellQuote(remotePath);
+    const CommandResult result =
+        co_await client.run(shellArguments(device.id, existenceShellText(test, quoted)));
+    // The error names the test itself, which reads better than the echo plumbing.
+    throwIfFailed(result, shellArguments(device.id, existenceTest(test, quoted)));
+    co_return outputSaysYes(result.stdoutText);
+}
+
+QCoro::Task<void> runShellOnly(AdbClient client, Device device, QString shellText)
+{
+    co_await runShellChecked(client, device.id, shellText);
+}
+
+QCoro::Task<void> pull(AdbClient client, Device device, QString localPath, QString remotePath)
+{
+    const QStringList arguments = {QStringLiteral("-s"), device.id, QStringLiteral("pull"),
+                                   remotePath, localPath};
+    const CommandResult result = co_await client.run(arguments);
+    throwIfFailed(result, arguments);
+}
+
+QCoro::Task<std::optional<QByteArray>> readBytes(AdbClient client, Device device,
+                                                 QString remotePath)
+{
+    // adb joins exec-out's arguments into one device-shell command line, so the path is
+    // quoted like every other path: a blank or quote in it must not split or end it.
+    const QStringList arguments = {QStringLiteral("-s"), device.id, QStringLiteral("exec-out"),
+                                   QStringLiteral("cat"), shellQuote(remotePath)};
+    const CommandResult result = co_await client.run(arguments, true);
+    if (result.exitCode != 0 || result.stdoutBytes.isEmpty())
+        co_return std::nullopt;
+    co_return result.stdoutBytes;
+}
+
+QCoro::Task<std::optional<QDateTime>> lastModified(AdbClient client, Device device,
+                                                   QString remotePath)
+{
+    const CommandResult result =
+        co_await runShellChecked(client, device.id, lastModifiedShellText(shellQuote(remotePath)));
+    const std::optional<qint64> seconds = parseEpochSeconds(result.stdoutText);
+    if (!seconds)
+        co_return std::nullopt;
+    co_return QDateTime::fromSecsSinceEpoch(*seconds, Qt::LocalTime);
+}
+
+} // namespace
+
+AdbTransport::AdbTransport(QString executableName, std::shared_ptr<AdbSession> session)
+    : m_client{std::move(session), std::move(executableName)}
+{
+}
+
+QCoro::Task<QList<Device>> AdbTransport::getConnectedDevices()
+{
+    return listDevices(m_client);
+}
+
+QCoro::Task<QStringList> AdbTransport::listDirectories(Device device, QString remotePath)
+{
+    return listSubfolders(m_client, std::move(device), std::move(remotePath));
+}
+
+QCoro::Task<bool> AdbTransport::fileExists(Device device, QString remotePath)
+{
+    return testExists(m_client, std::move(device), std::move(remotePath), RemoteTest::file);
+}
+
+QCoro::Task<bool> AdbTransport::directoryExists(Device device, QString remotePath)
+{
+    return testExists(m_client, std::move(device), std::move(remotePath), RemoteTest::directory);
+}
+
+QCoro::Task<void> AdbTransport::createDirectory(Device device, QString remotePath)
+{
+    return runShellOnly(m_client, std::move(device),
+                        createDirectoryShellText(shellQuote(remotePath)));
+}
+
+QCoro::Task<void> AdbTransport::pullFile(Device device, QString localPath, QString remotePath)
+{
+    return pull(m_client, std::move(device), std::move(localPath), std::move(remotePath));
+}
+
+QCoro::Task<void> AdbTransport::pushFile(Device device, QString localPath, QString remotePath)
+{
+    return pushFileVerified(m_client, device.id, std::move(localPath), std::move(remotePath));
+}
+
+QCoro::Task<std::optional<QByteArray>> AdbTransport::readFileBytes(Device device,
+                                                                   QString remotePath)
+{
+    return readBytes(m_client, std::move(device), std::move(remotePath));
+}
+
+QCoro::Task<void> AdbTransport::deleteFile(Device device, QString remotePath)
+{
+    return runShellOnly(m_client, std::move(device), deleteFileShellText(shellQuote(remotePath)));
+}
+
+QCoro::Task<std::optional<QDateTime>> AdbTransport::getLastModified(Device device,
+                                                                    QString remotePath)
+{
+    return lastModified(m_client, std::move(device), std::move(remotePath));
+}
+
+QCoro::Task<void> AdbTransport::setFileModifiedNow(Device device, QString remotePath)
+{
+    return runShellOnly(m_client, std::move(device), touchShellText(shellQuote(remotePath)));
+}
+
+QCoro::Task<bool> AdbTransport::isPackageOpen(QString serial, QString packageName)
+{
+    return adb::isPackageOpen(m_client, std::move(serial), std::move(packageName));
+}
+
+QCoro::Task<bool> AdbTransport::isPackageInForeground(QString serial, QString packageName)
+{
+    return adb::isPackageInForeground(m_client, std::move(serial), std::move(packageName));
+}
+
+QCoro::Task<void> AdbTransport::forceStopPackage(QString serial, QString packageName)
+{
+    return adb::forceStopPackage(m_client, std::move(serial), std::move(packageName));
+}
+
+bool AdbTransport::isDjiRcControllerSerial(const QString &serial) const
+{
+    return m_client.session->isDjiRcController(serial);
+}
+
+void AdbTransport::setSelectedDeviceUsesAdb(bool usesAdb)
+{
+    m_client.session->setSelectedDeviceUsesAdb(usesAdb);
+}
+
+QCoro::Task<void> AdbTransport::shutdownServerIfIdle()
+{
+    return m_client.session->shutdownServerIfIdle();
+}
+
+QCoro::Task<void> AdbTransport::shutdownServerIfRunning()
+{
+    return m_client.session->shutdownServerIfRunning();
+}
+
+} // namespace velto

@@ -1,0 +1,57 @@
+#pragma once
+
+// Android phones and DJI remote controllers over the Android Debug Bridge.
+
+#include "transports/adb/adb_client.h"
+#include "transports/device_transport.h"
+
+#include <memory>
+
+namespace velto {
+
+// Every operation is one or more adb runs, mostly "-s SERIAL shell TEXT" with remote
+// paths quoted for the device shell. State (the adb program, running-command count, idle
+// shutdown, per-device memories) belongs to the session, which every AdbTransport of the
+// process shares unless a test hands in its own. Operations never use the AdbTransport
+// object after they first suspend, so it may go away while they run.
+class AdbTransport : public DeviceTransport {
+public:
+    explicit AdbTransport(QString executableName = QStringLiteral("adb"),
+                          std::shared_ptr<adb::AdbSession> session = adb::AdbSession::shared());
+
+    // Devices in the "device" state with their user-given names where the device has one.
+    // Also records which of them are DJI RC controllers. Throws when "adb devices" fails.
+    QCoro::Task<QList<Device>> getConnectedDevices() override;
+    QCoro::Task<QStringList> listDirectories(Device device, QString remotePath) override;
+    QCoro::Task<bool> fileExists(Device device, QString remotePath) override;
+    QCoro::Task<bool> directoryExists(Device device, QString remotePath) override;
+    QCoro::Task<void> createDirectory(Device device, QString remotePath) override;
+    QCoro::Task<void> pullFile(Device device, QString localPath, QString remotePath) override;
+    // Verified push with the workarounds for DJI Fly's folders (adb_push.h).
+    QCoro::Task<void> pushFile(Device device, QString localPath, QString remotePath) override;
+    QCoro::Task<std::optional<QByteArray>> readFileBytes(Device device,
+                                                         QString remotePath) override;
+    QCoro::Task<void> deleteFile(Device device, QString remotePath) override;
+    QCoro::Task<std::optional<QDateTime>> getLastModified(Device device,
+                                                          QString remotePath) override;
+    QCoro::Task<void> setFileModifiedNow(Device device, QString remotePath) override;
+
+    // Extras for the DJI Fly check (package "dji.go.v5"); they take the adb serial.
+    QCoro::Task<bool> isPackageOpen(QString serial, QString packageName);
+    QCoro::Task<bool> isPackageInForeground(QString serial, QString packageName);
+    QCoro::Task<void> forceStopPackage(QString serial, QString packageName);
+    // Whether the last listing showed this serial as a DJI RC controller.
+    bool isDjiRcControllerSerial(const QString &serial) const;
+
+    // ADB server life (see AdbSession).
+    void setSelectedDeviceUsesAdb(bool usesAdb);
+    QCoro::Task<void> shutdownServerIfIdle();
+    QCoro::Task<void> shutdownServerIfRunning();
+
+    const std::shared_ptr<adb::AdbSession> &session() const { return m_client.session; }
+
+private:
+    adb::AdbClient m_client;
+};
+
+} // namespace velto

@@ -1,0 +1,130 @@
+// Finding the adb program: the candidate scan, the system search and the memory of it.
+#include "transports/adb/adb_executable_resolver.h"
+
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::adb;
+using velto::test::runTask;
+
+namespace {
+
+QProcessEnvironment environmentWith(const QList<QPair<QString, QString>> &variables)
+{
+    QProcessEnvironment environment;
+    for (const auto &[name, value] : variables)
+        environment.insert(name, value);
+    return environment;
+}
+
+QString makeExecutable(const QString &path)
+{
+    test::writeFile(path, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+struct Resolution {
+    QString first;
+    QString second;
+    QStringList log;
+};
+
+Resolution resolveTwice(const QString &configuredName, const AdbSearchPlaces &places)
+{
+    AdbExecutableResolver resolver;
+    Resolution resolution;
+    const auto sink = [&resolution](const QString &line) {
+        resolution.log << line;
+    };
+    resolution.first = runTask(resolver.resolve(configuredName, places, sink));
+    resolution.second = runTask(resolver.resolve(configuredName, places, sink));
+    return resolution;
+}
+
+} // namespace
+
+TEST(AdbCandidates, ScanOrderAndEmptyVariables)
+{
+    AdbSearchPlaces places;
+    places.executableFolder = QStringLiteral("/opt/velto");
+    places.assetFolder = QStringLiteral("/opt/velto/asset");
+    places.workingFolder = QStringLiteral("/home/u");
+    places.environment =
+        environmentWith({{QStringLiteral("ANDROID_SDK_ROOT"), QString()},
+                         {QStringLiteral("ANDROID_HOME"), QStringLiteral("/sdk")},
+                         {QStringLiteral("LOCALAPPDATA"), QStringLiteral("/lad")}});
+    EXPECT_EQ(adbCandidatePaths(places),
+              (QStringList{QStringLiteral("/opt/velto/platform-tools/adb"),
+                           QStringLiteral("/opt/velto/asset/native_tools/windows/adb"),
+                           QStringLiteral("/home/u/asset/native_tools/windows/adb"),
+                           QStringLiteral("/sdk/platform-tools/adb"),
+                           QStringLiteral("/lad/Android/Sdk/platform-tools/adb"),
+                           QStringLiteral("/opt/homebrew/bin/adb"),
+                           QStringLiteral("/usr/local/bin/adb")}));
+
+    // Nothing known at all: only the two fixed system places remain.
+    EXPECT_EQ(adbCandidatePaths(AdbSearchPlaces{}),
+              (QStringList{QStringLiteral("/opt/homebrew/bin/adb"),
+                           QStringLiteral("/usr/local/bin/adb")}));
+}
+
+TEST(AdbResolver, CandidateFileWinsAndIsKept)
+{
+    QTemporaryDir sdk;
+    const QString adb = makeExecutable(sdk.filePath(QStringLiteral("platform-tools/adb")));
+    AdbSearchPlaces places;
+    places.environment = environmentWith({{QStringLiteral("ANDROID_HOME"), sdk.path()}});
+    const Resolution resolution = resolveTwice(QStringLiteral("adb"), places);
+    EXPECT_EQ(resolution.first, adb);
+    EXPECT_EQ(resolution.second, adb);
+    EXPECT_TRUE(resolution.log.contains(QStringLiteral("[ADB] resolved candidate: ") + adb));
+}
+
+TEST(AdbResolver, SystemSearchPathWhenNoCandidateExists)
+{
+    QTemporaryDir bin;
+    const QString adb = makeExecutable(bin.filePath(QStringLiteral("adb")));
+    AdbSearchPlaces places;
+    places.environment = environmentWith({{QStringLiteral("PATH"), bin.path()}});
+    const Resolution resolution = resolveTwice(QStringLiteral("adb"), places);
+    EXPECT_EQ(resolution.first, adb);
+    EXPECT_EQ(resolution.second, adb);
+    EXPECT_TRUE(resolution.log.contains(QStringLiteral("[ADB] locator resolved: ") + adb));
+}
+
+TEST(AdbResolver, NothingFoundGivesNothingThenTheBareName)
+{
+    AdbSearchPlaces places;
+    places.environment =
+        environmentWith({{QStringLiteral("PATH"), QStringLiteral("/nonexistent")}});
+    const Resolution resolution = resolveTwice(QStringLiteral("adb"), places);
+    EXPECT_TRUE(resolution.first.isEmpty());
+    EXPECT_EQ(resolution.second, QStringLiteral("adb"));
+    EXPECT_TRUE(resolution.log.contains(QStringLiteral("[ADB] fallback executable: adb")));
+}
+
+TEST(AdbResolver, ConfiguredPathIsUsedAsGiven)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("not-yet/adb"));
+    const Resolution resolution = resolveTwice(missing, AdbSearchPlaces{});
+    EXPECT_EQ(resolution.first, missing);
+    EXPECT_EQ(resolution.second, missing);
+
+    const QString present = makeExecutable(dir.filePath(QStringLiteral("tools/adb")));
+    AdbExecutableResolver resolver;
+    const auto ignore = [](const QString &) {
+    };
+    runTask(resolver.resolve(present, AdbSearchPlaces{}, ignore));
+    EXPECT_TRUE(resolver.prepared().isEmpty());
+    // Seen to exist on the next call: from then on it is the prepared program.
+    EXPECT_EQ(runTask(resolver.resolve(present, AdbSearchPlaces{}, ignore)), present);
+    EXPECT_EQ(resolver.prepared(), present);
+}

@@ -1,0 +1,145 @@
+// One adb run (deadline, retry after the server wakes, unresolved program) and the idle
+// shutdown of the ADB server, against the fake adb.
+#include "fake_adb_device.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::adb;
+using namespace std::chrono_literals;
+using velto::test::FakeAdbDevice;
+using velto::test::runTask;
+using velto::test::ScopedEnv;
+
+namespace {
+
+const QStringList kDevicesArguments = {QStringLiteral("devices"), QStringLiteral("-l")};
+
+int killServerCalls(const FakeAdbDevice &fake)
+{
+    int count = 0;
+    for (const auto &call : fake.calls())
+        count += call.argv == QStringList{QStringLiteral("kill-server")};
+    return count;
+}
+
+} // namespace
+
+TEST(AdbRun, RetriesOnceWhenTheServerWasStarting)
+{
+    struct Case {
+        const char *name;
+        const char *variable;
+        bool flagFile;
+        QStringList arguments;
+        int runs;
+        int exitCode;
+    };
+    const QStringList pullMissing = {QStringLiteral("-s"), QStringLiteral("SER1"),
+                                     QStringLiteral("pull"), QStringLiteral("/sdcard/none.kmz"),
+                                     QStringLiteral("/tmp/none.kmz")};
+    const Case cases[] = {
+        {"server up on the second try", "FAKE_ADB_DAEMON_DOWN_ONCE", true, kDevicesArguments, 2, 0},
+        {"server never comes up", "FAKE_ADB_DAEMON_DOWN", false, kDevicesArguments, 2, 1},
+        {"ordinary failure", "FAKE_ADB_UNUSED", false, pullMissing, 1, 1},
+    };
+    for (const Case &c : cases) {
+        FakeAdbDevice fake;
+        const QString flag = fake.scratch(QStringLiteral("daemon-down"));
+        test::writeFile(flag, "");
+        ScopedEnv env(c.variable, c.flagFile ? flag.toUtf8() : QByteArray("1"));
+        const CommandResult result = runTask(fake.session()->runAdb(fake.adbPath(), c.arguments));
+        const auto calls = fake.calls();
+        ASSERT_EQ(calls.size(), c.runs) << c.name;
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.name;
+        if (c.runs == 2) {
+            EXPECT_EQ(calls[1].argv, c.arguments);
+            // The retry waits for the server (250 ms in these tests, 900 ms for real).
+            EXPECT_GE(calls[1].startedAt - calls[0].startedAt, 0.24) << c.name;
+            EXPECT_TRUE(fake.logLines().contains(QStringLiteral("[ADB] retry after daemon wake: ") +
+                                                 fake.adbPath() + QStringLiteral(" devices -l")));
+        }
+        EXPECT_EQ(fake.session()->activeCommands(), 0);
+    }
+}
+
+TEST(AdbRun, HangingCommandEndsAtTheDeadlineWithTheTimeoutText)
+{
+    AdbOptions options = FakeAdbDevice::fastOptions();
+    options.commandDeadline = 500ms;
+    FakeAdbDevice fake(options);
+    ScopedEnv hang("FAKE_ADB_HANG", "1");
+    QElapsedTimer clock;
+    clock.start();
+    const CommandResult result = runTask(fake.session()->runAdb(fake.adbPath(), kDevicesArguments));
+    const qint64 elapsed = clock.elapsed();
+
+    EXPECT_EQ(result.exitCode, 124);
+    const QString message =
+        QStringLiteral("ADB command timed out after 0.5s: ") + fake.adbPath() + " devices -l";
+    // What the program said before it hung comes first, the time-out text last.
+    EXPECT_EQ(result.stderrText, QStringLiteral("- waiting for device - ") + message);
+    EXPECT_TRUE(fake.logLines().contains(QStringLiteral("[ADB] timeout: ") + message));
+    EXPECT_GE(elapsed, 480);
+    EXPECT_LT(elapsed, 5000);
+    EXPECT_EQ(fake.calls().size(), 1);
+}
+
+TEST(AdbRun, UnresolvedProgramFirstThenTheSystemsCannotStartText)
+{
+    ScopedEnv noPath("PATH", "/nonexistent");
+    AdbOptions options;
+    options.searchPlaces = AdbSearchPlaces{};
+    const auto session = AdbSession::create(options);
+    const CommandResult first = runTask(session->runAdb(QStringLiteral("adb"), kDevicesArguments));
+    EXPECT_EQ(first.exitCode, 127);
+    EXPECT_EQ(first.stderrText, QStringLiteral("adb executable unresolved"));
+    const CommandResult second = runTask(session->runAdb(QStringLiteral("adb"), kDevicesArguments));
+    EXPECT_EQ(second.exitCode, 127);
+    EXPECT_TRUE(second.stderrText.contains(QStringLiteral("Cannot start adb")))
+        << second.stderrText.toStdString();
+    EXPECT_EQ(session->activeCommands(), 0);
+}
+
+TEST(AdbIdleShutdown, DelayFollowsTheSelectedDevice)
+{
+    AdbOptions options = FakeAdbDevice::fastOptions();
+    options.idleDelayOtherwise = 300ms;
+    options.idleDelayWhenSelected = 1500ms;
+    FakeAdbDevice fake(options);
+
+    runTask(fake.session()->runAdb(fake.adbPath(), kDevicesArguments));
+    EXPECT_TRUE(fake.session()->idleShutdownPending());
+    EXPECT_EQ(killServerCalls(fake), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(killServerCalls(fake), 1, 5000);
+    EXPECT_TRUE(fake.logLines().contains(QStringLiteral("[ADB] shutdown(idle): ") + fake.adbPath() +
+                                         QStringLiteral(" kill-server")));
+
+    // With an ADB device selected the server is given the longer delay.
+    fake.session()->setSelectedDeviceUsesAdb(true);
+    runTask(fake.session()->runAdb(fake.adbPath(), kDevicesArguments));
+    QTest::qWait(700);
+    EXPECT_EQ(killServerCalls(fake), 1);
+    EXPECT_TRUE(fake.session()->idleShutdownPending());
+    QTRY_COMPARE_WITH_TIMEOUT(killServerCalls(fake), 2, 5000);
+}
+
+TEST(AdbIdleShutdown, ExplicitShutdownStopsTheServerAtOnce)
+{
+    FakeAdbDevice fake;
+    runTask(fake.session()->runAdb(fake.adbPath(), kDevicesArguments));
+    EXPECT_TRUE(fake.session()->idleShutdownPending());
+    runTask(fake.transport().shutdownServerIfRunning());
+    EXPECT_FALSE(fake.session()->idleShutdownPending());
+    EXPECT_EQ(killServerCalls(fake), 1);
+    EXPECT_TRUE(
+        fake.logLines().contains(QStringLiteral("[ADB] shutdown(explicit) exit=0 stderr=")));
+
+    runTask(fake.transport().shutdownServerIfIdle());
+    EXPECT_EQ(killServerCalls(fake), 2);
+    EXPECT_TRUE(fake.logLines().contains(QStringLiteral("[ADB] shutdown(idle-immediate): ") +
+                                         fake.adbPath() + QStringLiteral(" kill-server")));
+}
