@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "platform/startup_diagnostics.h"
+#include "transports/adb/adb_transport.h"
 
 namespace velto::cli {
 
@@ -23,6 +24,14 @@ TransportRegistry &CliContext::registry()
 void CliContext::setRegistry(std::unique_ptr<TransportRegistry> registry)
 {
     m_registry = std::move(registry);
+}
+
+QCoro::Task<void> CliContext::releaseTools()
+{
+    if (!m_registry)
+        co_return;
+    if (auto *adb = m_registry->transportAs<AdbTransport>(ConnectionType::adb))
+        co_await adb->shutdownServerIfRunning();
 }
 
 bool wantsHelp(const QStringList &arguments)
@@ -110,6 +119,7 @@ QCoro::Task<int> runCli(CliContext &context, QStringList arguments)
                     << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
         status = 1;
     }
+    co_await context.releaseTools();
     context.out.flush();
     context.err.flush();
     co_return status;

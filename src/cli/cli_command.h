@@ -23,6 +23,9 @@ public:
     TransportRegistry &registry();
     // For tests: use this registry instead of the default one.
     void setRegistry(std::unique_ptr<TransportRegistry> registry);
+    // Called once the command has ended: stops the ADB server a command may have started,
+    // as the application does on exit, so it does not keep USB devices busy. Never throws.
+    QCoro::Task<void> releaseTools();
 
 private:
     std::unique_ptr<TransportRegistry> m_registry;

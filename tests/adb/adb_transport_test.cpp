@@ -382,4 +382,6 @@ TEST(AdbCli, DevicesCommandListsAdbDevices)
     EXPECT_EQ(runTask(cli::runCli(context, {QStringLiteral("devices")})), 0);
     EXPECT_EQ(outText, QStringLiteral("adb\tR5CR10\tSM G991B\n"));
     EXPECT_TRUE(errText.isEmpty());
+    // Like the application on exit, the command leaves no ADB server behind.
+    EXPECT_EQ(fake.calls().last().argv, QStringList{QStringLiteral("kill-server")});
 }
