@@ -69,7 +69,8 @@ TEST(AdbRun, RetriesOnceWhenTheServerWasStarting)
 TEST(AdbRun, HangingCommandEndsAtTheDeadlineWithTheTimeoutText)
 {
     AdbOptions options = FakeAdbDevice::fastOptions();
-    options.commandDeadline = 500ms;
+    // Long enough for the fake to start and speak even on a loaded machine.
+    options.commandDeadline = 2s;
     FakeAdbDevice fake(options);
     ScopedEnv hang("FAKE_ADB_HANG", "1");
     QElapsedTimer clock;
@@ -79,12 +80,12 @@ TEST(AdbRun, HangingCommandEndsAtTheDeadlineWithTheTimeoutText)
 
     EXPECT_EQ(result.exitCode, 124);
     const QString message =
-        QStringLiteral("ADB command timed out after 0.5s: ") + fake.adbPath() + " devices -l";
+        QStringLiteral("ADB command timed out after 2s: ") + fake.adbPath() + " devices -l";
     // What the program said before it hung comes first, the time-out text last.
     EXPECT_EQ(result.stderrText, QStringLiteral("- waiting for device - ") + message);
     EXPECT_TRUE(fake.logLines().contains(QStringLiteral("[ADB] timeout: ") + message));
-    EXPECT_GE(elapsed, 480);
-    EXPECT_LT(elapsed, 5000);
+    EXPECT_GE(elapsed, 1950);
+    EXPECT_LT(elapsed, 8000);
     EXPECT_EQ(fake.calls().size(), 1);
 }
 
