@@ -8,6 +8,9 @@ const QList<CliCommand> &cliCommands()
         // One command per line, so additions never touch each other's lines.
         // clang-format off
         devicesCommand(),
+        missionsCommand(),
+        pullCommand(),
+        sendCommand(),
         inspectCommand(),
         detailsCommand(),
         authorCommand(),

@@ -66,7 +66,9 @@ QString MemoryTransport::parentOf(const QString &path)
 
 QCoro::Task<QList<Device>> MemoryTransport::getConnectedDevices()
 {
-    co_return devices;
+    // QCoro's co_return moves from any non-const lvalue, members included: hand out a copy.
+    const QList<Device> found = devices;
+    co_return found;
 }
 
 QCoro::Task<QStringList> MemoryTransport::listDirectories(Device, QString remotePath)
@@ -122,7 +124,8 @@ QCoro::Task<void> MemoryTransport::pushFile(Device, QString localPath, QString r
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
         throw RemoteFileError(QStringLiteral("cannot read local file"), localPath);
-    entries.insert(remotePath, Entry{false, file.readAll(), now});
+    const QByteArray sent = file.readAll();
+    entries.insert(remotePath, Entry{false, pushedContent ? pushedContent(sent) : sent, now});
     co_return;
 }
 

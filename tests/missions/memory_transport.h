@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace velto::test {
 
 class MemoryTransport : public DeviceTransport {
@@ -27,6 +29,8 @@ public:
     QStringList calls;
     // Paths whose operations raise a RemoteFileError.
     QSet<QString> failingPaths;
+    // What a push stores, given what was sent (to play a device that mangles a copy).
+    std::function<QByteArray(const QByteArray &)> pushedContent;
     // The time setFileModifiedNow and pushFile stamp.
     QDateTime now = QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5));
 

@@ -10,4 +10,7 @@ CliCommand detailsCommand();
 CliCommand authorCommand();
 CliCommand rewriteAuthorCommand();
 CliCommand previewCommand();
+CliCommand missionsCommand();
+CliCommand pullCommand();
+CliCommand sendCommand();
 } // namespace velto::cli

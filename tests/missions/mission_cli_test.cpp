@@ -1,0 +1,326 @@
+// The mission commands of veltolink-cli over in-memory devices of every kind.
+
+#include "memory_transport.h"
+#include "qt_printers.h"
+
+#include "cli/cli_command.h"
+#include "kmz_fixtures.h"
+#include "missions/download_path.h"
+#include "missions/mission.h"
+#include "missions/mission_backup.h"
+#include "missions/waypoint_root_memory.h"
+#include "platform/app_paths.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::test;
+
+namespace {
+
+const QString kAndroidRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint");
+const QString kIosRoot = QStringLiteral("Documents/wayline_mission");
+const QString kOld = QStringLiteral("11111111-2222-4333-8444-555555555555");
+const QString kNew = QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee");
+
+struct CliOutcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class MissionCliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WaypointRootMemory::shared() = {};
+        ASSERT_TRUE(home.isValid());
+        auto registry = std::make_unique<TransportRegistry>();
+        auto add = [&registry](ConnectionType kind, const QString &id) {
+            auto transport = std::make_unique<MemoryTransport>();
+            transport->devices = {Device{id, QStringLiteral("Device ") + id, kind}};
+            MemoryTransport *raw = transport.get();
+            registry->add(kind, std::move(transport));
+            return raw;
+        };
+        adb = add(ConnectionType::adb, QStringLiteral("SERIAL1"));
+        mtp = add(ConnectionType::mtp, QStringLiteral("usb#vid_2ca3&pid_1020"));
+        ios = add(ConnectionType::iosAfc, QStringLiteral("00008110-0012"));
+        context.setRegistry(std::move(registry));
+        oldKmz = makeKmz(syntheticWaylines(4));
+        newKmz = makeKmz(syntheticWaylines(9));
+    }
+    void TearDown() override { WaypointRootMemory::shared() = {}; }
+
+    CliOutcome run(const QStringList &arguments)
+    {
+        outText.clear();
+        errText.clear();
+        CliOutcome outcome;
+        outcome.status = runTask(cli::runCli(context, arguments));
+        out.flush();
+        err.flush();
+        outcome.out = outText;
+        outcome.err = errText;
+        return outcome;
+    }
+
+    // Seeds a mission (mission file, optional preview) in a root of a fake device.
+    void seed(MemoryTransport *device, const QString &root, const QString &uuid,
+              const QByteArray &kmz, const QDateTime &modified, const QString &previewExt)
+    {
+        device->addFile(missionKmzPathIn(root, uuid), kmz, modified);
+        if (!previewExt.isEmpty())
+            device->addFile(root + "/map_preview/" + uuid + "/" + uuid + "." + previewExt,
+                            "old preview " + previewExt.toUtf8());
+    }
+
+    QString local(const QString &name, const QByteArray &content)
+    {
+        return writeFile(home.filePath("local/" + name), content);
+    }
+
+    QTemporaryDir home;
+    ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
+    QString outText;
+    QString errText;
+    QTextStream out{&outText};
+    QTextStream err{&errText};
+    cli::CliContext context{out, err};
+    MemoryTransport *adb = nullptr;
+    MemoryTransport *mtp = nullptr;
+    MemoryTransport *ios = nullptr;
+    QByteArray oldKmz;
+    QByteArray newKmz;
+};
+
+QStringList stagingFolders()
+{
+    return QDir::temp().entryList({"veltolink_overwrite_*"}, QDir::Dirs);
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+QStringList callsStartingWith(const MemoryTransport *device, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &call : device->writeCalls()) {
+        if (call.startsWith(prefix))
+            found << call.mid(prefix.size());
+    }
+    return found;
+}
+
+TEST(DownloadPath, ExistingNamesGetTheNextFreeNumber)
+{
+    QTemporaryDir dir;
+    const QString kmz = dir.filePath("U.kmz");
+    EXPECT_EQ(firstFreeDownloadPath(kmz), kmz);
+    writeFile(kmz, "x");
+    EXPECT_EQ(firstFreeDownloadPath(kmz), dir.filePath("U (1).kmz"));
+    writeFile(dir.filePath("U (1).kmz"), "x");
+    EXPECT_EQ(firstFreeDownloadPath(kmz), dir.filePath("U (2).kmz"));
+    // A dot in a folder name or at the start of the name is not an extension.
+    const QString plain = writeFile(dir.filePath("v1.2/README"), "x");
+    EXPECT_EQ(firstFreeDownloadPath(plain), dir.filePath("v1.2/README (1)"));
+    const QString hidden = writeFile(dir.filePath(".profile"), "x");
+    EXPECT_EQ(firstFreeDownloadPath(hidden), dir.filePath(".profile (1)"));
+}
+
+TEST(MissionBackupFolder, DeviceIdsCannotLeaveTheBackupsFolder)
+{
+    QTemporaryDir dir;
+    const QDateTime when(QDate(2025, 6, 7), QTime(8, 9, 10));
+    const Device wpd{"\\\\?\\usb#vid_2ca3&pid_1020#../..", {}, ConnectionType::mtp};
+    const QString folder = missionBackupFolder(dir.path(), wpd, kOld, when);
+    EXPECT_EQ(folder, dir.path() + "/_usb_vid_2ca3_pid_1020_.._../" + kOld + "/20250607-080910");
+    QDir().mkpath(folder);
+    EXPECT_EQ(missionBackupFolder(dir.path(), wpd, kOld, when), folder + "-2");
+}
+
+TEST_F(MissionCliTest, MissionsListsNewestFirstWithCountsOnEveryKind)
+{
+    struct Case {
+        const char *name;
+        MemoryTransport *device;
+        QString root;
+        // Only the MTP folder walk leaves previews unchecked.
+        const char *previewShown;
+    };
+    const Case cases[] = {
+        {"adb", adb, kAndroidRoot, "yes"},
+        {"mtp", mtp, kAndroidRoot, "no"},
+        {"ios", ios, kIosRoot, "yes"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        seed(c.device, c.root, kOld, oldKmz, {}, {});
+        seed(c.device, c.root, kNew, newKmz, QDateTime(QDate(2024, 5, 1), QTime(12, 0)), "jpg");
+        c.device->addFolder(c.root + "/not-a-mission");
+        const QString id = c.device->devices.first().id;
+        const CliOutcome result = run({"missions", id});
+        EXPECT_EQ(result.status, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, kNew + "\t2024-05-01T12:00:00\t9\t" + c.previewShown + "\t" +
+                                  missionKmzPathIn(c.root, kNew) + "\n" + kOld +
+                                  "\tunknown\t4\tno\t" + missionKmzPathIn(c.root, kOld) + "\n");
+    }
+}
+
+TEST_F(MissionCliTest, PullNeverReplacesAnExistingFile)
+{
+    seed(adb, kAndroidRoot, kOld, oldKmz, {}, "jpg");
+    const QString dir = home.filePath("pulled");
+    for (int i = 0; i < 3; ++i) {
+        const CliOutcome result = run({"pull", "SERIAL1", kOld.toUpper(), dir, "--preview"});
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    }
+    EXPECT_EQ(
+        filesBelow(dir),
+        (QStringList{dir + "/" + kOld + " (1).kmz", dir + "/" + kOld + " (2).kmz",
+                     dir + "/" + kOld + ".kmz", dir + "/" + kOld + "_preview (1).jpg",
+                     dir + "/" + kOld + "_preview (2).jpg", dir + "/" + kOld + "_preview.jpg"}));
+    EXPECT_EQ(readFile(dir + "/" + kOld + " (2).kmz"), oldKmz);
+    EXPECT_EQ(readFile(dir + "/" + kOld + "_preview.jpg"), "old preview jpg");
+    EXPECT_TRUE(adb->writeCalls().isEmpty());
+}
+
+TEST_F(MissionCliTest, PullWithoutPreviewOnTheDeviceSavesTheKmzAndFails)
+{
+    seed(ios, kIosRoot, kOld, oldKmz, {}, {});
+    const QString dir = home.filePath("pulled");
+    const CliOutcome result = run({"pull", "00008110-0012", kOld, dir, "--preview"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("Preview not available")) << result.err.toStdString();
+    EXPECT_EQ(readFile(dir + "/" + kOld + ".kmz"), oldKmz);
+}
+
+TEST_F(MissionCliTest, SendOverwritesInPlaceOnEveryKindAndTheBackupRestoresTheOldMission)
+{
+    struct Case {
+        const char *name;
+        MemoryTransport *device;
+        QString root;
+        QString previewExt;
+        QStringList expectedPreviewPushes;
+        QStringList expectedDeletes;
+    };
+    const QString adbPreview = kAndroidRoot + "/map_preview/" + kOld + "/" + kOld;
+    const Case cases[] = {
+        {"adb",
+         adb,
+         kAndroidRoot,
+         "png",
+         {adbPreview + ".jpg"},
+         {adbPreview + ".jpeg", adbPreview + ".png", kAndroidRoot + "/map_preview/temp/temp.jpg"}},
+        {"mtp", mtp, kAndroidRoot, "jpg", {}, {}},
+        {"ios",
+         ios,
+         kIosRoot,
+         "png",
+         {kIosRoot + "/map_preview/" + kOld + "/" + kOld + ".png"},
+         {}},
+    };
+    const QString source = local("route.kmz", newKmz);
+    const QStringList stagingBefore = stagingFolders();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString oldPreviewPath =
+            c.root + "/map_preview/" + kOld + "/" + kOld + "." + c.previewExt;
+        seed(c.device, c.root, kOld, oldKmz, QDateTime(QDate(2024, 1, 1), QTime(9, 0)),
+             c.previewExt);
+        seed(c.device, c.root, kNew, newKmz, QDateTime(QDate(2024, 2, 1), QTime(9, 0)), {});
+        const QString id = c.device->devices.first().id;
+        const QString kmzPath = missionKmzPathIn(c.root, kOld);
+
+        const CliOutcome sent = run({"send", source, id, kOld});
+        ASSERT_EQ(sent.status, 0) << sent.err.toStdString();
+        EXPECT_EQ(c.device->bytesOf(kmzPath), newKmz);
+        QStringList pushes = {kmzPath};
+        // The MTP folder walk does not see previews, so none is written there.
+        pushes << c.expectedPreviewPushes;
+        EXPECT_EQ(callsStartingWith(c.device, "pushFile "), pushes);
+        EXPECT_EQ(callsStartingWith(c.device, "deleteFile "), c.expectedDeletes);
+        EXPECT_EQ(callsStartingWith(c.device, "createDirectory ").isEmpty(), c.device != adb);
+        EXPECT_EQ(c.device->bytesOf(missionKmzPathIn(c.root, kNew)), newKmz);
+
+        const QString backupLine = sent.out.section('\n', 0, 0);
+        ASSERT_TRUE(backupLine.startsWith("Backup of " + kOld + " saved to "))
+            << sent.out.toStdString();
+        const QString backupFolder = backupLine.section(" saved to ", 1);
+        EXPECT_TRUE(backupFolder.startsWith(appSupportFolder() + "/backups/"));
+        QStringList expectedBackup = {backupFolder + "/" + kOld + ".kmz"};
+        if (c.device != mtp)
+            expectedBackup << backupFolder + "/" + kOld + "." + c.previewExt;
+        EXPECT_EQ(filesBelow(backupFolder), expectedBackup);
+        if (c.device != mtp)
+            EXPECT_EQ(readFile(expectedBackup[1]), "old preview " + c.previewExt.toUtf8());
+
+        c.device->calls.clear();
+        const CliOutcome restored =
+            run({"send", backupFolder + "/" + kOld + ".kmz", id, kOld, "--no-backup"});
+        ASSERT_EQ(restored.status, 0) << restored.err.toStdString();
+        EXPECT_EQ(c.device->bytesOf(kmzPath), oldKmz);
+        EXPECT_FALSE(restored.out.contains("Backup"));
+    }
+    EXPECT_EQ(filesBelow(appSupportFolder() + "/backups").size(), 5);
+    EXPECT_EQ(stagingFolders(), stagingBefore);
+}
+
+TEST_F(MissionCliTest, SendReportsAReadBackMismatchAsFailure)
+{
+    seed(adb, kAndroidRoot, kOld, oldKmz, {}, "jpg");
+    adb->pushedContent = [](const QByteArray &sent) {
+        return sent.left(sent.size() / 2);
+    };
+    const QStringList stagingBefore = stagingFolders();
+    const CliOutcome result = run({"send", local("route.kmz", newKmz), "SERIAL1", kOld});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("does not match")) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("previous mission is in")) << result.err.toStdString();
+    EXPECT_EQ(stagingFolders(), stagingBefore);
+}
+
+TEST_F(MissionCliTest, SendRefusesBadInputWithoutTouchingTheDevice)
+{
+    seed(adb, kAndroidRoot, kOld, oldKmz, {}, "jpg");
+    const QString route = local("route.kmz", newKmz);
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"not a mission", {"send", local("notes.kmz", "hello"), "SERIAL1", kOld}, "not a DJI"},
+        {"missing file", {"send", home.filePath("nope.kmz"), "SERIAL1", kOld}, "cannot read"},
+        {"unknown device", {"send", route, "SERIAL9", kOld}, "no device \"SERIAL9\""},
+        {"unknown mission", {"send", route, "SERIAL1", kNew}, "no mission"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliOutcome result = run(c.arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
+    }
+    EXPECT_TRUE(adb->writeCalls().isEmpty());
+    EXPECT_EQ(adb->bytesOf(missionKmzPathIn(kAndroidRoot, kOld)), oldKmz);
+    EXPECT_FALSE(QFileInfo::exists(appSupportFolder() + "/backups"));
+}
+
+} // namespace
