@@ -87,6 +87,9 @@ protected:
     }
 
     QTemporaryDir home;
+    // Staging folders go here, so parallel test runs cannot be mistaken for leftovers.
+    QTemporaryDir privateTemp;
+    velto::test::ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
     ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
     QString outText;
     QString errText;
@@ -236,7 +239,6 @@ TEST_F(MissionCliTest, SendOverwritesInPlaceOnEveryKindAndTheBackupRestoresTheOl
          {}},
     };
     const QString source = local("route.kmz", newKmz);
-    const QStringList stagingBefore = stagingFolders();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString oldPreviewPath =
@@ -278,7 +280,7 @@ TEST_F(MissionCliTest, SendOverwritesInPlaceOnEveryKindAndTheBackupRestoresTheOl
         EXPECT_FALSE(restored.out.contains("Backup"));
     }
     EXPECT_EQ(filesBelow(appSupportFolder() + "/backups").size(), 5);
-    EXPECT_EQ(stagingFolders(), stagingBefore);
+    EXPECT_TRUE(stagingFolders().isEmpty());
 }
 
 TEST_F(MissionCliTest, SendReportsAReadBackMismatchAsFailure)
@@ -287,13 +289,12 @@ TEST_F(MissionCliTest, SendReportsAReadBackMismatchAsFailure)
     adb->pushedContent = [](const QByteArray &sent) {
         return sent.left(sent.size() / 2);
     };
-    const QStringList stagingBefore = stagingFolders();
     const CliOutcome result = run({"send", local("route.kmz", newKmz), "SERIAL1", kOld});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains("does not match")) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains("previous mission is in")) << result.err.toStdString();
-    EXPECT_EQ(stagingFolders(), stagingBefore);
+    EXPECT_TRUE(stagingFolders().isEmpty());
 }
 
 TEST_F(MissionCliTest, SendRefusesBadInputWithoutTouchingTheDevice)

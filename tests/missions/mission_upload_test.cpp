@@ -103,6 +103,9 @@ protected:
     }
 
     QTemporaryDir temp;
+    // Staging folders go here, so parallel test runs cannot be mistaken for leftovers.
+    QTemporaryDir privateTemp;
+    velto::test::ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
     QString localKmz;
     MemoryTransport transport;
     QStringList logLines;
@@ -152,7 +155,6 @@ TEST_F(MissionUploadTest, AdbOverwriteWritesJpegPreviewRemovesSiblingsAndTouches
     const QString missionFolder = kAdbRoot + "/" + kUuid;
     transport.addFile(folder + "/" + kUuid + ".jpeg", "stale");
     transport.addFile(kAdbRoot + "/map_preview/temp/temp.jpg", "temp");
-    const QStringList before = stagingFolders();
 
     const MissionOverwriteOutcome outcome = overwrite(adb, targetIn(kAdbRoot, "png"), pngBytes());
 
@@ -178,7 +180,7 @@ TEST_F(MissionUploadTest, AdbOverwriteWritesJpegPreviewRemovesSiblingsAndTouches
     EXPECT_FALSE(transport.hasFile(folder + "/" + kUuid + ".png"));
     EXPECT_EQ(outcome.kmzDestination, kmz);
     EXPECT_EQ(outcome.previewDestination, jpg);
-    EXPECT_EQ(stagingFolders(), before);
+    EXPECT_TRUE(stagingFolders().isEmpty());
     EXPECT_TRUE(logLines.contains(
         "Prepared staged overwrite KMZ with destination timestamp 2024-03-01T10:00:00.000"));
 }
@@ -243,11 +245,10 @@ TEST_F(MissionUploadTest, FailedUploadStillRemovesTheStagingFolder)
     seedDevice(kAdbRoot, "jpg");
     const Mission target = targetIn(kAdbRoot, "jpg");
     transport.failingPaths << target.kmzPath;
-    const QStringList before = stagingFolders();
     MissionService service(transport, {}, MissionServiceHooks{});
     EXPECT_THROW(runTask(overwriteDeviceMission(service, adb, localKmz, target, {}, {})),
                  RemoteFileError);
-    EXPECT_EQ(stagingFolders(), before);
+    EXPECT_TRUE(stagingFolders().isEmpty());
 }
 
 TEST_F(MissionUploadTest, PreviewIsRenderedFromTheLocalMissionFile)
