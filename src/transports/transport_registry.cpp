@@ -1,6 +1,8 @@
 #include "transports/transport_registry.h"
 
+#include "platform/app_paths.h"
 #include "transports/adb/adb_transport.h"
+#include "transports/ios/ios_afc_transport.h"
 
 namespace velto {
 
@@ -28,6 +30,15 @@ std::unique_ptr<TransportRegistry> createDefaultTransportRegistry()
     auto registry = std::make_unique<TransportRegistry>();
     // Each transport adds its line here as it lands (adb, mtp, iosAfc).
     registry->add(ConnectionType::adb, std::make_unique<AdbTransport>(QStringLiteral("adb")));
+    {
+        IosAfcTransportOptions ios;
+        ios.ideviceIdTool = QStringLiteral("idevice_id");
+        ios.ideviceNameTool = QStringLiteral("idevicename");
+        ios.afcclientTool = QStringLiteral("afcclient");
+        ios.appId = QStringLiteral("com.dji.golite");
+        ios.useWhereCommand = isWindowsHost();
+        registry->add(ConnectionType::iosAfc, std::make_unique<IosAfcTransport>(ios));
+    }
     return registry;
 }
 

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "transports/device_transport.h"
+#include "transports/ios/afc_output.h"
+#include "transports/ios/apple_usb_checks.h"
+
+#include <QProcessEnvironment>
+
+#include <chrono>
+#include <optional>
+
+namespace velto {
+
+class IosToolsSetup;
+
+struct IosAfcTransportOptions {
+    // Tool names started when the tools setup recorded no paths (found through PATH).
+    QString ideviceIdTool = QStringLiteral("idevice_id");
+    QString ideviceNameTool = QStringLiteral("idevicename");
+    QString afcclientTool = QStringLiteral("afcclient");
+    // The app whose Documents container every AFC run opens.
+    QString appId = QLatin1String(afc::kDjiFlyAppId);
+
+    // "idevicename" and the other helper runs.
+    std::chrono::milliseconds toolDeadline{15000};
+    // "idevice_id -l".
+    std::chrono::milliseconds deviceListDeadline{30000};
+    // Each afcclient command unless the operation names another.
+    std::chrono::milliseconds afcDeadline{30000};
+    // The one "ls" of scanDjiFlyMissions.
+    std::chrono::milliseconds scanDeadline{75000};
+    std::chrono::milliseconds killGrace{250};
+
+    // How the Apple device and driver checks run (deadlines, Linux sysfs root).
+    AppleUsbCheckOptions appleChecks;
+    // Whether bare tool names are looked up with Windows' "where" rather than on PATH.
+    bool useWhereCommand = false;
+    // The tools setup to use; null: IosToolsSetup::processWide(). Must outlive us.
+    IosToolsSetup *toolsSetup = nullptr;
+};
+
+// DeviceTransport for iPhones and iPads running DJI Fly. Each operation runs the
+// libimobiledevice tools: idevice_id/idevicename to find devices, and one afcclient
+// process per command inside DJI Fly's Documents container (house arrest), so remote
+// paths are relative to that container ("Documents/wayline_mission/...").
+//
+// afcclient's exit status says little, so success is read from its output: an output
+// holding "error:" is a failure (CommandFailure, code 1), "not found"/"(8)" a missing
+// path. A command that passes its deadline is a CommandFailure with code 124; an
+// afcclient that cannot be started one with code 127.
+//
+// When the tools cannot be used, getConnectedDevices tells the home screen why, with
+// the coded StateErrors IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING (Apple device
+// attached, driver package missing) and IOS_AFC_WINDOWS_TOOLS_MISSING (Apple device
+// attached, tools missing); without an Apple device the list is just empty.
+//
+// All operations run on the event loop's thread; separate operations are not serialised
+// against each other. The transport must outlive its running operations.
+class IosAfcTransport : public DeviceTransport {
+public:
+    explicit IosAfcTransport(IosAfcTransportOptions options = {});
+
+    // Devices listed by "idevice_id -l", named by "idevicename" (the UDID when that
+    // gives nothing). Ids are "ios-afc:" + UDID.
+    QCoro::Task<QList<Device>> getConnectedDevices() override;
+    // Sub-folder names from "ls -l"; empty when the folder is missing.
+    QCoro::Task<QStringList> listDirectories(Device device, QString remotePath) override;
+    QCoro::Task<bool> fileExists(Device device, QString remotePath) override;
+    QCoro::Task<bool> directoryExists(Device device, QString remotePath) override;
+    // "mkdir" of every prefix of the path; "exists" answers are fine.
+    QCoro::Task<void> createDirectory(Device device, QString remotePath) override;
+    QCoro::Task<void> pullFile(Device device, QString localPath, QString remotePath) override;
+    QCoro::Task<void> pushFile(Device device, QString localPath, QString remotePath) override;
+    // Pulls into a fresh "veltolink_ios_" temporary folder, deleted afterwards; nullopt
+    // for an empty or missing file.
+    QCoro::Task<std::optional<QByteArray>> readFileBytes(Device device,
+                                                         QString remotePath) override;
+    // A missing file is fine.
+    QCoro::Task<void> deleteFile(Device device, QString remotePath) override;
+    // "info"'s st_mtime in local time, to the millisecond.
+    QCoro::Task<std::optional<QDateTime>> getLastModified(Device device,
+                                                          QString remotePath) override;
+    // AFC cannot set times: does nothing.
+    QCoro::Task<void> setFileModifiedNow(Device device, QString remotePath) override;
+
+    // DJI Fly's waypoint missions in one "ls" of "Documents/wayline_mission" (75 s
+    // deadline): one mission scan record per UUID-named folder, in listing order, each
+    // claiming a ".jpg" preview under "map_preview" without checking it, and with a null
+    // "unixSeconds" (see afc::missionRecordsFromNames for the keys). Empty when the
+    // folder is missing.
+    QCoro::Task<QList<QVariantMap>> scanDjiFlyMissions(Device device);
+
+    // Runs each command text as its own afcclient process ("--udid", UDID,
+    // "--documents", app id, "--", the command's words) and gives the non-empty
+    // normalised outputs joined by "\n". The deadline defaults to options.afcDeadline.
+    QCoro::Task<QString> runAfcCommands(Device device, QStringList commands,
+                                        std::optional<std::chrono::milliseconds> deadline = {});
+
+    const IosAfcTransportOptions &options() const { return m_options; }
+
+private:
+    struct ToolRun {
+        int exitCode = 0;
+        QString stdoutText;
+        QString stderrText;
+    };
+
+    IosToolsSetup &toolsSetup() const;
+    QString afcclientProgram() const;
+    QString ideviceIdProgram() const;
+    QString ideviceNameProgram() const;
+
+    QCoro::Task<bool> commandAvailable(QString program);
+    QCoro::Task<ToolRun> runTool(QString program, QStringList arguments,
+                                 std::chrono::milliseconds deadline);
+    QCoro::Task<QString> readDeviceName(QString udid);
+    QCoro::Task<QString> runAfcCommandsWindows(QString udid, QStringList commands,
+                                               std::chrono::milliseconds deadline);
+    QProcessEnvironment afcEnvironment() const;
+    void throwIfAfcFailed(const QString &commandWord, const QString &output) const;
+    QCoro::Task<QString> runOne(Device device, QString command,
+                                std::optional<std::chrono::milliseconds> deadline = {});
+    QCoro::Task<QList<afc::AfcEntry>> listEntries(Device device, QString remotePath);
+    QCoro::Task<std::optional<afc::AfcStat>> stat(Device device, QString remotePath);
+    QCoro::Task<QStringList> listNamesFast(Device device);
+
+    IosAfcTransportOptions m_options;
+};
+
+} // namespace velto

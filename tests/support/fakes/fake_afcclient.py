@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""A stand-in for libimobiledevice's afcclient over a folder that plays an app's
+Documents container (house arrest).
+
+    afcclient --udid UDID --documents APPID -- COMMAND [ARGS...]
+
+Commands: ls [-l] PATH, info PATH, mkdir PATH, get [-rf] REMOTE LOCAL,
+put [-rf] LOCAL REMOTE, rm PATH. Failures are printed the way afcclient prints them
+("Error: ... (code)"), with AFC status 8 for a missing object and 16 for an existing
+one; the exit status is 1 then.
+
+Environment:
+  FAKE_AFC_ROOT     the container folder (required)
+  FAKE_IOS_DEVICES  JSON object {udid: name}; other UDIDs are refused
+  FAKE_AFC_LOG      append each run's arguments as one JSON line
+  FAKE_AFC_MODE     comma-separated quirks:
+                      prompt  - output wrapped in interactive "afc:/> " prompt lines
+                      ansi    - colour codes around names and error words
+                      stderr  - error messages go to standard error
+                      errno17 - "mkdir" of an existing folder answers only "(17)"
+                      hang    - never answer (until killed)
+  FAKE_AFC_FAIL     a command word ("put", "ls", ...) that answers a permission error
+"""
+import json
+import os
+import shutil
+import sys
+import time
+
+MODES = set(filter(None, os.environ.get("FAKE_AFC_MODE", "").split(",")))
+RED, BLUE, RESET = "\x1b[31m", "\x1b[1;34m", "\x1b[0m"
+
+
+def colour(code, text):
+    return code + text + RESET if "ansi" in MODES else text
+
+
+class AfcError(Exception):
+    pass
+
+
+def emit(lines, stream=None):
+    stream = stream or sys.stdout
+    lines = list(lines)
+    if "prompt" in MODES:
+        prompt = colour(BLUE, "afc:/") + "> "
+        if lines:
+            lines[0] = prompt + lines[0]
+        lines.append(prompt)
+    for line in lines:
+        stream.write(line + "\n")
+
+
+def fail(message, code):
+    raise AfcError("%s %s (%d)" % (colour(RED, "Error:"), message, code))
+
+
+def resolve(root, remote):
+    # Backslashes are taken as written, as afcclient does: they are part of the name.
+    parts = [p for p in remote.split("/") if p not in ("", ".")]
+    if ".." in parts:
+        fail("Invalid path '%s':" % remote, 7)
+    return os.path.join(root, *parts) if parts else root
+
+
+def long_line(path, name):
+    st = os.lstat(path)
+    kind = "d" if os.path.isdir(path) else "-"
+    stamp = time.strftime("%d %b %Y %H:%M:%S", time.gmtime(st.st_mtime))
+    return "%srwxr-xr-x %3d mobile mobile %8d %s %s" % (
+        kind, 1, st.st_size, stamp, colour(BLUE, name) if kind == "d" else name)
+
+
+def cmd_ls(root, args):
+    longform = args and args[0] == "-l"
+    if longform:
+        args = args[1:]
+    remote = args[0] if args else "."
+    path = resolve(root, remote)
+    if not os.path.isdir(path):
+        if not os.path.exists(path):
+            fail("Failed to read directory '%s': Object not found" % remote, 8)
+        return [remote]
+    names = [".", ".."] + sorted(os.listdir(path))
+    if not longform:
+        return names
+    lines = ["total %d" % len(names)]
+    lines += [long_line(os.path.join(path, n), n) for n in names]
+    return lines
+
+
+def cmd_info(root, args):
+    path = resolve(root, args[0])
+    if not os.path.exists(path):
+        fail("Failed to get info for '%s': Object not found" % args[0], 8)
+    st = os.stat(path)
+    info = {
+        "st_size": st.st_size,
+        "st_blocks": (st.st_size + 511) // 512,
+        "st_nlink": st.st_nlink,
+        "st_ifmt": "S_IFDIR" if os.path.isdir(path) else "S_IFREG",
+        "st_mtime": st.st_mtime_ns,
+        "st_birthtime": st.st_mtime_ns,
+    }
+    return ["File information for '%s':" % args[0], json.dumps(info, indent=2), "(done)"]
+
+
+def cmd_mkdir(root, args):
+    path = resolve(root, args[0])
+    if os.path.exists(path):
+        if "errno17" in MODES:
+            fail("Failed to create directory '%s':" % args[0], 17)
+        fail("Failed to create directory '%s': Object exists" % args[0], 16)
+    if not os.path.isdir(os.path.dirname(path)):
+        fail("Failed to create directory '%s': Object not found" % args[0], 8)
+    os.mkdir(path)
+    return []
+
+
+def strip_flags(args):
+    return [a for a in args if not a.startswith("-")]
+
+
+def cmd_get(root, args):
+    remote, local = strip_flags(args)[:2]
+    source = resolve(root, remote)
+    if not os.path.exists(source):
+        fail("Failed to get info for '%s': Object not found" % remote, 8)
+    if os.path.isdir(local):
+        local = os.path.join(local, os.path.basename(source))
+    if os.path.isdir(source):
+        shutil.copytree(source, local, dirs_exist_ok=True)
+    else:
+        shutil.copyfile(source, local)
+    return []
+
+
+def cmd_put(root, args):
+    local, remote = strip_flags(args)[:2]
+    if not os.path.exists(local):
+        fail("Failed to open local file '%s': No such file or directory" % local, 2)
+    target = resolve(root, remote)
+    if not os.path.isdir(os.path.dirname(target)):
+        fail("Failed to open file '%s': Object not found" % remote, 8)
+    if os.path.isdir(local):
+        shutil.copytree(local, target, dirs_exist_ok=True)
+    else:
+        shutil.copyfile(local, target)
+    return []
+
+
+def cmd_rm(root, args):
+    path = resolve(root, strip_flags(args)[0])
+    if not os.path.lexists(path):
+        fail("Failed to remove '%s': Object not found" % args[-1], 8)
+    if os.path.isdir(path):
+        if os.listdir(path):
+            fail("Failed to remove '%s': Directory not empty" % args[-1], 33)
+        os.rmdir(path)
+    else:
+        os.remove(path)
+    return []
+
+
+COMMANDS = {"ls": cmd_ls, "info": cmd_info, "mkdir": cmd_mkdir, "get": cmd_get,
+            "put": cmd_put, "rm": cmd_rm}
+
+
+def main(argv):
+    log = os.environ.get("FAKE_AFC_LOG")
+    if log:
+        with open(log, "a", encoding="utf-8") as f:
+            f.write(json.dumps(argv) + "\n")
+    udid, app, words = None, None, []
+    i = 0
+    while i < len(argv):
+        if argv[i] in ("-u", "--udid"):
+            udid, i = argv[i + 1], i + 2
+        elif argv[i] == "--documents":
+            app, i = argv[i + 1], i + 2
+        elif argv[i] == "--":
+            words, i = argv[i + 1:], len(argv)
+        else:
+            words, i = argv[i:], len(argv)
+    known = json.loads(os.environ.get("FAKE_IOS_DEVICES", "null"))
+    if known is not None and udid not in known:
+        print("ERROR: No device found with udid %s." % udid)
+        return 1
+    if app is None:
+        print("ERROR: no app container selected")
+        return 1
+    if "hang" in MODES:
+        time.sleep(3600)
+    if not words:
+        return 0
+    command, args = words[0], words[1:]
+    handler = COMMANDS.get(command)
+    error_stream = sys.stderr if "stderr" in MODES else sys.stdout
+    try:
+        if handler is None:
+            fail("Unknown command '%s'." % command, 7)
+        if os.environ.get("FAKE_AFC_FAIL") == command:
+            fail("Failed to %s: Permission denied" % command, 10)
+        emit(handler(os.environ["FAKE_AFC_ROOT"], args))
+    except AfcError as error:
+        emit([str(error)], error_stream)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
