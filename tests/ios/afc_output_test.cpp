@@ -20,8 +20,8 @@ TEST_P(QuoteSplitRoundTrip, PathReachesAfcclientAsOneArgument)
 {
     const QuoteCase &c = GetParam();
     const QString local = QStringLiteral("C:\\Temp\\veltolink_ios_x\\read.bin");
-    const QStringList words =
-        splitCommandArgs(QStringLiteral("get -rf ") + quote(c.path) + QLatin1Char(' ') + quote(local));
+    const QStringList words = splitCommandArgs(QStringLiteral("get -rf ") + quote(c.path) +
+                                               QLatin1Char(' ') + quote(local));
     const QStringList expected = {QStringLiteral("get"), QStringLiteral("-rf"), c.argument,
                                   QStringLiteral("C:\\\\Temp\\\\veltolink_ios_x\\\\read.bin")};
     EXPECT_EQ(words, expected) << c.what;
@@ -161,13 +161,14 @@ TEST(AfcParseInfo, KindsTimesAndNonObjects)
     EXPECT_FALSE(file->isDirectory);
     EXPECT_EQ(file->mtimeNanos, 5);
 
-    const auto link = parseInfoOutput(QStringLiteral("{\"st_ifmt\":\"S_IFLNK\",\"st_mtime\":\"7\"}"));
+    const auto link =
+        parseInfoOutput(QStringLiteral("{\"st_ifmt\":\"S_IFLNK\",\"st_mtime\":\"7\"}"));
     ASSERT_TRUE(link.has_value());
     EXPECT_FALSE(link->isDirectory);
     EXPECT_FALSE(link->mtimeNanos.has_value());
 
-    for (const QString text : {QStringLiteral("no json here"), QStringLiteral("} {"),
-                               QStringLiteral("{not json}"), QStringLiteral("[1, 2]")}) {
+    for (const QString &text : {QStringLiteral("no json here"), QStringLiteral("} {"),
+                                QStringLiteral("{not json}"), QStringLiteral("[1, 2]")}) {
         EXPECT_FALSE(parseInfoOutput(text).has_value()) << text.toStdString();
     }
 }
@@ -176,17 +177,18 @@ TEST(AfcMissionScan, KeepsUuidFoldersInOrderWithUncheckedJpgPreviews)
 {
     const QString a = QStringLiteral("0B9D1E32-5C1E-4B8C-9A45-0123456789AB");
     const QString b = QStringLiteral("ffffffff-0000-4000-8000-abcdefabcdef");
-    const QStringList names =
-        namesFromPlainListing(QStringLiteral(".\n..\n%1\nmap_preview\n  %2  \n\nnot-a-uuid\n")
-                                  .arg(b, a));
-    EXPECT_EQ(names, (QStringList{b, QStringLiteral("map_preview"), a, QStringLiteral("not-a-uuid")}));
+    const QStringList names = namesFromPlainListing(
+        QStringLiteral(".\n..\n%1\nmap_preview\n  %2  \n\nnot-a-uuid\n").arg(b, a));
+    EXPECT_EQ(names,
+              (QStringList{b, QStringLiteral("map_preview"), a, QStringLiteral("not-a-uuid")}));
 
     const QList<QVariantMap> records = missionRecordsFromNames(names);
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records[0].value(QStringLiteral("uuid")), b);
     const QVariantMap expected = {
         {QStringLiteral("uuid"), a},
-        {QStringLiteral("missionPath"), QStringLiteral("Documents/wayline_mission/%1/%1.kmz").arg(a)},
+        {QStringLiteral("missionPath"),
+         QStringLiteral("Documents/wayline_mission/%1/%1.kmz").arg(a)},
         {QStringLiteral("previewPath"),
          QStringLiteral("Documents/wayline_mission/map_preview/%1/%1.jpg").arg(a)},
         {QStringLiteral("previewAvailable"), true},
@@ -198,7 +200,8 @@ TEST(AfcMissionScan, KeepsUuidFoldersInOrderWithUncheckedJpgPreviews)
 
 TEST(AfcDeviceIds, PrefixIsAddedAndRemoved)
 {
-    EXPECT_EQ(deviceIdForUdid(QStringLiteral("00008030-001")), QStringLiteral("ios-afc:00008030-001"));
+    EXPECT_EQ(deviceIdForUdid(QStringLiteral("00008030-001")),
+              QStringLiteral("ios-afc:00008030-001"));
     EXPECT_EQ(extractUdid(QStringLiteral("ios-afc:00008030-001")), QStringLiteral("00008030-001"));
     EXPECT_EQ(extractUdid(QStringLiteral("00008030-001")), QStringLiteral("00008030-001"));
 }

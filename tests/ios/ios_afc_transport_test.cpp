@@ -62,7 +62,8 @@ TEST_P(IosAfcOutputModes, ErrorAnswersRaiseWithTheCommandWord)
         EXPECT_EQ(failure.arguments(), QStringList{QStringLiteral("ls")});
         EXPECT_EQ(failure.errorCode(), 1);
         EXPECT_EQ(failure.executable(), QStringLiteral("afcclient"));
-        EXPECT_TRUE(failure.message().startsWith(QStringLiteral("Error: Failed to ls: Permission denied")))
+        EXPECT_TRUE(
+            failure.message().startsWith(QStringLiteral("Error: Failed to ls: Permission denied")))
             << failure.message().toStdString();
     }
 }
@@ -78,14 +79,38 @@ TEST_F(IosAfcTransportTest, EveryOperationRaisesOnAnErrorAnswer)
         const char *word;
         std::function<void()> operation;
     } cases[] = {
-        {"info", [&] { runTask(transport().fileExists(device(), QStringLiteral("Documents/a.kmz"))); }},
-        {"info", [&] { runTask(transport().getLastModified(device(), QStringLiteral("Documents"))); }},
-        {"mkdir", [&] { runTask(transport().createDirectory(device(), QStringLiteral("Documents/n"))); }},
-        {"get", [&] { runTask(transport().pullFile(device(), local, QStringLiteral("Documents/a.kmz"))); }},
-        {"get", [&] { runTask(transport().readFileBytes(device(), QStringLiteral("Documents/a.kmz"))); }},
-        {"put", [&] { runTask(transport().pushFile(device(), local, QStringLiteral("Documents/a.kmz"))); }},
-        {"rm", [&] { runTask(transport().deleteFile(device(), QStringLiteral("Documents/a.kmz"))); }},
-        {"ls", [&] { runTask(transport().scanDjiFlyMissions(device())); }},
+        {"info",
+         [&] {
+             runTask(transport().fileExists(device(), QStringLiteral("Documents/a.kmz")));
+         }},
+        {"info",
+         [&] {
+             runTask(transport().getLastModified(device(), QStringLiteral("Documents")));
+         }},
+        {"mkdir",
+         [&] {
+             runTask(transport().createDirectory(device(), QStringLiteral("Documents/n")));
+         }},
+        {"get",
+         [&] {
+             runTask(transport().pullFile(device(), local, QStringLiteral("Documents/a.kmz")));
+         }},
+        {"get",
+         [&] {
+             runTask(transport().readFileBytes(device(), QStringLiteral("Documents/a.kmz")));
+         }},
+        {"put",
+         [&] {
+             runTask(transport().pushFile(device(), local, QStringLiteral("Documents/a.kmz")));
+         }},
+        {"rm",
+         [&] {
+             runTask(transport().deleteFile(device(), QStringLiteral("Documents/a.kmz")));
+         }},
+        {"ls",
+         [&] {
+             runTask(transport().scanDjiFlyMissions(device()));
+         }},
     };
     for (const auto &c : cases) {
         setFailingCommand(c.word);
@@ -110,15 +135,18 @@ TEST_F(IosAfcTransportTest, EachCommandIsOneAfcclientRunInTheDjiFlyContainer)
                                 QStringLiteral("--documents"), QStringLiteral("com.dji.golite"),
                                 QStringLiteral("--")};
     ASSERT_EQ(runs.size(), 2);
-    EXPECT_EQ(runs[0], prefix + QStringList({QStringLiteral("info"), QStringLiteral("Documents/My Mission")}));
-    EXPECT_EQ(runs[1], prefix + QStringList({QStringLiteral("ls"), QStringLiteral("-l"), QStringLiteral("Documents")}));
+    EXPECT_EQ(runs[0], prefix + QStringList({QStringLiteral("info"),
+                                             QStringLiteral("Documents/My Mission")}));
+    EXPECT_EQ(runs[1], prefix + QStringList({QStringLiteral("ls"), QStringLiteral("-l"),
+                                             QStringLiteral("Documents")}));
 }
 
 TEST_F(IosAfcTransportTest, BackslashesReachAfcclientDoubled)
 {
     putInContainer(QStringLiteral("Documents/odd\\\\name.kmz"), "x");
     // The device sees the doubled form, which is what is stored here.
-    EXPECT_TRUE(runTask(transport().fileExists(device(), QStringLiteral("Documents/odd\\name.kmz"))));
+    EXPECT_TRUE(
+        runTask(transport().fileExists(device(), QStringLiteral("Documents/odd\\name.kmz"))));
     EXPECT_EQ(afcRuns().last().last(), QStringLiteral("Documents/odd\\\\name.kmz"));
 }
 
@@ -132,7 +160,8 @@ TEST_F(IosAfcTransportTest, KindsAndTimesComeFromInfo)
     handle.close();
 
     EXPECT_TRUE(runTask(transport().fileExists(device(), QStringLiteral("Documents/w/a.kmz"))));
-    EXPECT_FALSE(runTask(transport().directoryExists(device(), QStringLiteral("Documents/w/a.kmz"))));
+    EXPECT_FALSE(
+        runTask(transport().directoryExists(device(), QStringLiteral("Documents/w/a.kmz"))));
     EXPECT_TRUE(runTask(transport().directoryExists(device(), QStringLiteral("Documents/w"))));
     EXPECT_FALSE(runTask(transport().fileExists(device(), QStringLiteral("Documents/w"))));
 
@@ -151,19 +180,21 @@ TEST_F(IosAfcTransportTest, CreateDirectoryMakesEachPrefixAndAcceptsExisting)
     QStringList made;
     for (const QStringList &run : afcRuns())
         made << run.last();
-    EXPECT_EQ(made, (QStringList{QStringLiteral("Documents"), QStringLiteral("Documents/wayline_mission"),
-                                 QStringLiteral("Documents/wayline_mission/new one"), path}));
+    EXPECT_EQ(made,
+              (QStringList{QStringLiteral("Documents"), QStringLiteral("Documents/wayline_mission"),
+                           QStringLiteral("Documents/wayline_mission/new one"), path}));
 
     for (const char *mode : {"", "errno17", "prompt,ansi"}) {
         setMode(mode);
-        EXPECT_NO_THROW(runTask(transport().createDirectory(device(), QStringLiteral("/") + path + QStringLiteral("/"))))
+        EXPECT_NO_THROW(runTask(transport().createDirectory(device(), QStringLiteral("/") + path +
+                                                                          QStringLiteral("/"))))
             << mode;
     }
 }
 
 TEST_F(IosAfcTransportTest, CreateDirectoryOfNothingRunsNothing)
 {
-    for (const QString path : {QString(), QStringLiteral("/"), QStringLiteral("//")})
+    for (const QString &path : {QString(), QStringLiteral("/"), QStringLiteral("//")})
         runTask(transport().createDirectory(device(), path));
     EXPECT_TRUE(afcRuns().isEmpty());
 }
@@ -172,24 +203,28 @@ TEST_F(IosAfcTransportTest, PushAndPullKeepBlanksInBothPaths)
 {
     const QString remote = QStringLiteral("Documents/wayline_mission/%1/%1 copy.kmz").arg(kUuidA);
     QDir().mkpath(containerPath(QStringLiteral("Documents/wayline_mission/") + kUuidA));
-    const QString local = writeFile(scratch.path() + QStringLiteral("/my missions/new.kmz"), "new bytes");
+    const QString local =
+        writeFile(scratch.path() + QStringLiteral("/my missions/new.kmz"), "new bytes");
 
     runTask(transport().pushFile(device(), local, remote));
     EXPECT_EQ(readFile(containerPath(remote)), QByteArray("new bytes"));
-    EXPECT_EQ(afcRuns().last().mid(5), (QStringList{QStringLiteral("put"), QStringLiteral("-rf"), local, remote}));
+    EXPECT_EQ(afcRuns().last().mid(5),
+              (QStringList{QStringLiteral("put"), QStringLiteral("-rf"), local, remote}));
 
     const QString back = scratch.path() + QStringLiteral("/pulled here/back.kmz");
     QDir().mkpath(QFileInfo(back).path());
     runTask(transport().pullFile(device(), back, remote));
     EXPECT_EQ(readFile(back), QByteArray("new bytes"));
-    EXPECT_EQ(afcRuns().last().mid(5), (QStringList{QStringLiteral("get"), QStringLiteral("-rf"), remote, back}));
+    EXPECT_EQ(afcRuns().last().mid(5),
+              (QStringList{QStringLiteral("get"), QStringLiteral("-rf"), remote, back}));
 }
 
 TEST_F(IosAfcTransportTest, PushIntoMissingFolderFails)
 {
     const QString local = writeFile(scratch.path() + QStringLiteral("/a.kmz"), "a");
-    EXPECT_THROW(runTask(transport().pushFile(device(), local, QStringLiteral("Documents/none/a.kmz"))),
-                 CommandFailure);
+    EXPECT_THROW(
+        runTask(transport().pushFile(device(), local, QStringLiteral("Documents/none/a.kmz"))),
+        CommandFailure);
 }
 
 TEST_F(IosAfcTransportTest, ReadFileBytesUsesAPrivateFolderAndRemovesIt)
@@ -201,9 +236,11 @@ TEST_F(IosAfcTransportTest, ReadFileBytesUsesAPrivateFolderAndRemovesIt)
 
     EXPECT_EQ(runTask(transport().readFileBytes(device(), QStringLiteral("Documents/a.kmz"))),
               QByteArray("PK\x03\x04 zip", 8));
-    EXPECT_FALSE(runTask(transport().readFileBytes(device(), QStringLiteral("Documents/empty.kmz"))).has_value());
+    EXPECT_FALSE(runTask(transport().readFileBytes(device(), QStringLiteral("Documents/empty.kmz")))
+                     .has_value());
     setFailingCommand("get");
-    EXPECT_THROW(runTask(transport().readFileBytes(device(), QStringLiteral("Documents/a.kmz"))), CommandFailure);
+    EXPECT_THROW(runTask(transport().readFileBytes(device(), QStringLiteral("Documents/a.kmz"))),
+                 CommandFailure);
 
     const QString pulledTo = afcRuns().first().last();
     EXPECT_TRUE(pulledTo.startsWith(tmp.path() + QStringLiteral("/veltolink_ios_")));
@@ -218,7 +255,8 @@ TEST_F(IosAfcTransportTest, DeleteRemovesFilesAndRefusesFullFolders)
     EXPECT_FALSE(QFileInfo::exists(containerPath(QStringLiteral("Documents/map_preview/x/x.jpg"))));
 
     putInContainer(QStringLiteral("Documents/full/keep.kmz"), "keep");
-    EXPECT_THROW(runTask(transport().deleteFile(device(), QStringLiteral("Documents/full"))), CommandFailure);
+    EXPECT_THROW(runTask(transport().deleteFile(device(), QStringLiteral("Documents/full"))),
+                 CommandFailure);
     EXPECT_TRUE(QFileInfo::exists(containerPath(QStringLiteral("Documents/full/keep.kmz"))));
 }
 
@@ -298,8 +336,9 @@ TEST_F(IosAfcTransportTest, LogsEachRunAndItsCleanedOutput)
                                              "com.dji.golite -- info Documents/none")
                                   .arg(QLatin1String(kUdid))))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("[IOS-AFC] win exit=1 out=Error: Failed to get info for "
-                                             "'Documents/none': Object not found (8)")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("[IOS-AFC] win exit=1 out=Error: Failed to get info for "
+                                     "'Documents/none': Object not found (8)")))
         << text.toStdString();
 }
 

@@ -98,35 +98,37 @@ TEST_P(IosDevicesWhy, ToolsAndDriverProblemsAreReportedByTheirCodes)
     EXPECT_EQ(devicesError(), QLatin1String(c.expected)) << c.what;
 }
 
-const char *const kSupportMissing =
-    "IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING: Apple Mobile Device Support is missing on Windows.";
+const char *const kSupportMissing = "IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING: Apple Mobile "
+                                    "Device Support is missing on Windows.";
 const char *const kToolsMissing =
     "IOS_AFC_WINDOWS_TOOLS_MISSING: iOS AFC tools are missing in this Windows build.";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IosDevicesWhy,
-    ::testing::Values(
-        WhyCase{"tools missing, iPhone attached, no driver", true, false, 0, "Apple iPhone\r\n", 1060, 1,
-                false, kSupportMissing},
-        WhyCase{"tools missing, iPhone attached, driver service present", true, false, 0, "iPhone", 0, 1,
-                false, kToolsMissing},
-        WhyCase{"tools missing, iPad attached, driver only in the registry", true, false, 0, "Apple iPad", 1,
-                0, false, kToolsMissing},
-        WhyCase{"tools missing, only an Apple keyboard-ish name", true, false, 0, "APPLE Mobile Device USB", 1,
-                1, false, kSupportMissing},
-        WhyCase{"tools missing, nothing Apple attached", true, false, 0, "USB Mass Storage Device", 1, 1,
-                false, "listed 0"},
-        WhyCase{"tools missing, Plug and Play query failed", true, false, 1, "iPhone", 1, 1, false,
-                "listed 0"},
-        WhyCase{"tools missing on Linux, Apple vendor id in sysfs", true, false, -1, "", -1, -1, true,
-                kToolsMissing},
-        WhyCase{"tools missing on Linux, no Apple device", true, false, -1, "", -1, -1, false, "listed 0"},
-        WhyCase{"nothing listed, iPhone attached, no driver", false, true, 0, "Apple iPhone", 1, 1, false,
-                kSupportMissing},
-        WhyCase{"nothing listed, iPhone attached, driver present", false, true, 0, "Apple iPhone", 0, 0,
-                false, "listed 0"},
-        WhyCase{"nothing listed, no iPhone", false, true, 0, "", 1, 1, false, "listed 0"},
-        WhyCase{"nothing listed on Linux with an iPhone", false, true, -1, "", -1, -1, true, "listed 0"}));
+    ::testing::Values(WhyCase{"tools missing, iPhone attached, no driver", true, false, 0,
+                              "Apple iPhone\r\n", 1060, 1, false, kSupportMissing},
+                      WhyCase{"tools missing, iPhone attached, driver service present", true, false,
+                              0, "iPhone", 0, 1, false, kToolsMissing},
+                      WhyCase{"tools missing, iPad attached, driver only in the registry", true,
+                              false, 0, "Apple iPad", 1, 0, false, kToolsMissing},
+                      WhyCase{"tools missing, only an Apple keyboard-ish name", true, false, 0,
+                              "APPLE Mobile Device USB", 1, 1, false, kSupportMissing},
+                      WhyCase{"tools missing, nothing Apple attached", true, false, 0,
+                              "USB Mass Storage Device", 1, 1, false, "listed 0"},
+                      WhyCase{"tools missing, Plug and Play query failed", true, false, 1, "iPhone",
+                              1, 1, false, "listed 0"},
+                      WhyCase{"tools missing on Linux, Apple vendor id in sysfs", true, false, -1,
+                              "", -1, -1, true, kToolsMissing},
+                      WhyCase{"tools missing on Linux, no Apple device", true, false, -1, "", -1,
+                              -1, false, "listed 0"},
+                      WhyCase{"nothing listed, iPhone attached, no driver", false, true, 0,
+                              "Apple iPhone", 1, 1, false, kSupportMissing},
+                      WhyCase{"nothing listed, iPhone attached, driver present", false, true, 0,
+                              "Apple iPhone", 0, 0, false, "listed 0"},
+                      WhyCase{"nothing listed, no iPhone", false, true, 0, "", 1, 1, false,
+                              "listed 0"},
+                      WhyCase{"nothing listed on Linux with an iPhone", false, true, -1, "", -1, -1,
+                              true, "listed 0"}));
 
 TEST_F(IosDevicesTest, DriverChecksAskServiceThenRegistryInOrder)
 {
@@ -140,10 +142,13 @@ TEST_F(IosDevicesTest, DriverChecksAskServiceThenRegistryInOrder)
         QStringLiteral("-NoProfile -Command ") + applePnpQueryCommand(),
         QStringLiteral("query Apple Mobile Device Service"),
         QStringLiteral("query AppleMobileDeviceService"),
-        QStringLiteral("query HKLM\\SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall /s /f "
-                       "Apple Mobile Device Support"),
-        QStringLiteral("query HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall /s /f Apple "
-                       "Mobile Device Support"),
+        QStringLiteral(
+            "query HKLM\\SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall /s "
+            "/f "
+            "Apple Mobile Device Support"),
+        QStringLiteral(
+            "query HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall /s /f Apple "
+            "Mobile Device Support"),
     };
     EXPECT_EQ(windowsToolRuns(), expected);
 }
@@ -163,18 +168,21 @@ TEST_F(IosDevicesTest, CommandLineToolListsTheIphone)
     const QString cli = QStringLiteral(VELTO_BINARY_DIR "/apps/veltolink-cli");
     ASSERT_TRUE(QFileInfo(cli).isExecutable()) << cli.toStdString();
     // The other kinds must not reach for real tools or devices of this machine.
-    bin.installShell(QStringLiteral("adb"), QStringLiteral("echo 'List of devices attached'; echo"));
+    bin.installShell(QStringLiteral("adb"),
+                     QStringLiteral("echo 'List of devices attached'; echo"));
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), scratch.path() + QStringLiteral("/home"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.path() + QStringLiteral("/home/data"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       scratch.path() + QStringLiteral("/home/data"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(scratch.path());
     process.start(cli, {QStringLiteral("devices")});
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QStringLiteral("iosAfc\tios-afc:%1\tPilot's iPhone\n").arg(QLatin1String(kUdid))))
+    EXPECT_TRUE(out.contains(
+        QStringLiteral("iosAfc\tios-afc:%1\tPilot's iPhone\n").arg(QLatin1String(kUdid))))
         << out.toStdString() << process.readAllStandardError().toStdString();
 }
 

@@ -44,10 +44,14 @@ protected:
 
     void writeAsset(const QString &name, const QByteArray &bytes)
     {
-        writeFile(config().assetRoot + QStringLiteral("/asset/native_tools/windows/") + name, bytes);
+        writeFile(config().assetRoot + QStringLiteral("/asset/native_tools/windows/") + name,
+                  bytes);
     }
 
-    QString toolPath(const QString &name) const { return config().toolsFolder + QLatin1Char('/') + name; }
+    QString toolPath(const QString &name) const
+    {
+        return config().toolsFolder + QLatin1Char('/') + name;
+    }
 
     static void makeOld(const QString &path)
     {
@@ -74,16 +78,20 @@ TEST_F(IosToolsSetupTest, WritesTheBundledToolsAndRunsThemFromTheirFolder)
     EXPECT_EQ(devices[0].name, QStringLiteral("Named by the bundled tool"));
     for (const QString &key : IosToolsSetup::assetKeys()) {
         const QString name = key.section(QLatin1Char('/'), -1);
-        EXPECT_EQ(readFile(toolPath(name)), readFile(config().assetRoot + QLatin1Char('/') + key)) << name.toStdString();
+        EXPECT_EQ(readFile(toolPath(name)), readFile(config().assetRoot + QLatin1Char('/') + key))
+            << name.toStdString();
     }
-    EXPECT_TRUE(log.appended().contains(QStringLiteral("[IOS-AFC] bundled Windows tools ready at ") +
-                                        QDir::toNativeSeparators(config().toolsFolder)));
+    EXPECT_TRUE(
+        log.appended().contains(QStringLiteral("[IOS-AFC] bundled Windows tools ready at ") +
+                                QDir::toNativeSeparators(config().toolsFolder)));
 
     // AFC runs start the written afcclient with its folder first on PATH (for its DLLs).
     runTask(transport().fileExists(device(), QStringLiteral("Documents")));
     EXPECT_EQ(afcRuns().size(), 1);
-    const QString path = QString::fromUtf8(readFile(scratch.path() + QStringLiteral("/afc_path.log"))).trimmed();
-    EXPECT_TRUE(path.startsWith(QDir::toNativeSeparators(config().toolsFolder) + QDir::listSeparator()))
+    const QString path =
+        QString::fromUtf8(readFile(scratch.path() + QStringLiteral("/afc_path.log"))).trimmed();
+    EXPECT_TRUE(
+        path.startsWith(QDir::toNativeSeparators(config().toolsFolder) + QDir::listSeparator()))
         << path.toStdString();
 }
 
@@ -107,7 +115,8 @@ TEST_F(IosToolsSetupTest, RewritesOnlyFilesWhoseBytesDiffer)
     EXPECT_EQ(modifiedSeconds(same), 1000000000);
     EXPECT_NE(modifiedSeconds(changed), 1000000000);
     EXPECT_EQ(readFile(changed), QByteArray("asset/native_tools/windows/libssl-3-x64.dll library"));
-    EXPECT_EQ(readFile(truncated), QByteArray("asset/native_tools/windows/libcrypto-3-x64.dll library"));
+    EXPECT_EQ(readFile(truncated),
+              QByteArray("asset/native_tools/windows/libcrypto-3-x64.dll library"));
 }
 
 TEST_F(IosToolsSetupTest, AFailedSetupIsLoggedAndNeverRetried)
@@ -116,10 +125,13 @@ TEST_F(IosToolsSetupTest, AFailedSetupIsLoggedAndNeverRetried)
     IosToolsSetup::Config broken = config();
     // A file where the tools folder should be.
     broken.toolsFolder = writeFile(scratch.path() + QStringLiteral("/support/blocked"), "file");
+    // Keeps the search from finding the packaged assets next to the executable.
+    broken.executableFolder = scratch.path() + QStringLiteral("/elsewhere");
     LogTail log;
     IosToolsSetup setup(broken);
     EXPECT_TRUE(runTask(setup.ensureReady()).empty());
-    EXPECT_TRUE(log.appended().contains(QStringLiteral("[IOS-AFC] bundled Windows tool setup failed")));
+    EXPECT_TRUE(
+        log.appended().contains(QStringLiteral("[IOS-AFC] bundled Windows tool setup failed")));
 
     QFile::remove(broken.toolsFolder);
     options.toolsSetup = &setup;
@@ -165,18 +177,21 @@ TEST_F(IosToolsSetupTest, WithoutAssetsExistingToolFoldersAreSearchedQuietly)
     for (const QString &name : {QStringLiteral("afcclient.exe"), QStringLiteral("idevice_id.exe")})
         writeFile(expected[1] + QLatin1Char('/') + name, "partial");
     for (const qsizetype full : {qsizetype(5), qsizetype(3)}) {
-        for (const QString &name : {QStringLiteral("afcclient.exe"), QStringLiteral("idevice_id.exe"),
-                                    QStringLiteral("idevicename.exe")})
+        for (const QString &name :
+             {QStringLiteral("afcclient.exe"), QStringLiteral("idevice_id.exe"),
+              QStringLiteral("idevicename.exe")})
             writeFile(expected[full] + QLatin1Char('/') + name, "tool");
     }
     LogTail log;
     IosToolsSetup setup(config());
     const IosToolLocations found = runTask(setup.ensureReady());
     EXPECT_EQ(QDir::fromNativeSeparators(found.folder), expected[3]);
-    EXPECT_EQ(QDir::fromNativeSeparators(found.afcclient), expected[3] + QStringLiteral("/afcclient.exe"));
+    EXPECT_EQ(QDir::fromNativeSeparators(found.afcclient),
+              expected[3] + QStringLiteral("/afcclient.exe"));
     const QString text = log.appended();
     EXPECT_FALSE(text.contains(QStringLiteral("setup failed"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("[IOS-AFC] Windows tools discovered at ") + found.folder));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("[IOS-AFC] Windows tools discovered at ") + found.folder));
 }
 
 TEST_F(IosToolsSetupTest, WithoutAssetsOrFoldersBareNamesAreUsed)

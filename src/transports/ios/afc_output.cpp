@@ -61,8 +61,8 @@ const QRegularExpression &longLsPattern()
 
 const QRegularExpression &uuidPattern()
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+    static const QRegularExpression pattern(QStringLiteral(
+        "^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
     return pattern;
 }
 
@@ -172,8 +172,8 @@ std::optional<AfcEntry> parseLsLine(const QString &trimmedLine)
     if (match.hasMatch()) {
         name = match.captured(1).trimmed();
     } else {
-        const QStringList words = trimmedLine.split(QRegularExpression(QStringLiteral("\\s+")),
-                                                    Qt::SkipEmptyParts);
+        const QStringList words =
+            trimmedLine.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         name = words.isEmpty() ? QString() : words.last().trimmed();
     }
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))

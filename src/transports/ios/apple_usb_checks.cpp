@@ -71,16 +71,19 @@ QCoro::Task<AppleSupportState> appleMobileDeviceSupportState(AppleUsbCheckOption
         {sc, {QStringLiteral("query"), QStringLiteral("AppleMobileDeviceService")}},
         {reg,
          {QStringLiteral("query"),
-          QStringLiteral("HKLM\\SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall"),
-          QStringLiteral("/s"), QStringLiteral("/f"), QStringLiteral("Apple Mobile Device Support")}},
+          QStringLiteral(
+              "HKLM\\SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall"),
+          QStringLiteral("/s"), QStringLiteral("/f"),
+          QStringLiteral("Apple Mobile Device Support")}},
         {reg,
          {QStringLiteral("query"),
           QStringLiteral("HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall"),
-          QStringLiteral("/s"), QStringLiteral("/f"), QStringLiteral("Apple Mobile Device Support")}},
+          QStringLiteral("/s"), QStringLiteral("/f"),
+          QStringLiteral("Apple Mobile Device Support")}},
     };
     bool anyStarted = false;
-    for (const auto &[program, arguments] : probes) {
-        const ProcessOutcome outcome = co_await runCheck(program, arguments, options);
+    for (const auto &probe : probes) {
+        const ProcessOutcome outcome = co_await runCheck(probe.first, probe.second, options);
         if (outcome.failedToStart())
             continue;
         anyStarted = true;
@@ -97,7 +100,8 @@ QCoro::Task<void> throwIfWindowsAppleUsbPresentButSupportMissing(bool appleDevic
         co_return;
     // Without sc and reg (Linux, macOS) there is no Windows driver package to miss; the
     // caller then reports the missing tools instead.
-    if (co_await appleMobileDeviceSupportState(options) == AppleSupportState::missing)
+    const AppleSupportState state = co_await appleMobileDeviceSupportState(options);
+    if (state == AppleSupportState::missing)
         throw iosAfcAppleMobileDeviceSupportMissingError();
 }
 

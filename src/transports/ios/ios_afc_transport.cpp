@@ -69,9 +69,8 @@ QCoro::Task<bool> IosAfcTransport::commandAvailable(QString program)
     }
 }
 
-QCoro::Task<IosAfcTransport::ToolRun> IosAfcTransport::runTool(QString program,
-                                                               QStringList arguments,
-                                                               std::chrono::milliseconds deadline)
+QCoro::Task<IosAfcTransport::ToolRun>
+IosAfcTransport::runTool(QString program, QStringList arguments, std::chrono::milliseconds deadline)
 {
     ProcessRequest request;
     request.program = program;
@@ -93,7 +92,8 @@ QCoro::Task<IosAfcTransport::ToolRun> IosAfcTransport::runTool(QString program,
 QCoro::Task<QString> IosAfcTransport::readDeviceName(QString udid)
 {
     const QString program = ideviceNameProgram();
-    if (!co_await commandAvailable(program))
+    const bool available = co_await commandAvailable(program);
+    if (!available)
         co_return QString();
     const QStringList arguments{QStringLiteral("-u"), udid};
     const ToolRun run = co_await runTool(program, arguments, m_options.toolDeadline);
@@ -158,8 +158,9 @@ QProcessEnvironment IosAfcTransport::afcEnvironment() const
     return environment;
 }
 
-QCoro::Task<QString> IosAfcTransport::runAfcCommands(
-    Device device, QStringList commands, std::optional<std::chrono::milliseconds> deadline)
+QCoro::Task<QString>
+IosAfcTransport::runAfcCommands(Device device, QStringList commands,
+                                std::optional<std::chrono::milliseconds> deadline)
 {
     co_await toolsSetup().ensureReady();
     co_return co_await runAfcCommandsWindows(extractUdid(device.id), std::move(commands),
@@ -243,8 +244,7 @@ QCoro::Task<std::optional<AfcStat>> IosAfcTransport::stat(Device device, QString
 
 QCoro::Task<QStringList> IosAfcTransport::listNamesFast(Device device)
 {
-    const QString command =
-        QStringLiteral("ls ") + quote(QLatin1String(kWaylineMissionFolder));
+    const QString command = QStringLiteral("ls ") + quote(QLatin1String(kWaylineMissionFolder));
     const QString output = co_await runOne(device, command, m_options.scanDeadline);
     if (containsNotFound(output))
         co_return QStringList{};
@@ -289,15 +289,15 @@ QCoro::Task<void> IosAfcTransport::createDirectory(Device device, QString remote
 
 QCoro::Task<void> IosAfcTransport::pullFile(Device device, QString localPath, QString remotePath)
 {
-    const QString output = co_await runOne(
-        device, QStringLiteral("get -rf ") + quote(remotePath) + QLatin1Char(' ') + quote(localPath));
+    const QString output = co_await runOne(device, QStringLiteral("get -rf ") + quote(remotePath) +
+                                                       QLatin1Char(' ') + quote(localPath));
     throwIfAfcFailed(QStringLiteral("get"), output);
 }
 
 QCoro::Task<void> IosAfcTransport::pushFile(Device device, QString localPath, QString remotePath)
 {
-    const QString output = co_await runOne(
-        device, QStringLiteral("put -rf ") + quote(localPath) + QLatin1Char(' ') + quote(remotePath));
+    const QString output = co_await runOne(device, QStringLiteral("put -rf ") + quote(localPath) +
+                                                       QLatin1Char(' ') + quote(remotePath));
     throwIfAfcFailed(QStringLiteral("put"), output);
 }
 
@@ -307,10 +307,11 @@ QCoro::Task<std::optional<QByteArray>> IosAfcTransport::readFileBytes(Device dev
     // Removed with its content when this frame ends, whatever happens.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/veltolink_ios_XXXXXX"));
     if (!folder.isValid())
-        throw StateError(QStringLiteral("Cannot create a temporary folder: ") + folder.errorString());
+        throw StateError(QStringLiteral("Cannot create a temporary folder: ") +
+                         folder.errorString());
     const QString localPath = folder.path() + QStringLiteral("/read.bin");
-    const QString output = co_await runOne(
-        device, QStringLiteral("get -rf ") + quote(remotePath) + QLatin1Char(' ') + quote(localPath));
+    const QString output = co_await runOne(device, QStringLiteral("get -rf ") + quote(remotePath) +
+                                                       QLatin1Char(' ') + quote(localPath));
     // A missing file is "nothing" for readers, not a failed pull.
     if (containsNotFound(output))
         co_return std::nullopt;

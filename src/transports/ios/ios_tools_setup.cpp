@@ -36,7 +36,8 @@ QByteArray loadAsset(const QString &root, const QString &key)
     if (!file.exists())
         throw MissingAssetError(key);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("cannot read asset " + key + ": " + file.errorString()).toStdString());
+        throw std::runtime_error(
+            ("cannot read asset " + key + ": " + file.errorString()).toStdString());
     return file.readAll();
 }
 
@@ -55,9 +56,11 @@ void writeIfDifferent(const QString &path, const QByteArray &bytes, bool executa
         return;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(("cannot write " + path + ": " + file.errorString()).toStdString());
+        throw std::runtime_error(
+            ("cannot write " + path + ": " + file.errorString()).toStdString());
     if (file.write(bytes) != bytes.size() || !file.flush())
-        throw std::runtime_error(("cannot write " + path + ": " + file.errorString()).toStdString());
+        throw std::runtime_error(
+            ("cannot write " + path + ": " + file.errorString()).toStdString());
     file.close();
     // Windows ignores this; elsewhere the tools could not be started without it.
     if (executable)

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A stand-in for libimobiledevice's afcclient over a folder that plays an app's
 Documents container (house arrest).
 

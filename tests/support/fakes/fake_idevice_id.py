@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A stand-in for libimobiledevice's idevice_id: "-l" prints the UDIDs of
 FAKE_IOS_DEVICES (a JSON object {udid: name}), one a line. Without the variable it
 answers like idevice_id does when usbmuxd is not running."""

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A stand-in for libimobiledevice's idevicename: "-u UDID" prints the device's name
 from FAKE_IOS_DEVICES (a JSON object {udid: name}); an empty name prints nothing."""
 import json
