@@ -1,5 +1,6 @@
 // Mission discovery and the mission commands over the fake adb, whose device is a folder.
 
+#include "e2e_support.h"
 #include "fake_adb_device.h"
 #include "qt_printers.h"
 #include "recording_transport.h"
@@ -28,35 +29,6 @@ const QString kUpper = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Wayp
 const QString kLower = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint");
 const QString kTarget = QStringLiteral("3c5e2f1a-7b6d-4e8f-9a0b-1c2d3e4f5a6b");
 const QString kOther = QStringLiteral("9F8E7D6C-5B4A-4392-8170-6F5E4D3C2B1A");
-
-// Every file below a host folder with its content, by path relative to the folder.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(folder.size()), readFile(path));
-    }
-    return files;
-}
-
-// Paths whose content differs between two snapshots (added, changed or removed).
-QStringList changedFiles(const QMap<QString, QByteArray> &before,
-                         const QMap<QString, QByteArray> &after)
-{
-    QStringList changed;
-    for (auto it = after.constBegin(); it != after.constEnd(); ++it) {
-        if (!before.contains(it.key()) || before.value(it.key()) != it.value())
-            changed << it.key();
-    }
-    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
-        if (!after.contains(it.key()))
-            changed << it.key();
-    }
-    changed.sort();
-    return changed;
-}
 
 class AdbMissionsE2eTest : public ::testing::Test {
 protected:

@@ -1,0 +1,65 @@
+#pragma once
+
+// Shared by the end-to-end mission tests: folder snapshots of fake devices and running
+// one veltolink-cli command in this process over a chosen registry.
+
+#include "cli/cli_command.h"
+#include "test_support.h"
+
+#include <QDirIterator>
+#include <QMap>
+#include <QTextStream>
+
+namespace velto::test {
+
+// Every file below a host folder with its content, by path relative to the folder.
+inline QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(folder.size()), readFile(path));
+    }
+    return files;
+}
+
+// Paths whose content differs between two snapshots (added, changed or removed), sorted.
+inline QStringList changedFiles(const QMap<QString, QByteArray> &before,
+                                const QMap<QString, QByteArray> &after)
+{
+    QStringList changed;
+    for (auto it = after.constBegin(); it != after.constEnd(); ++it) {
+        if (!before.contains(it.key()) || before.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+        if (!after.contains(it.key()))
+            changed << it.key();
+    }
+    changed.sort();
+    return changed;
+}
+
+struct CommandRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// One "veltolink-cli ARGS" in this process; the registry is used for that command only.
+inline CommandRun runCliCommand(std::unique_ptr<TransportRegistry> registry,
+                                const QStringList &arguments)
+{
+    CommandRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    cli::CliContext context(out, err);
+    context.setRegistry(std::move(registry));
+    run.status = runTask(cli::runCli(context, arguments));
+    out.flush();
+    err.flush();
+    return run;
+}
+
+} // namespace velto::test

@@ -1,0 +1,134 @@
+// Mission discovery and the mission commands over the fake afcclient, whose iPhone is a
+// folder playing DJI Fly's Documents container.
+
+#include "e2e_support.h"
+#include "ios_test_support.h"
+#include "qt_printers.h"
+#include "recording_transport.h"
+
+#include "kmz_fixtures.h"
+#include "missions/mission_service.h"
+#include "missions/waypoint_root_memory.h"
+#include "platform/app_paths.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::test;
+
+namespace {
+
+const QString kRoot = QStringLiteral("Documents/wayline_mission");
+const QString kTarget = QStringLiteral("6d1f0b2e-4a3c-4b5d-8e6f-7a8b9c0d1e2f");
+const QString kOther = QStringLiteral("0c9b8a7d-6e5f-4a3b-9c2d-1e0f9a8b7c6d");
+
+class IosMissionsE2eTest : public IosFakeDeviceTest {
+protected:
+    void SetUp() override
+    {
+        WaypointRootMemory::shared() = {};
+        oldKmz = makeKmz(syntheticWaylines(6));
+        newKmz = makeKmz(syntheticWaylines(11));
+        putInContainer(missionKmzPathIn(kRoot, kTarget), oldKmz);
+        putInContainer(kRoot + "/map_preview/" + kTarget + "/" + kTarget + ".jpg", "old jpg");
+        putInContainer(missionKmzPathIn(kRoot, kOther), makeKmz(syntheticWaylines(3)));
+        putInContainer(kRoot + "/drafts/notes.txt", "not a mission");
+        setMtime(missionKmzPathIn(kRoot, kTarget), QDateTime(QDate(2024, 7, 3), QTime(9, 30)));
+        setMtime(missionKmzPathIn(kRoot, kOther), QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
+    }
+    void TearDown() override { WaypointRootMemory::shared() = {}; }
+
+    void setMtime(const QString &relative, const QDateTime &time)
+    {
+        QFile file(containerPath(relative));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(time, QFileDevice::FileModificationTime);
+    }
+
+    CommandRun command(const QStringList &arguments)
+    {
+        auto registry = std::make_unique<TransportRegistry>();
+        registry->add(ConnectionType::iosAfc, std::make_unique<IosAfcTransport>(options));
+        return runCliCommand(std::move(registry), arguments);
+    }
+
+    QTemporaryDir home;
+    ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
+    QTemporaryDir privateTemp;
+    ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
+    QByteArray oldKmz;
+    QByteArray newKmz;
+};
+
+TEST_F(IosMissionsE2eTest, OneScanListsTheMissionsWithDatesFromTheDevice)
+{
+    RecordingTransport recording(transport());
+    MissionService service(recording, {}, MissionServiceHooks::forTransport(transport()));
+    const QList<Mission> missions = runTask(service.loadMissionsForDevice(device()));
+    ASSERT_EQ(missions.size(), 2);
+    EXPECT_EQ(missions[0].uuid, kTarget);
+    EXPECT_EQ(missions[0].modifiedAt, QDateTime(QDate(2024, 7, 3), QTime(9, 30)));
+    EXPECT_EQ(missions[0].previewPath, kRoot + "/map_preview/" + kTarget + "/" + kTarget + ".jpg");
+    EXPECT_TRUE(missions[0].hasPreview);
+    EXPECT_FALSE(missions[0].waypointCount.has_value());
+    EXPECT_EQ(missions[1].uuid, kOther);
+    // The scan replaced the folder walk: no listing, no existence checks.
+    EXPECT_TRUE(recording.pathsOf("listDirectories").isEmpty());
+    EXPECT_TRUE(recording.pathsOf("fileExists").isEmpty());
+    EXPECT_EQ(WaypointRootMemory::shared().preferred.rootFor(device().id), kRoot);
+    EXPECT_EQ(runTask(service.loadWaypointCountForMission(device(), missions[0])), 6);
+}
+
+TEST_F(IosMissionsE2eTest, PreviewWrittenAsPngIsFoundBehindTheScansJpgName)
+{
+    QFile::remove(containerPath(kRoot + "/map_preview/" + kTarget + "/" + kTarget + ".jpg"));
+    putInContainer(kRoot + "/map_preview/" + kTarget + "/" + kTarget + ".png", "png bytes");
+    MissionService service(transport(), {});
+    const QList<Mission> missions = runTask(service.loadMissionsForDevice(device()));
+    ASSERT_FALSE(missions.isEmpty());
+    EXPECT_EQ(runTask(service.loadPreviewBytes(device(), missions[0])), QByteArray("png bytes"));
+}
+
+TEST_F(IosMissionsE2eTest, CommandsListPullAndSendInPlace)
+{
+    const QString id = device().id;
+    CommandRun run = command({"missions", id});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kTarget + "\t2024-07-03T09:30:00\t6\tyes\t" +
+                           missionKmzPathIn(kRoot, kTarget) + "\n" + kOther +
+                           "\t2024-07-01T09:30:00\t3\tyes\t" + missionKmzPathIn(kRoot, kOther) +
+                           "\n");
+
+    const QString dir = home.filePath("library");
+    writeFile(dir + "/" + kTarget + ".kmz", "kept");
+    run = command({"pull", id, kTarget, dir});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(readFile(dir + "/" + kTarget + " (1).kmz"), oldKmz);
+
+    const QString source = writeFile(home.filePath("route.kmz"), newKmz);
+    const QMap<QString, QByteArray> before = snapshot(containerPath());
+    run = command({"send", source, id, kTarget});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString preview = "/" + kRoot + "/map_preview/" + kTarget + "/" + kTarget + ".jpg";
+    QStringList expected = {"/" + missionKmzPathIn(kRoot, kTarget), preview};
+    expected.sort();
+    EXPECT_EQ(changedFiles(before, snapshot(containerPath())), expected);
+    EXPECT_EQ(readFile(containerPath(missionKmzPathIn(kRoot, kTarget))), newKmz);
+    EXPECT_EQ(QImage(containerPath(preview.mid(1)), "JPEG").size(), QSize(1200, 900));
+    EXPECT_TRUE(
+        QDir(privateTemp.path()).entryList({"veltolink_overwrite_*"}, QDir::Dirs).isEmpty());
+
+    const QString backupFolder = run.out.section('\n', 0, 0).section(" saved to ", 1);
+    ASSERT_TRUE(backupFolder.startsWith(appSupportFolder() + "/backups/ios-afc_"))
+        << run.out.toStdString();
+    EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".kmz"), oldKmz);
+    EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".jpg"), "old jpg");
+    run = command({"send", backupFolder + "/" + kTarget + ".kmz", id, kTarget, "--no-backup"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(readFile(containerPath(missionKmzPathIn(kRoot, kTarget))), oldKmz);
+}
+
+} // namespace
