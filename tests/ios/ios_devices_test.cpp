@@ -1,6 +1,7 @@
 #include "ios_test_support.h"
 
 #include "core/errors.h"
+#include "platform/app_paths.h"
 #include "transports/ios/apple_usb_checks.h"
 
 #include <QDir>
@@ -161,6 +162,18 @@ TEST_F(IosDevicesTest, WhereDecidesWhetherABareToolExistsOnWindows)
     installWindowsTool(QStringLiteral("powershell"), 0, QStringLiteral("iPhone"));
     installWindowsTool(QStringLiteral("sc"), 0);
     EXPECT_EQ(devicesError(), QLatin1String(kToolsMissing));
+}
+
+TEST_F(IosDevicesTest, RealIdeviceIdWithoutUsbmuxdGivesAnEmptyList)
+{
+    QFile::remove(bin.dir() + QStringLiteral("/idevice_id"));
+    QFile::remove(bin.dir() + QStringLiteral("/idevicename"));
+    if (findProgram(QStringLiteral("idevice_id")).isEmpty())
+        GTEST_SKIP() << "libimobiledevice-utils is not installed";
+    if (QFileInfo::exists(QStringLiteral("/var/run/usbmuxd")))
+        GTEST_SKIP() << "usbmuxd runs here, so real devices may be listed";
+    // It prints "ERROR: Unable to retrieve device list!" and ends with 255.
+    EXPECT_EQ(devicesError(), QStringLiteral("listed 0"));
 }
 
 TEST_F(IosDevicesTest, CommandLineToolListsTheIphone)
