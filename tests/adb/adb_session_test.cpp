@@ -89,6 +89,25 @@ TEST(AdbRun, HangingCommandEndsAtTheDeadlineWithTheTimeoutText)
     EXPECT_EQ(fake.calls().size(), 1);
 }
 
+TEST(AdbIdleShutdown, NeverArmedWhileACommandIsRunning)
+{
+    AdbOptions options = FakeAdbDevice::fastOptions();
+    options.commandDeadline = 2s;
+    FakeAdbDevice fake(options);
+    ScopedEnv hang("FAKE_ADB_HANG", "devices");
+    QCoro::Task<CommandResult> slow = fake.session()->runAdb(fake.adbPath(), kDevicesArguments);
+    const QStringList quick = {QStringLiteral("-s"), QStringLiteral("SER1"),
+                               QStringLiteral("shell"), QStringLiteral("echo hi")};
+    EXPECT_EQ(runTask(fake.session()->runAdb(fake.adbPath(), quick)).stdoutText,
+              QStringLiteral("hi\n"));
+    EXPECT_EQ(fake.session()->activeCommands(), 1);
+    EXPECT_FALSE(fake.session()->idleShutdownPending());
+
+    EXPECT_EQ(runTask(std::move(slow)).exitCode, 124);
+    EXPECT_EQ(fake.session()->activeCommands(), 0);
+    EXPECT_TRUE(fake.session()->idleShutdownPending());
+}
+
 TEST(AdbRun, UnresolvedProgramFirstThenTheSystemsCannotStartText)
 {
     ScopedEnv noPath("PATH", "/nonexistent");

@@ -119,15 +119,17 @@ TEST(AdbTransportFiles, ContractOperationsOverTheDeviceFolder)
     EXPECT_FALSE(runTask(adb.fileExists(device, mission)));
 
     const QString kmz = mission + QStringLiteral("/U1.kmz");
-    writeFile(fake.hostPath(kmz), "PK-mission");
+    // Raw bytes, as a KMZ holds them: NUL, CR LF and invalid UTF-8 must come through.
+    const QByteArray zip("PK\x03\x04\x00\xff\r\nmission", 15);
+    writeFile(fake.hostPath(kmz), zip);
     EXPECT_TRUE(runTask(adb.fileExists(device, kmz)));
     EXPECT_FALSE(runTask(adb.directoryExists(device, kmz)));
-    EXPECT_EQ(runTask(adb.readFileBytes(device, kmz)), QByteArray("PK-mission"));
+    EXPECT_EQ(runTask(adb.readFileBytes(device, kmz)), zip);
 
     const QString local = fake.scratch(QStringLiteral("pulled.kmz"));
     writeFile(local, "old and longer");
     runTask(adb.pullFile(device, local, kmz));
-    EXPECT_EQ(readFile(local), QByteArray("PK-mission"));
+    EXPECT_EQ(readFile(local), zip);
 
     QFile file(fake.hostPath(kmz));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -162,6 +164,25 @@ TEST(AdbTransportFiles, MissingOrEmptyPathsAreNotErrors)
 
     const QString text = errorOf(adb.pullFile(device, fake.scratch(QStringLiteral("x")), missing));
     EXPECT_TRUE(text.contains(QStringLiteral("No such file or directory"))) << text.toStdString();
+}
+
+TEST(AdbTransportFiles, FailedExistenceTestNamesTheTestItself)
+{
+    FakeAdbDevice fake;
+    const Device gone = fake.device(QStringLiteral("GONE"));
+    for (const auto &[test, head] : {std::pair{&AdbTransport::fileExists, "[ -f "},
+                                     {&AdbTransport::directoryExists, "[ -d "}}) {
+        try {
+            runTask((fake.transport().*test)(gone, QStringLiteral("/sdcard/it's")));
+            ADD_FAILURE() << "no error for " << head;
+        } catch (const CommandFailure &failure) {
+            EXPECT_EQ(
+                failure.arguments(),
+                (QStringList{QStringLiteral("-s"), QStringLiteral("GONE"), QStringLiteral("shell"),
+                             QLatin1String(head) + QStringLiteral("'/sdcard/it'\\''s' ]")}));
+            EXPECT_EQ(failure.message(), QStringLiteral("adb: device 'GONE' not found"));
+        }
+    }
 }
 
 TEST(AdbTransportFiles, PathsWithQuotesAndBlanksReachTheDeviceUnchanged)

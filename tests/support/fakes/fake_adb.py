@@ -16,7 +16,8 @@ Environment:
   FAKE_ADB_DAEMON_DOWN_ONCE  a flag file: while it exists, the next call deletes it and
                              fails like a client that met a server still starting
   FAKE_ADB_DAEMON_DOWN       "1": every call fails that way
-  FAKE_ADB_HANG              "1": every call except kill-server hangs
+  FAKE_ADB_HANG              "1": every call except kill-server hangs; a command name
+                             ("devices", "shell", ...): only calls of that command hang
   FAKE_ADB_PUSH_FAIL         "SUBSTRING=MESSAGE": a push whose remote path contains
                              SUBSTRING fails with "adb: error: failed to copy ...: MESSAGE"
   FAKE_ADB_PUSH_WRITES       "empty" or "nothing": pushes report success but write zero
@@ -146,7 +147,7 @@ def main(argv):
 
     if command == "kill-server":
         return
-    if os.environ.get("FAKE_ADB_HANG") == "1":
+    if os.environ.get("FAKE_ADB_HANG") in ("1", command):
         sys.stderr.write("- waiting for device -\n")
         sys.stderr.flush()
         time.sleep(600)
