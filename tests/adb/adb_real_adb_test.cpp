@@ -51,12 +51,13 @@ TEST(RealAdb, EmptyListingAndIdleShutdown)
     EXPECT_TRUE(runTask(transport.getConnectedDevices()).isEmpty());
     EXPECT_TRUE(serverListening(port)) << log.join(QLatin1Char('\n')).toStdString();
 
-    QTRY_VERIFY_WITH_TIMEOUT(!serverListening(port), 10000);
+    const QString exitLine = QStringLiteral("[ADB] shutdown(idle) exit=0 stderr=");
+    EXPECT_TRUE(QTest::qWaitFor([&log, &exitLine] { return log.contains(exitLine); }, 10000))
+        << log.join(QLatin1Char('\n')).toStdString();
     const QString prepared = transport.session()->resolver().prepared();
     EXPECT_FALSE(prepared.isEmpty());
     EXPECT_TRUE(log.contains(QStringLiteral("[ADB] shutdown(idle): ") + prepared +
                              QStringLiteral(" kill-server")))
         << log.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("[ADB] shutdown(idle) exit=0 stderr=")))
-        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([port] { return !serverListening(port); }, 5000));
 }

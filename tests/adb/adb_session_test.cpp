@@ -134,7 +134,8 @@ TEST(AdbIdleShutdown, DelayFollowsTheSelectedDevice)
     runTask(fake.session()->runAdb(fake.adbPath(), kDevicesArguments));
     EXPECT_TRUE(fake.session()->idleShutdownPending());
     EXPECT_EQ(killServerCalls(fake), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(killServerCalls(fake), 1, 5000);
+    // QTRY_* would report into QTest, not GoogleTest: wait with qWaitFor and check here.
+    EXPECT_TRUE(QTest::qWaitFor([&fake] { return killServerCalls(fake) == 1; }, 5000));
     EXPECT_TRUE(fake.logLines().contains(QStringLiteral("[ADB] shutdown(idle): ") + fake.adbPath() +
                                          QStringLiteral(" kill-server")));
 
@@ -144,7 +145,7 @@ TEST(AdbIdleShutdown, DelayFollowsTheSelectedDevice)
     QTest::qWait(700);
     EXPECT_EQ(killServerCalls(fake), 1);
     EXPECT_TRUE(fake.session()->idleShutdownPending());
-    QTRY_COMPARE_WITH_TIMEOUT(killServerCalls(fake), 2, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&fake] { return killServerCalls(fake) == 2; }, 5000));
 }
 
 TEST(AdbIdleShutdown, ExplicitShutdownStopsTheServerAtOnce)
