@@ -99,6 +99,11 @@ QString firstWaypointRoot(const QList<MissionScanMap> &records)
     return {};
 }
 
+bool isMountedStorage(const Device &device)
+{
+    return device.id.startsWith(QLatin1String("mtp-fs:"));
+}
+
 } // namespace
 
 QList<Mission> missionsFromScanRecords(const QList<MissionScanMap> &records)
@@ -176,6 +181,11 @@ QCoro::Task<QList<Mission>> MissionService::loadMissionsForDevice(Device device)
         co_return co_await loadByGenericWalk(device);
     }
     if (device.connectionType == ConnectionType::mtp) {
+        // Storage mounted as a folder is no portable device: the Windows scan answers an
+        // empty list for it, which would hide every mission. Its files are plain files,
+        // so the full walk (with previews and counts) is cheap there.
+        if (isMountedStorage(device))
+            co_return co_await loadByGenericWalk(device);
         if (auto missions = co_await loadFromWindowsScan(device))
             co_return *missions;
         co_return co_await loadByMtpFolderWalk(device);

@@ -428,6 +428,20 @@ TEST_F(MissionServiceTest, FailingMtpScanFallsBackToTheFirstExistingDefaultFolde
     EXPECT_TRUE(callsOf("readFileBytes").isEmpty());
 }
 
+TEST_F(MissionServiceTest, MountedMtpStorageIsWalkedBecauseTheWindowsScanCannotSeeIt)
+{
+    addMission(kV5Lower, kUuidA, at(1), 5);
+    transport.addFile(missionPreviewCandidatesIn(kV5Lower, kUuidA)[0], "jpg");
+    ScriptedWindowsScan scan;
+    const Device mounted{QStringLiteral("mtp-fs:E:\\"), QStringLiteral("MTP E:"),
+                         ConnectionType::mtp};
+    const QList<Mission> missions = runTask(service(scan.hooks()).loadMissionsForDevice(mounted));
+    ASSERT_EQ(missions.size(), 1);
+    EXPECT_TRUE(missions[0].hasPreview);
+    EXPECT_EQ(missions[0].waypointCount, 5);
+    EXPECT_TRUE(scan.rootsSeen.isEmpty());
+}
+
 TEST_F(MissionServiceTest, LoadByUuidTriesTheHintFirstAndRemembersTheRoot)
 {
     addMission(kV5Lower, kUuidA, at(1), 9);
