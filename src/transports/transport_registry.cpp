@@ -3,6 +3,7 @@
 #include "platform/app_paths.h"
 #include "transports/adb/adb_transport.h"
 #include "transports/ios/ios_afc_transport.h"
+#include "transports/mtp/mtp_transport.h"
 
 namespace velto {
 
@@ -30,6 +31,7 @@ std::unique_ptr<TransportRegistry> createDefaultTransportRegistry()
     auto registry = std::make_unique<TransportRegistry>();
     // Each transport adds its line here as it lands (adb, mtp, iosAfc).
     registry->add(ConnectionType::adb, std::make_unique<AdbTransport>(QStringLiteral("adb")));
+    registry->add(ConnectionType::mtp, std::make_unique<MtpTransport>());
     {
         IosAfcTransportOptions ios;
         ios.ideviceIdTool = QStringLiteral("idevice_id");

@@ -1,0 +1,132 @@
+#include "transports/mtp/mounted_storage_files.h"
+
+#include "core/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace velto::mtp::mounted_storage_files {
+
+QStringList listDirectories(const QString &path)
+{
+    if (!QFileInfo(path).isDir())
+        return {};
+    QStringList names = QDir(path).entryList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    names.removeAll(QString());
+    return names;
+}
+
+bool fileExists(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
+bool directoryExists(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
+
+void createDirectory(const QString &path, const QString &remotePath)
+{
+    if (!QDir().mkpath(path))
+        throw RemoteFileError(QStringLiteral("MTP create directory failed"), remotePath);
+}
+
+namespace {
+
+std::filesystem::path toFsPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(path.toStdString());
+#endif
+}
+
+// Copies over the target. The new bytes are completed next to the target and then
+// renamed over it, so a failed copy leaves the old file in place.
+bool copyReplacing(const QString &source, const QString &target, QString *error)
+{
+    const QString partial = target + QStringLiteral(".veltolink-part");
+    QFile::remove(partial);
+    QFile input(source);
+    if (!input.copy(partial)) {
+        *error = input.errorString();
+        QFile::remove(partial);
+        return false;
+    }
+    std::error_code renameError;
+    std::filesystem::rename(toFsPath(partial), toFsPath(target), renameError);
+    if (!renameError)
+        return true;
+    // Some mounts (MTP through GVFS) refuse to rename over a file: write it directly.
+    QFile::remove(target);
+    const bool copied = QFile::copy(partial, target);
+    if (!copied)
+        *error = QStringLiteral("cannot write the file");
+    QFile::remove(partial);
+    return copied;
+}
+
+} // namespace
+
+void pullFile(const QString &localPath, const QString &mappedPath, const QString &remotePath)
+{
+    if (!QFileInfo(mappedPath).isFile())
+        throw RemoteFileError(QStringLiteral("Remote file not found"), remotePath);
+    QDir().mkpath(QFileInfo(localPath).absolutePath());
+    QString error;
+    if (!copyReplacing(mappedPath, localPath, &error))
+        throw RemoteFileError(QStringLiteral("MTP pull failed: ") + error, remotePath);
+}
+
+void pushFile(const QString &localPath, const QString &mappedPath, const QString &remotePath)
+{
+    if (!QFileInfo(localPath).isFile())
+        throw RemoteFileError(QStringLiteral("Local file not found"), localPath);
+    QDir().mkpath(QFileInfo(mappedPath).absolutePath());
+    QString error;
+    if (!copyReplacing(localPath, mappedPath, &error))
+        throw RemoteFileError(QStringLiteral("MTP push failed: ") + error, remotePath);
+}
+
+std::optional<QByteArray> readFileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void deleteFile(const QString &path, const QString &remotePath)
+{
+    if (QFileInfo(path).isFile() && !QFile::remove(path))
+        throw RemoteFileError(QStringLiteral("MTP delete file failed"), remotePath);
+}
+
+std::optional<QDateTime> lastModified(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    const QDateTime modified = info.lastModified();
+    if (!modified.isValid())
+        return std::nullopt;
+    return modified.toLocalTime();
+}
+
+void setFileModifiedNow(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    std::error_code ignored;
+    std::filesystem::last_write_time(toFsPath(path), std::filesystem::file_time_type::clock::now(),
+                                     ignored);
+}
+
+} // namespace velto::mtp::mounted_storage_files

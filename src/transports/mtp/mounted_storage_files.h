@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace velto::mtp {
+
+// The file operations of mounted storage on already-mapped paths (see
+// resolveFilesystemPath). Synchronous; the transport runs them off the event loop.
+namespace mounted_storage_files {
+
+// Immediate sub-folders (symbolic links not followed); empty when `path` is no folder.
+QStringList listDirectories(const QString &path);
+bool fileExists(const QString &path);
+bool directoryExists(const QString &path);
+// Throws RemoteFileError "MTP create directory failed" when the folder cannot be made.
+void createDirectory(const QString &path, const QString &remotePath);
+// Throws RemoteFileError "Remote file not found" (remote path) when there is no file,
+// "MTP pull failed" when the copy fails.
+void pullFile(const QString &localPath, const QString &mappedPath, const QString &remotePath);
+// Throws RemoteFileError "Local file not found" (local path) when the source is missing,
+// "MTP push failed" when the copy fails.
+void pushFile(const QString &localPath, const QString &mappedPath, const QString &remotePath);
+// The bytes (possibly none) of an existing file; nullopt when there is none or it
+// cannot be read.
+std::optional<QByteArray> readFileBytes(const QString &path);
+void deleteFile(const QString &path, const QString &remotePath);
+// Local time of an existing file or folder.
+std::optional<QDateTime> lastModified(const QString &path);
+// Touches an existing file; folders, missing paths and errors are ignored.
+void setFileModifiedNow(const QString &path);
+
+} // namespace mounted_storage_files
+} // namespace velto::mtp

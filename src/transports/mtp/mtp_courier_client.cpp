@@ -1,0 +1,152 @@
+#include "transports/mtp/mtp_courier_client.h"
+
+#include "core/errors.h"
+#include "platform/app_paths.h"
+#include "platform/process_runner.h"
+#include "platform/startup_diagnostics.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace velto::mtp {
+
+namespace {
+
+QString &rememberedCourier()
+{
+    static QString path;
+    return path;
+}
+
+QString semicolonJoined(const QStringList &values)
+{
+    return values.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+QString courierFileName()
+{
+    return isWindowsHost() ? QStringLiteral("mtp_courier.exe") : QStringLiteral("mtp_courier");
+}
+
+QStringList defaultCourierCandidates()
+{
+    const QString name = courierFileName();
+    const QString cwd = QDir::currentPath();
+    return {
+        joinNativePath({executableFolder(), name}),
+        joinNativePath({cwd, QStringLiteral("build"), QStringLiteral("windows"), QStringLiteral("x64"),
+                        QStringLiteral("runner"), QStringLiteral("Release"), name}),
+        joinNativePath({cwd, QStringLiteral("build"), QStringLiteral("windows"), QStringLiteral("x64"),
+                        QStringLiteral("runner"), QStringLiteral("Debug"), name}),
+    };
+}
+
+QString resolveWindowsOverwriteHelperPath(const QStringList &candidates)
+{
+    QString &remembered = rememberedCourier();
+    if (!remembered.isEmpty() && candidates.contains(remembered) && QFileInfo::exists(remembered))
+        return remembered;
+    for (const QString &candidate : candidates) {
+        if (QFileInfo(candidate).isFile()) {
+            remembered = candidate;
+            return candidate;
+        }
+    }
+    return {};
+}
+
+QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString devicePath,
+                                                       QString remotePath,
+                                                       std::chrono::milliseconds deadline)
+{
+    ProcessRequest request;
+    request.program = courier;
+    request.arguments = QStringList{QStringLiteral("read"), devicePath, remotePath};
+    request.deadline = deadline;
+    request.killGrace = std::chrono::milliseconds(250);
+    const ProcessOutcome outcome = co_await runProcess(request);
+    if (outcome.failedToStart()) {
+        StartupDiagnostics::instance().logError(QStringLiteral("[MTP/WPD] native read failed"),
+                                                outcome.startError);
+        co_return std::nullopt;
+    }
+    const int status = outcome.timedOut() ? -1 : outcome.exitCode;
+    diagLog(QStringLiteral("[MTP/WPD] native-read exit=%1 stderr=%2")
+                .arg(status)
+                .arg(outcome.stderrText().trimmed()));
+    if (status != 0)
+        co_return std::nullopt;
+    co_return outcome.standardOutput;
+}
+
+QCoro::Task<int> overwriteWithCourier(QString courier, QString devicePath, QString remotePath,
+                                      QString localPath,
+                                      std::optional<std::chrono::milliseconds> deadline)
+{
+    ProcessRequest request;
+    request.program = courier;
+    request.arguments = QStringList{devicePath, remotePath, localPath};
+    request.deadline = deadline;
+    const ProcessOutcome outcome = co_await runProcess(request);
+    if (outcome.failedToStart())
+        throw CommandFailure(courier, request.arguments, outcome.startError, outcome.exitCode);
+    diagLog(QStringLiteral("[MTP/WPD] native-overwrite exit=%1 stderr=%2")
+                .arg(outcome.exitCode)
+                .arg(outcome.stderrText().trimmed()));
+    co_return outcome.exitCode;
+}
+
+std::optional<QList<QVariantMap>> parseCourierScanOutput(const QString &standardOutput)
+{
+    const QString trimmed = standardOutput.trimmed();
+    if (trimmed.isEmpty())
+        return QList<QVariantMap>{};
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(trimmed.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    QList<QVariantMap> missions;
+    for (const QJsonValue &element : document.array()) {
+        if (element.isObject())
+            missions << element.toObject().toVariantMap();
+    }
+    return missions;
+}
+
+QCoro::Task<std::optional<QList<QVariantMap>>>
+scanWithCourier(QString courier, QString devicePath, QStringList packages,
+                QStringList waypointFolderNames, QStringList candidateRoots,
+                std::optional<std::chrono::milliseconds> deadline)
+{
+    ProcessRequest request;
+    request.program = courier;
+    request.arguments = QStringList{QStringLiteral("scan"), devicePath, semicolonJoined(packages),
+                                    semicolonJoined(waypointFolderNames),
+                                    semicolonJoined(candidateRoots)};
+    request.deadline = deadline;
+    const ProcessOutcome outcome = co_await runProcess(request);
+    if (outcome.failedToStart()) {
+        StartupDiagnostics::instance().logError(QStringLiteral("[MTP/WPD] native scan failed"),
+                                                outcome.startError);
+        co_return std::nullopt;
+    }
+    diagLog(QStringLiteral("[MTP/WPD] native-scan exit=%1 stderr=%2")
+                .arg(outcome.exitCode)
+                .arg(outcome.stderrText().trimmed()));
+    if (outcome.exitCode != 0)
+        co_return std::nullopt;
+    std::optional<QList<QVariantMap>> missions = parseCourierScanOutput(outcome.stdoutText());
+    if (!missions) {
+        StartupDiagnostics::instance().logError(
+            QStringLiteral("[MTP/WPD] native scan failed"),
+            QStringLiteral("output is not a JSON array: ") + outcome.stdoutText().left(200));
+    }
+    co_return missions;
+}
+
+} // namespace velto::mtp

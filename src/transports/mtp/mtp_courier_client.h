@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+namespace velto::mtp {
+
+// Runs of the console program mtp_courier, which reads, overwrites and scans files on a
+// portable device directly through Windows Portable Devices. Each job here reports "no
+// result" instead of failing where the caller has the WPD action script to fall back on.
+// Runs are not queued: a read may start while a scan or an overwrite is running.
+
+struct MtpCourierOptions {
+    // Where to look for the program, in order; empty means the standard places
+    // (defaultCourierCandidates()).
+    QStringList candidates;
+    // A read that does not end by then is terminated, killed 250 ms later, and counts as
+    // exit status -1.
+    std::chrono::milliseconds readDeadline = std::chrono::seconds(25);
+    // Overwrite and scan have no deadline of their own; these are only a last resort
+    // against a program that never ends.
+    std::optional<std::chrono::milliseconds> overwriteDeadline = std::chrono::minutes(10);
+    std::optional<std::chrono::milliseconds> scanDeadline = std::chrono::minutes(10);
+};
+
+// The program's file name on this system: "mtp_courier.exe" on Windows, else "mtp_courier".
+QString courierFileName();
+
+// "<app folder>/mtp_courier.exe", then below the working folder
+// "build/windows/x64/runner/Release/mtp_courier.exe" and the same with "Debug".
+QStringList defaultCourierCandidates();
+
+// The installed program, or empty when none of the candidates exists. The path found is
+// remembered for the process and given again while the file still exists.
+QString resolveWindowsOverwriteHelperPath(const QStringList &candidates);
+
+// `mtp_courier read <device path> <remote path>`: the file's bytes when it exits with 0
+// (possibly none), nullopt for any other outcome, which is logged.
+QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString devicePath,
+                                                       QString remotePath,
+                                                       std::chrono::milliseconds deadline);
+
+// `mtp_courier <device path> <remote path> <local path>`: the exit status (logged with its
+// trimmed standard error). Throws CommandFailure (127) when the program cannot start.
+QCoro::Task<int> overwriteWithCourier(QString courier, QString devicePath, QString remotePath,
+                                      QString localPath,
+                                      std::optional<std::chrono::milliseconds> deadline);
+
+// `mtp_courier scan <device path> <packages> <folders> <roots>` (lists joined with ";"):
+// the mission records, possibly none; nullopt when the run fails or prints something other
+// than a JSON array (logged).
+QCoro::Task<std::optional<QList<QVariantMap>>>
+scanWithCourier(QString courier, QString devicePath, QStringList packages,
+                QStringList waypointFolderNames, QStringList candidateRoots,
+                std::optional<std::chrono::milliseconds> deadline);
+
+// The scan's standard output as mission records: trimmed empty text is an empty list, a
+// JSON array gives its object elements in order; anything else is nullopt. Pure.
+std::optional<QList<QVariantMap>> parseCourierScanOutput(const QString &standardOutput);
+
+} // namespace velto::mtp

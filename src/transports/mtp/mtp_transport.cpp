@@ -1,0 +1,416 @@
+#include "transports/mtp/mtp_transport.h"
+
+#include "core/errors.h"
+#include "platform/startup_diagnostics.h"
+#include "transports/mtp/mounted_storage.h"
+#include "transports/mtp/mounted_storage_files.h"
+#include "transports/mtp/mtp_device_id.h"
+#include "transports/mtp/off_loop.h"
+#include "transports/mtp/windows_shell_resolver.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace velto {
+
+using namespace mtp;
+
+namespace {
+
+const QString kDevicePath = QStringLiteral("devicePath");
+const QString kPath = QStringLiteral("path");
+
+bool isTrue(const QVariantMap &map, const QString &key)
+{
+    const QVariant value = map.value(key);
+    return value.typeId() == QMetaType::Bool && value.toBool();
+}
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The elements of the `values` entry when it is an array.
+std::optional<QVariantList> valuesArray(const QVariantMap &result)
+{
+    const QVariant values = result.value(QStringLiteral("values"));
+    if (values.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    return values.toList();
+}
+
+bool looksLikeApplePhoneMtpName(const QString &name)
+{
+    const QString lower = name.toLower();
+    return lower.contains(QLatin1String("iphone")) || lower.contains(QLatin1String("ipad")) ||
+           lower.contains(QLatin1String("ipod"));
+}
+
+QString deviceLocalPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QChar fsSeparator()
+{
+    return isWindowsHost() ? QLatin1Char('\\') : QLatin1Char('/');
+}
+
+QString mappedPath(const Device &device, const QString &remotePath)
+{
+    return resolveFilesystemPath(extractFsRoot(device.id), remotePath, fsSeparator());
+}
+
+// GVFS names its MTP mounts "mtp:host=...", with the phone's storages as sub-folders.
+bool isMtpMountFolder(const QString &root)
+{
+    return labelForRoot(root).startsWith(QLatin1String("mtp:"));
+}
+
+} // namespace
+
+MtpTransport::MtpTransport(MtpTransportOptions options)
+    : m_options(std::move(options))
+{
+}
+
+QStringList MtpTransport::djiPackages()
+{
+    return {QStringLiteral("dji.go.v5"), QStringLiteral("dji.go.v4"),
+            QStringLiteral("com.dji.industry.pilot")};
+}
+
+QStringList MtpTransport::waypointFolderNames()
+{
+    return {QStringLiteral("Waypoint"), QStringLiteral("waypoint")};
+}
+
+QString MtpTransport::courierPath() const
+{
+    const QStringList candidates = m_options.courier.candidates.isEmpty()
+                                       ? defaultCourierCandidates()
+                                       : m_options.courier.candidates;
+    return resolveWindowsOverwriteHelperPath(candidates);
+}
+
+QCoro::Task<QVariantMap> MtpTransport::runAction(QString action, QVariantMap payload)
+{
+    co_return co_await runWindowsWpdAction(std::move(action), std::move(payload),
+                                           m_options.wpdActions);
+}
+
+// ---- discovery ----
+
+QCoro::Task<QList<Device>> MtpTransport::getConnectedDevices()
+{
+    QList<Device> portable;
+    if (!m_options.portableDevicesOptional) {
+        portable = co_await getWindowsWpdDevices();
+    } else {
+        const WindowsShell shell = co_await resolveWindowsShellExecutable();
+        if (shell.found) {
+            try {
+                portable = co_await getWindowsWpdDevices();
+            } catch (const std::exception &error) {
+                diagLog(QStringLiteral("[MTP/WPD] no portable devices here: ") + errorText(error));
+            }
+        }
+    }
+    if (!portable.isEmpty())
+        co_return portable;
+    co_return co_await getMountedStorageDevices();
+}
+
+QCoro::Task<QList<Device>> MtpTransport::getWindowsWpdDevices()
+{
+    const QVariantMap result = co_await runAction(QStringLiteral("devices"), QVariantMap());
+    QList<Device> devices;
+    const std::optional<QVariantList> elements = valuesArray(result);
+    if (!elements)
+        co_return devices;
+    for (const QVariant &element : *elements) {
+        if (element.typeId() != QMetaType::QVariantMap)
+            continue;
+        const QVariantMap entry = element.toMap();
+        const QString id = entry.value(QStringLiteral("id")).toString();
+        const QVariant nameValue = entry.value(QStringLiteral("name"));
+        const QString name = nameValue.isValid() && !nameValue.isNull()
+                                 ? nameValue.toString()
+                                 : QStringLiteral("Portable Device");
+        const bool hasAndroid = isTrue(entry, QStringLiteral("hasAndroid"));
+        if (id.isEmpty())
+            continue;
+        if (looksLikeApplePhoneMtpName(name)) {
+            diagLog(QStringLiteral("[MTP/WPD] skipped Apple mobile device in MTP list: ") + name);
+            continue;
+        }
+        const QString shownName = hasAndroid ? QStringLiteral("MTP ") + name
+                                             : QStringLiteral("MTP %1 (generic)").arg(name);
+        devices << Device{encodeWindowsWpdId(id), shownName, ConnectionType::mtp};
+    }
+    diagLog(QStringLiteral("[MTP/WPD] devices parsed=%1").arg(devices.size()));
+    co_return devices;
+}
+
+QCoro::Task<QList<Device>> MtpTransport::getMountedStorageDevices()
+{
+    const std::optional<QStringList> searchFolders = m_options.mountSearchFolders;
+    std::function<QList<Device>()> probe = [searchFolders] {
+        QList<Device> devices;
+        QSet<QString> seen;
+        for (const QString &root : discoverMountRoots(searchFolders)) {
+            if (seen.contains(root))
+                continue;
+            seen.insert(root);
+            if (!looksLikeAndroidPhoneStorage(root, isMtpMountFolder(root)))
+                continue;
+            devices << Device{encodeFsId(root), QStringLiteral("MTP ") + labelForRoot(root),
+                              ConnectionType::mtp};
+        }
+        return devices;
+    };
+    co_return co_await runOffLoop(std::move(probe));
+}
+
+// ---- file operations ----
+
+QCoro::Task<QStringList> MtpTransport::listDirectories(Device device, QString remotePath)
+{
+    if (!isWindowsWpdDevice(device.id)) {
+        const QString path = mappedPath(device, remotePath);
+        co_return co_await runOffLoop<QStringList>(
+            [path] { return mounted_storage_files::listDirectories(path); });
+    }
+    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
+    const QVariantMap result = co_await runAction(QStringLiteral("list-dirs"), payload);
+    QStringList names;
+    for (const QVariant &value : valuesArray(result).value_or(QVariantList{})) {
+        const QString name = value.toString();
+        if (!name.isEmpty())
+            names << name;
+    }
+    co_return names;
+}
+
+QCoro::Task<bool> MtpTransport::fileExists(Device device, QString remotePath)
+{
+    if (!isWindowsWpdDevice(device.id)) {
+        const QString path = mappedPath(device, remotePath);
+        co_return co_await runOffLoop<bool>(
+            [path] { return mounted_storage_files::fileExists(path); });
+    }
+    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
+                                              {kPath, remotePath},
+                                              {QStringLiteral("type"), QStringLiteral("file")}};
+    const QVariantMap result = co_await runAction(QStringLiteral("exists"), payload);
+    co_return isTrue(result, QStringLiteral("exists"));
+}
+
+QCoro::Task<bool> MtpTransport::directoryExists(Device device, QString remotePath)
+{
+    if (!isWindowsWpdDevice(device.id)) {
+        const QString path = mappedPath(device, remotePath);
+        co_return co_await runOffLoop<bool>(
+            [path] { return mounted_storage_files::directoryExists(path); });
+    }
+    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
+                                              {kPath, remotePath},
+                                              {QStringLiteral("type"), QStringLiteral("dir")}};
+    const QVariantMap result = co_await runAction(QStringLiteral("exists"), payload);
+    co_return isTrue(result, QStringLiteral("exists"));
+}
+
+QCoro::Task<void> MtpTransport::createDirectory(Device device, QString remotePath)
+{
+    if (!isWindowsWpdDevice(device.id)) {
+        const QString path = mappedPath(device, remotePath);
+        co_await runOffLoop<bool>([path, remotePath] {
+            mounted_storage_files::createDirectory(path, remotePath);
+            return true;
+        });
+        co_return;
+    }
+    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
+    const QVariantMap result = co_await runAction(QStringLiteral("mkdirp"), payload);
+    if (!isTrue(result, QStringLiteral("ok")))
+        throw RemoteFileError(QStringLiteral("MTP create directory failed"), remotePath);
+}
+
+QCoro::Task<void> MtpTransport::pullFile(Device device, QString localPath, QString remotePath)
+{
+    if (!isWindowsWpdDevice(device.id)) {
+        const QString path = mappedPath(device, remotePath);
+        co_await runOffLoop<bool>([localPath, path, remotePath] {
+            mounted_storage_files::pullFile(localPath, path, remotePath);
+            return true;
+        });
+        co_return;
+    }
+    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
+                                            {QStringLiteral("remotePath"), remotePath},
+                                            {QStringLiteral("localPath"), deviceLocalPath(localPath)}};
+    const QVariantMap result = co_await runAction(QStringLiteral("pull"), payload);
+    if (!isTrue(result, QStringLiteral("ok")))
+        throw RemoteFileError(QStringLiteral("MTP pull failed"), remotePath);
+}
+
+QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QString remotePath)
+{
+    if (!isWindowsWpdDevice(device.id)) {
+        const QString path = mappedPath(device, remotePath);
+        co_await runOffLoop<bool>([localPath, path, remotePath] {
+            mounted_storage_files::pushFile(localPath, path, remotePath);
+            return true;
+        });
+        co_return;
+    }
+    const QString devicePath = windowsWpdPath(device.id);
+    const QString nativeLocal = deviceLocalPath(localPath);
+    const QString courier = courierPath();
+    if (!courier.isEmpty()) {
+        // mtp_courier only replaces: a new file always goes through the script's upload.
+        const QVariantMap existsPayload = QVariantMap{{kDevicePath, devicePath},
+                                                  {kPath, remotePath},
+                                                  {QStringLiteral("type"), QStringLiteral("file")}};
+        const QVariantMap existing = co_await runAction(QStringLiteral("exists"), existsPayload);
+        if (isTrue(existing, QStringLiteral("exists"))) {
+            const int status = co_await overwriteWithCourier(
+                courier, devicePath, remotePath, nativeLocal, m_options.courier.overwriteDeadline);
+            if (status == 0)
+                co_return;
+        }
+    }
+    const QVariantMap payload = QVariantMap{{kDevicePath, devicePath},
+                                            {QStringLiteral("localPath"), nativeLocal},
+                                            {QStringLiteral("remotePath"), remotePath}};
+    const QVariantMap result = co_await runAction(QStringLiteral("push"), payload);
+    if (!isTrue(result, QStringLiteral("ok")))
+        throw RemoteFileError(QStringLiteral("MTP push failed"), remotePath);
+}
+
+QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device,
+                                                                   QString remotePath)
+{
+    if (!isWindowsWpdDevice(device.id)) {
+        const QString path = mappedPath(device, remotePath);
+        co_return co_await runOffLoop<std::optional<QByteArray>>(
+            [path] { return mounted_storage_files::readFileBytes(path); });
+    }
+    const QString devicePath = windowsWpdPath(device.id);
+    const QString courier = courierPath();
+    if (!courier.isEmpty()) {
+        std::optional<QByteArray> bytes = co_await readWithCourier(
+            courier, devicePath, remotePath, m_options.courier.readDeadline);
+        if (bytes) {
+            if (bytes->isEmpty())
+                co_return std::nullopt;
+            co_return bytes;
+        }
+    }
+
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/veltolink_mtp_XXXXXX"));
+    if (!folder.isValid())
+        throw RemoteFileError(QStringLiteral("MTP pull failed: no temporary folder"), remotePath);
+    const QString localPath = deviceLocalPath(folder.filePath(QStringLiteral("read.bin")));
+    const QVariantMap payload = QVariantMap{{kDevicePath, devicePath},
+                                            {QStringLiteral("remotePath"), remotePath},
+                                            {QStringLiteral("localPath"), localPath}};
+    const QVariantMap result = co_await runAction(QStringLiteral("pull"), payload);
+    if (!isTrue(result, QStringLiteral("ok")) || !QFileInfo(localPath).isFile())
+        co_return std::nullopt;
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        co_return std::nullopt;
+    co_return file.readAll();
+}
+
+QCoro::Task<void> MtpTransport::deleteFile(Device device, QString remotePath)
+{
+    if (!isWindowsWpdDevice(device.id)) {
+        const QString path = mappedPath(device, remotePath);
+        co_await runOffLoop<bool>([path, remotePath] {
+            mounted_storage_files::deleteFile(path, remotePath);
+            return true;
+        });
+        co_return;
+    }
+    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
+    const QVariantMap result = co_await runAction(QStringLiteral("rm"), payload);
+    if (!isTrue(result, QStringLiteral("ok")))
+        throw RemoteFileError(QStringLiteral("MTP delete file failed"), remotePath);
+}
+
+QCoro::Task<std::optional<QDateTime>> MtpTransport::getLastModified(Device device,
+                                                                    QString remotePath)
+{
+    if (!isWindowsWpdDevice(device.id)) {
+        const QString path = mappedPath(device, remotePath);
+        co_return co_await runOffLoop<std::optional<QDateTime>>(
+            [path] { return mounted_storage_files::lastModified(path); });
+    }
+    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
+    const QVariantMap result = co_await runAction(QStringLiteral("mtime"), payload);
+    const QVariant seconds = result.value(QStringLiteral("unixSeconds"));
+    if (!isNumber(seconds))
+        co_return std::nullopt;
+    co_return QDateTime::fromSecsSinceEpoch(qint64(seconds.toDouble()), Qt::UTC).toLocalTime();
+}
+
+QCoro::Task<void> MtpTransport::setFileModifiedNow(Device device, QString remotePath)
+{
+    // The Windows Shell offers no way to set a portable device item's time.
+    if (isWindowsWpdDevice(device.id))
+        co_return;
+    try {
+        const QString path = mappedPath(device, remotePath);
+        co_await runOffLoop<bool>([path] {
+            mounted_storage_files::setFileModifiedNow(path);
+            return true;
+        });
+    } catch (const std::exception &error) {
+        diagLog(QStringLiteral("[MTP] set modified time failed: ") + errorText(error));
+    }
+}
+
+// ---- mission scan ----
+
+QCoro::Task<QList<QVariantMap>> MtpTransport::scanWindowsDjiMissions(Device device,
+                                                                     QStringList candidateRoots)
+{
+    if (!isWindowsWpdDevice(device.id))
+        co_return QList<QVariantMap>{};
+    const QString devicePath = windowsWpdPath(device.id);
+    const QString courier = courierPath();
+    if (!courier.isEmpty()) {
+        std::optional<QList<QVariantMap>> missions =
+            co_await scanWithCourier(courier, devicePath, djiPackages(), waypointFolderNames(),
+                                     candidateRoots, m_options.courier.scanDeadline);
+        if (missions)
+            co_return *missions;
+    }
+    const QVariantMap payload = QVariantMap{{kDevicePath, devicePath},
+                    {QStringLiteral("packages"), djiPackages()},
+                    {QStringLiteral("waypointFolderNames"), waypointFolderNames()},
+                    {QStringLiteral("candidateRoots"), candidateRoots}};
+    const QVariantMap result = co_await runAction(QStringLiteral("scan-dji-missions"), payload);
+    QList<QVariantMap> missions;
+    for (const QVariant &value : valuesArray(result).value_or(QVariantList{})) {
+        if (value.typeId() == QMetaType::QVariantMap)
+            missions << value.toMap();
+    }
+    co_return missions;
+}
+
+} // namespace velto

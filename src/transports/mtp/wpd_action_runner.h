@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+namespace velto::mtp {
+
+// Environment variables through which an action reaches the script. The payload never
+// travels any other way: values (paths, names) are data for the script, never script text.
+inline constexpr auto kWpdActionVariable = "VELTOLINK_WPD_ACTION";
+inline constexpr auto kWpdPayloadVariable = "VELTOLINK_WPD_PAYLOAD_B64";
+
+struct WpdActionRunOptions {
+    // A hung PowerShell would hold the process-wide queue forever; past this the run is
+    // terminated and, having printed no reply, fails like any run without one. The
+    // script's own waits end within about 140 s.
+    std::optional<std::chrono::milliseconds> deadline = std::chrono::minutes(10);
+};
+
+// The WPD action script as embedded in the application.
+QString wpdActionScriptText();
+
+// Runs one action of the WPD action script ("devices", "exists", "list-dirs", "mtime",
+// "mkdirp", "push", "pull", "rm", "scan-dji-missions") and returns its result map (see
+// interpretWpdReply). Runs are queued process-wide and start strictly in call order.
+// Throws StateError for a run without a reply or with a failure reply, and
+// CommandFailure (code 127) when PowerShell cannot be started.
+QCoro::Task<QVariantMap> runWindowsWpdAction(QString action, QVariantMap payload = {},
+                                             WpdActionRunOptions options = {});
+
+} // namespace velto::mtp

@@ -1,0 +1,202 @@
+#include "transports/mtp/mounted_storage.h"
+#include "transports/mtp/mtp_transport.h"
+
+#include "core/errors.h"
+#include "mtp_fake_device.h"
+#include "transports/mtp/windows_shell_resolver.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace velto;
+using velto::test::readFile;
+using velto::test::runTask;
+using velto::test::writeFile;
+
+namespace {
+
+// A folder standing in for /media/<user>: each sub-folder is one mounted volume.
+struct MountFolder {
+    QTemporaryDir temp;
+    QString media() const { return temp.path() + QStringLiteral("/media"); }
+    QString volume(const QString &name) const { return media() + QLatin1Char('/') + name; }
+    void mkdir(const QString &relative) const { QDir().mkpath(media() + QLatin1Char('/') + relative); }
+
+    MtpTransport transport() const
+    {
+        MtpTransportOptions options;
+        options.mountSearchFolders = QStringList{media()};
+        options.courier.candidates = QStringList{temp.path() + QStringLiteral("/absent")};
+        options.portableDevicesOptional = true;
+        return MtpTransport(options);
+    }
+    Device device(const QString &name) const
+    {
+        return Device{QStringLiteral("mtp-fs:") + volume(name), QStringLiteral("MTP ") + name,
+                      ConnectionType::mtp};
+    }
+};
+
+QStringList ids(const QList<Device> &devices)
+{
+    QStringList result;
+    for (const Device &device : devices)
+        result << device.id + QLatin1Char('=') + device.name;
+    return result;
+}
+
+} // namespace
+
+TEST(MountedStorage, ListsVolumesThatLookLikeAndroidStorage)
+{
+    // No PowerShell anywhere: the mounted-storage probe alone answers.
+    velto::test::FakeBin noShell;
+    mtp::resetWindowsShellForTesting();
+    MountFolder mounts;
+    mounts.mkdir(QStringLiteral("PHONE/DCIM"));        // a marker folder alone is enough
+    mounts.mkdir(QStringLiteral("USBSTICK/Backups"));  // no marker: not a phone
+    mounts.mkdir(QStringLiteral("mtp:host=DJI_RC_N1/Internal shared storage/Android"));
+    mounts.mkdir(QStringLiteral("CARD/Sub/Android"));  // nested, but not an MTP mount
+    writeFile(mounts.volume(QStringLiteral("FILEVOL")) + QStringLiteral("/Music"), "a file, not a folder");
+    const QList<Device> devices = runTask(mounts.transport().getConnectedDevices());
+    EXPECT_EQ(ids(devices),
+              (QStringList{QStringLiteral("mtp-fs:%1=MTP PHONE").arg(mounts.volume(QStringLiteral("PHONE"))),
+                           QStringLiteral("mtp-fs:%1=MTP mtp:host=DJI_RC_N1")
+                               .arg(mounts.volume(QStringLiteral("mtp:host=DJI_RC_N1")))}));
+}
+
+TEST(MountedStorage, PathsMapBelowTheRootOrTheNestedAndroidStorage)
+{
+    MountFolder mounts;
+    mounts.mkdir(QStringLiteral("FLAT/Android/data"));
+    mounts.mkdir(QStringLiteral("NESTED/Card/DCIM"));
+    mounts.mkdir(QStringLiteral("NESTED/Internal shared storage/Android/data"));
+    const QString flat = mounts.volume(QStringLiteral("FLAT"));
+    const QString nested = mounts.volume(QStringLiteral("NESTED"));
+    const struct {
+        QString root;
+        const char *remote;
+        QString mapped;
+    } cases[] = {
+        {flat, "/sdcard/Android/data/x.kmz", flat + QStringLiteral("/Android/data/x.kmz")},
+        {flat, "/sdcard/", flat},
+        {flat, "/sdcard/DCIM/", flat + QStringLiteral("/DCIM")},
+        {nested, "/sdcard/Android/data/x.kmz",
+         nested + QStringLiteral("/Internal shared storage/Android/data/x.kmz")},
+        {nested, "\\storage\\emulated\\0\\Android\\data", nested + QStringLiteral("/Internal shared storage/Android/data")},
+        // Only "Android/..." paths look one level down.
+        {nested, "/sdcard/DCIM/a.jpg", nested + QStringLiteral("/DCIM/a.jpg")},
+        {nested, "/sdcard/Android", nested + QStringLiteral("/Android")},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(mtp::resolveFilesystemPath(c.root, QString::fromUtf8(c.remote), QLatin1Char('/')), c.mapped)
+            << c.remote;
+    }
+    EXPECT_EQ(mtp::resolveFilesystemPath(QStringLiteral("E:\\"), QStringLiteral("/sdcard/DCIM/a.jpg"),
+                                         QLatin1Char('\\')),
+              QStringLiteral("E:\\DCIM\\a.jpg"));
+    EXPECT_EQ(mtp::resolveFilesystemPath(QStringLiteral("E:\\"), QStringLiteral("/sdcard/"),
+                                         QLatin1Char('\\')),
+              QStringLiteral("E:\\"));
+}
+
+TEST(MountedStorage, AnUnreadableNestedLookupIsAnExistsFailure)
+{
+    MountFolder mounts;
+    mounts.mkdir(QStringLiteral("PHONE/Storage"));
+    const QString storage = mounts.volume(QStringLiteral("PHONE/Storage"));
+    // "Android" below the storage is a symbolic link to itself: whether it is a folder
+    // cannot be told, which must not be mistaken for "no Android here".
+    std::filesystem::create_symlink("Android", (storage + QStringLiteral("/Android")).toStdString());
+    MtpTransport transport = mounts.transport();
+    try {
+        runTask(transport.fileExists(mounts.device(QStringLiteral("PHONE")),
+                                     QStringLiteral("/sdcard/Android/data/x.kmz")));
+        FAIL() << "no error";
+    } catch (const std::filesystem::filesystem_error &error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QLatin1String("Exists failed")));
+        EXPECT_EQ(QString::fromStdString(error.path1().string()), storage + QStringLiteral("/Android"));
+    }
+}
+
+TEST(MountedStorage, FileOperationsWorkOnTheMappedPaths)
+{
+    MountFolder mounts;
+    mounts.mkdir(QStringLiteral("PHONE/Internal shared storage/Android/data/dji.go.v5/files/Waypoint"));
+    const Device phone = mounts.device(QStringLiteral("PHONE"));
+    const QString base = mounts.volume(QStringLiteral("PHONE/Internal shared storage"));
+    MtpTransport transport = mounts.transport();
+    const QString waypoint = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypoint");
+    const QString remote = waypoint + QStringLiteral("/u1/u1.kmz");
+
+    runTask(transport.createDirectory(phone, waypoint + QStringLiteral("/u1")));
+    runTask(transport.createDirectory(phone, waypoint + QStringLiteral("/u1"))); // exists: fine
+    const QString local = writeFile(mounts.temp.path() + QStringLiteral("/local.kmz"), "v1");
+    runTask(transport.pushFile(phone, local, remote));
+    writeFile(local, "v2");
+    runTask(transport.pushFile(phone, local, remote)); // replaces
+    EXPECT_EQ(readFile(base + QStringLiteral("/Android/data/dji.go.v5/files/Waypoint/u1/u1.kmz")),
+              QByteArray("v2"));
+    EXPECT_EQ(QDir(base + QStringLiteral("/Android/data/dji.go.v5/files/Waypoint/u1")).entryList(QDir::Files),
+              QStringList{QStringLiteral("u1.kmz")});
+
+    EXPECT_TRUE(runTask(transport.fileExists(phone, remote)));
+    EXPECT_FALSE(runTask(transport.directoryExists(phone, remote)));
+    EXPECT_TRUE(runTask(transport.directoryExists(phone, waypoint)));
+    EXPECT_EQ(runTask(transport.listDirectories(phone, waypoint)), QStringList{QStringLiteral("u1")});
+    EXPECT_TRUE(runTask(transport.listDirectories(phone, waypoint + QStringLiteral("/none"))).isEmpty());
+    EXPECT_EQ(runTask(transport.readFileBytes(phone, remote)), QByteArray("v2"));
+    EXPECT_FALSE(runTask(transport.readFileBytes(phone, waypoint + QStringLiteral("/none"))).has_value());
+
+    const QString pulled = mounts.temp.path() + QStringLiteral("/out/sub/copy.kmz");
+    runTask(transport.pullFile(phone, pulled, remote));
+    EXPECT_EQ(readFile(pulled), QByteArray("v2"));
+
+    const QString file = base + QStringLiteral("/Android/data/dji.go.v5/files/Waypoint/u1/u1.kmz");
+    QFile handle(file);
+    ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+    handle.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime);
+    handle.close();
+    const QDateTime before = *runTask(transport.getLastModified(phone, remote));
+    runTask(transport.setFileModifiedNow(phone, remote));
+    const QDateTime after = *runTask(transport.getLastModified(phone, remote));
+    EXPECT_GT(after.toSecsSinceEpoch() - before.toSecsSinceEpoch(), 2 * 24 * 3600);
+    EXPECT_TRUE(runTask(transport.getLastModified(phone, waypoint)).has_value());
+    EXPECT_FALSE(runTask(transport.getLastModified(phone, waypoint + QStringLiteral("/none"))).has_value());
+    runTask(transport.setFileModifiedNow(phone, waypoint + QStringLiteral("/none"))); // no error
+
+    runTask(transport.deleteFile(phone, remote));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    runTask(transport.deleteFile(phone, remote)); // missing: fine
+}
+
+TEST(MountedStorage, MissingFilesAreReportedWithTheirPaths)
+{
+    MountFolder mounts;
+    mounts.mkdir(QStringLiteral("PHONE/DCIM"));
+    const Device phone = mounts.device(QStringLiteral("PHONE"));
+    MtpTransport transport = mounts.transport();
+    try {
+        runTask(transport.pullFile(phone, mounts.temp.path() + QStringLiteral("/x"),
+                                   QStringLiteral("/sdcard/DCIM/none.jpg")));
+        FAIL() << "no error";
+    } catch (const RemoteFileError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Remote file not found"));
+        EXPECT_EQ(error.remotePath(), QStringLiteral("/sdcard/DCIM/none.jpg"));
+    }
+    const QString missingLocal = mounts.temp.path() + QStringLiteral("/none.kmz");
+    try {
+        runTask(transport.pushFile(phone, missingLocal, QStringLiteral("/sdcard/DCIM/x.kmz")));
+        FAIL() << "no error";
+    } catch (const RemoteFileError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Local file not found"));
+        EXPECT_EQ(error.remotePath(), missingLocal);
+    }
+}
