@@ -1,3 +1,4 @@
+#include "qt_printers.h"
 #include "transports/mtp/mounted_storage.h"
 #include "transports/mtp/mtp_transport.h"
 
@@ -27,7 +28,10 @@ struct MountFolder {
     QTemporaryDir temp;
     QString media() const { return temp.path() + QStringLiteral("/media"); }
     QString volume(const QString &name) const { return media() + QLatin1Char('/') + name; }
-    void mkdir(const QString &relative) const { QDir().mkpath(media() + QLatin1Char('/') + relative); }
+    void mkdir(const QString &relative) const
+    {
+        QDir().mkpath(media() + QLatin1Char('/') + relative);
+    }
 
     MtpTransport transport() const
     {
@@ -60,16 +64,18 @@ TEST(MountedStorage, ListsVolumesThatLookLikeAndroidStorage)
     velto::test::FakeBin noShell;
     mtp::resetWindowsShellForTesting();
     MountFolder mounts;
-    mounts.mkdir(QStringLiteral("PHONE/DCIM"));        // a marker folder alone is enough
-    mounts.mkdir(QStringLiteral("USBSTICK/Backups"));  // no marker: not a phone
+    mounts.mkdir(QStringLiteral("PHONE/DCIM"));       // a marker folder alone is enough
+    mounts.mkdir(QStringLiteral("USBSTICK/Backups")); // no marker: not a phone
     mounts.mkdir(QStringLiteral("mtp:host=DJI_RC_N1/Internal shared storage/Android"));
-    mounts.mkdir(QStringLiteral("CARD/Sub/Android"));  // nested, but not an MTP mount
-    writeFile(mounts.volume(QStringLiteral("FILEVOL")) + QStringLiteral("/Music"), "a file, not a folder");
+    mounts.mkdir(QStringLiteral("CARD/Sub/Android")); // nested, but not an MTP mount
+    writeFile(mounts.volume(QStringLiteral("FILEVOL")) + QStringLiteral("/Music"),
+              "a file, not a folder");
     const QList<Device> devices = runTask(mounts.transport().getConnectedDevices());
     EXPECT_EQ(ids(devices),
-              (QStringList{QStringLiteral("mtp-fs:%1=MTP PHONE").arg(mounts.volume(QStringLiteral("PHONE"))),
-                           QStringLiteral("mtp-fs:%1=MTP mtp:host=DJI_RC_N1")
-                               .arg(mounts.volume(QStringLiteral("mtp:host=DJI_RC_N1")))}));
+              (QStringList{
+                  QStringLiteral("mtp-fs:%1=MTP PHONE").arg(mounts.volume(QStringLiteral("PHONE"))),
+                  QStringLiteral("mtp-fs:%1=MTP mtp:host=DJI_RC_N1")
+                      .arg(mounts.volume(QStringLiteral("mtp:host=DJI_RC_N1")))}));
 }
 
 TEST(MountedStorage, PathsMapBelowTheRootOrTheNestedAndroidStorage)
@@ -90,17 +96,19 @@ TEST(MountedStorage, PathsMapBelowTheRootOrTheNestedAndroidStorage)
         {flat, "/sdcard/DCIM/", flat + QStringLiteral("/DCIM")},
         {nested, "/sdcard/Android/data/x.kmz",
          nested + QStringLiteral("/Internal shared storage/Android/data/x.kmz")},
-        {nested, "\\storage\\emulated\\0\\Android\\data", nested + QStringLiteral("/Internal shared storage/Android/data")},
+        {nested, "\\storage\\emulated\\0\\Android\\data",
+         nested + QStringLiteral("/Internal shared storage/Android/data")},
         // Only "Android/..." paths look one level down.
         {nested, "/sdcard/DCIM/a.jpg", nested + QStringLiteral("/DCIM/a.jpg")},
         {nested, "/sdcard/Android", nested + QStringLiteral("/Android")},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(mtp::resolveFilesystemPath(c.root, QString::fromUtf8(c.remote), QLatin1Char('/')), c.mapped)
+        EXPECT_EQ(mtp::resolveFilesystemPath(c.root, QString::fromUtf8(c.remote), QLatin1Char('/')),
+                  c.mapped)
             << c.remote;
     }
-    EXPECT_EQ(mtp::resolveFilesystemPath(QStringLiteral("E:\\"), QStringLiteral("/sdcard/DCIM/a.jpg"),
-                                         QLatin1Char('\\')),
+    EXPECT_EQ(mtp::resolveFilesystemPath(QStringLiteral("E:\\"),
+                                         QStringLiteral("/sdcard/DCIM/a.jpg"), QLatin1Char('\\')),
               QStringLiteral("E:\\DCIM\\a.jpg"));
     EXPECT_EQ(mtp::resolveFilesystemPath(QStringLiteral("E:\\"), QStringLiteral("/sdcard/"),
                                          QLatin1Char('\\')),
@@ -114,7 +122,8 @@ TEST(MountedStorage, AnUnreadableNestedLookupIsAnExistsFailure)
     const QString storage = mounts.volume(QStringLiteral("PHONE/Storage"));
     // "Android" below the storage is a symbolic link to itself: whether it is a folder
     // cannot be told, which must not be mistaken for "no Android here".
-    std::filesystem::create_symlink("Android", (storage + QStringLiteral("/Android")).toStdString());
+    std::filesystem::create_symlink("Android",
+                                    (storage + QStringLiteral("/Android")).toStdString());
     MtpTransport transport = mounts.transport();
     try {
         runTask(transport.fileExists(mounts.device(QStringLiteral("PHONE")),
@@ -122,14 +131,16 @@ TEST(MountedStorage, AnUnreadableNestedLookupIsAnExistsFailure)
         FAIL() << "no error";
     } catch (const std::filesystem::filesystem_error &error) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QLatin1String("Exists failed")));
-        EXPECT_EQ(QString::fromStdString(error.path1().string()), storage + QStringLiteral("/Android"));
+        EXPECT_EQ(QString::fromStdString(error.path1().string()),
+                  storage + QStringLiteral("/Android"));
     }
 }
 
 TEST(MountedStorage, FileOperationsWorkOnTheMappedPaths)
 {
     MountFolder mounts;
-    mounts.mkdir(QStringLiteral("PHONE/Internal shared storage/Android/data/dji.go.v5/files/Waypoint"));
+    mounts.mkdir(
+        QStringLiteral("PHONE/Internal shared storage/Android/data/dji.go.v5/files/Waypoint"));
     const Device phone = mounts.device(QStringLiteral("PHONE"));
     const QString base = mounts.volume(QStringLiteral("PHONE/Internal shared storage"));
     MtpTransport transport = mounts.transport();
@@ -144,16 +155,20 @@ TEST(MountedStorage, FileOperationsWorkOnTheMappedPaths)
     runTask(transport.pushFile(phone, local, remote)); // replaces
     EXPECT_EQ(readFile(base + QStringLiteral("/Android/data/dji.go.v5/files/Waypoint/u1/u1.kmz")),
               QByteArray("v2"));
-    EXPECT_EQ(QDir(base + QStringLiteral("/Android/data/dji.go.v5/files/Waypoint/u1")).entryList(QDir::Files),
+    EXPECT_EQ(QDir(base + QStringLiteral("/Android/data/dji.go.v5/files/Waypoint/u1"))
+                  .entryList(QDir::Files),
               QStringList{QStringLiteral("u1.kmz")});
 
     EXPECT_TRUE(runTask(transport.fileExists(phone, remote)));
     EXPECT_FALSE(runTask(transport.directoryExists(phone, remote)));
     EXPECT_TRUE(runTask(transport.directoryExists(phone, waypoint)));
-    EXPECT_EQ(runTask(transport.listDirectories(phone, waypoint)), QStringList{QStringLiteral("u1")});
-    EXPECT_TRUE(runTask(transport.listDirectories(phone, waypoint + QStringLiteral("/none"))).isEmpty());
+    EXPECT_EQ(runTask(transport.listDirectories(phone, waypoint)),
+              QStringList{QStringLiteral("u1")});
+    EXPECT_TRUE(
+        runTask(transport.listDirectories(phone, waypoint + QStringLiteral("/none"))).isEmpty());
     EXPECT_EQ(runTask(transport.readFileBytes(phone, remote)), QByteArray("v2"));
-    EXPECT_FALSE(runTask(transport.readFileBytes(phone, waypoint + QStringLiteral("/none"))).has_value());
+    EXPECT_FALSE(
+        runTask(transport.readFileBytes(phone, waypoint + QStringLiteral("/none"))).has_value());
 
     const QString pulled = mounts.temp.path() + QStringLiteral("/out/sub/copy.kmz");
     runTask(transport.pullFile(phone, pulled, remote));
@@ -169,7 +184,8 @@ TEST(MountedStorage, FileOperationsWorkOnTheMappedPaths)
     const QDateTime after = *runTask(transport.getLastModified(phone, remote));
     EXPECT_GT(after.toSecsSinceEpoch() - before.toSecsSinceEpoch(), 2 * 24 * 3600);
     EXPECT_TRUE(runTask(transport.getLastModified(phone, waypoint)).has_value());
-    EXPECT_FALSE(runTask(transport.getLastModified(phone, waypoint + QStringLiteral("/none"))).has_value());
+    EXPECT_FALSE(
+        runTask(transport.getLastModified(phone, waypoint + QStringLiteral("/none"))).has_value());
     runTask(transport.setFileModifiedNow(phone, waypoint + QStringLiteral("/none"))); // no error
 
     runTask(transport.deleteFile(phone, remote));

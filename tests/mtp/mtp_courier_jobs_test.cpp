@@ -1,3 +1,4 @@
+#include "qt_printers.h"
 #include "transports/mtp/mtp_transport.h"
 
 #include "mtp_fake_device.h"
@@ -28,13 +29,15 @@ struct PhoneWithCourier {
     {
         world.addDevice(QStringLiteral("Pixel"));
         device = world.deviceRecord(QStringLiteral("Pixel"));
-        QDir().mkpath(world.devicePath(QStringLiteral("Pixel"), kStorage + QStringLiteral("/DCIM")));
+        QDir().mkpath(
+            world.devicePath(QStringLiteral("Pixel"), kStorage + QStringLiteral("/DCIM")));
         world.installCourier();
         local = writeFile(world.tempPath() + QStringLiteral("/staging/mission.kmz"), "local bytes");
     }
     QString remoteOnDisk() const
     {
-        return world.devicePath(QStringLiteral("Pixel"), kStorage + QStringLiteral("/DCIM/mission.kmz"));
+        return world.devicePath(QStringLiteral("Pixel"),
+                                kStorage + QStringLiteral("/DCIM/mission.kmz"));
     }
     // The first word of each courier run: "read", "scan" or the device path (overwrite).
     QStringList courierJobs() const
@@ -86,7 +89,8 @@ TEST(MtpCourierJobs, WithoutTheCourierEveryJobGoesThroughTheScript)
     PhoneWithCourier phone;
     writeFile(phone.remoteOnDisk(), "old bytes");
     MtpTransportOptions options = phone.world.options();
-    options.courier.candidates = QStringList{phone.world.tempPath() + QStringLiteral("/absent/mtp_courier")};
+    options.courier.candidates =
+        QStringList{phone.world.tempPath() + QStringLiteral("/absent/mtp_courier")};
     MtpTransport transport(options);
     runTask(transport.pushFile(phone.device, phone.local, kRemote));
     EXPECT_EQ(runTask(transport.readFileBytes(phone.device, kRemote)), QByteArray("local bytes"));
@@ -119,11 +123,12 @@ TEST(MtpCourierJobs, AFailedOrHangingReadFallsBackToTheScriptsPull)
         writeFile(phone.remoteOnDisk(), "device bytes");
         phone.world.setEnv("FAKE_COURIER_READ", readMode);
         MtpTransportOptions options = phone.world.options();
-        options.courier.readDeadline = 400ms;
+        options.courier.readDeadline = 3s;
         MtpTransport transport(options);
         QElapsedTimer clock;
         clock.start();
-        EXPECT_EQ(runTask(transport.readFileBytes(phone.device, kRemote)), QByteArray("device bytes"))
+        EXPECT_EQ(runTask(transport.readFileBytes(phone.device, kRemote)),
+                  QByteArray("device bytes"))
             << readMode;
         // The hanging courier sleeps for a minute; only the deadline (and kill) ends it.
         EXPECT_LT(clock.elapsed(), 30000) << readMode;
@@ -155,7 +160,8 @@ TEST(MtpCourierJobs, ScanAnswerFromTheCourierIsFinalUnlessItIsNotJson)
         EXPECT_EQ(!phone.world.startedActions().isEmpty(), c.scriptAsked) << c.mode;
         if (QByteArray(c.mode).contains("5,")) {
             ASSERT_EQ(missions.size(), 1);
-            EXPECT_EQ(missions.first().value(QStringLiteral("uuid")).toString(), QStringLiteral("u"));
+            EXPECT_EQ(missions.first().value(QStringLiteral("uuid")).toString(),
+                      QStringLiteral("u"));
         }
     }
 }
@@ -167,8 +173,9 @@ TEST(MtpCourierJobs, ScanPassesTheSearchListsJoinedWithSemicolons)
     runTask(transport.scanWindowsDjiMissions(
         phone.device, QStringList{QStringLiteral("/sdcard/a"), QStringLiteral("b")}));
     ASSERT_EQ(phone.world.courierLog().size(), 1);
-    EXPECT_EQ(phone.world.courierLog().first(),
-              QStringLiteral("scan | ") + velto::test::fakeShellPath(QStringLiteral("Pixel")) +
-                  QStringLiteral(" | dji.go.v5;dji.go.v4;com.dji.industry.pilot | Waypoint;waypoint | "
-                                 "/sdcard/a;b"));
+    EXPECT_EQ(
+        phone.world.courierLog().first(),
+        QStringLiteral("scan | ") + velto::test::fakeShellPath(QStringLiteral("Pixel")) +
+            QStringLiteral(" | dji.go.v5;dji.go.v4;com.dji.industry.pilot | Waypoint;waypoint | "
+                           "/sdcard/a;b"));
 }

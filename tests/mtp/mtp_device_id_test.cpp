@@ -1,3 +1,4 @@
+#include "qt_printers.h"
 #include "transports/mtp/mtp_device_id.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(MtpDeviceId, FsIdsCarryTheRootVerbatim)
 TEST(MtpDeviceId, OtherIdsAreNotFilesystemDevices)
 {
     for (const QString &id : {QStringLiteral("R5CT10ABCDE"), QStringLiteral("ios-afc:00008030"),
-                             QStringLiteral("mtp-")}) {
+                              QStringLiteral("mtp-")}) {
         try {
             extractFsRoot(id);
             FAIL() << "accepted " << id.toStdString();

@@ -1,3 +1,4 @@
+#include "qt_printers.h"
 #include "transports/mtp/mtp_transport.h"
 
 #include "core/errors.h"
@@ -9,8 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace velto;
-using velto::test::FakeWpdWorld;
 using velto::test::fakeShellPath;
+using velto::test::FakeWpdWorld;
 using velto::test::runTask;
 
 namespace {
@@ -30,9 +31,11 @@ TEST(MtpDiscovery, ListsPortableDevicesWithAndroidOrGenericNames)
     FakeWpdWorld world;
     // Android found at each of the places the script looks.
     world.addDevice(QStringLiteral("Pixel 8"));
-    QDir().mkpath(world.devicePath(QStringLiteral("Pixel 8"), QStringLiteral("Internal shared storage/Android")));
+    QDir().mkpath(world.devicePath(QStringLiteral("Pixel 8"),
+                                   QStringLiteral("Internal shared storage/Android")));
     world.addDevice(QStringLiteral("DJI RC"));
-    QDir().mkpath(world.devicePath(QStringLiteral("DJI RC"), QStringLiteral("Memoria condivisa interna/Android")));
+    QDir().mkpath(world.devicePath(QStringLiteral("DJI RC"),
+                                   QStringLiteral("Memoria condivisa interna/Android")));
     world.addDevice(QStringLiteral("Tab"));
     QDir().mkpath(world.devicePath(QStringLiteral("Tab"), QStringLiteral("SD card/Android")));
     // No Android anywhere: still listed, marked generic.
@@ -75,7 +78,8 @@ TEST(MtpDiscovery, NonAsciiDeviceNamesRoundTripThroughTheId)
     EXPECT_EQ(devices.first().name, QStringLiteral("MTP ") + name);
     EXPECT_EQ(mtp::windowsWpdPath(devices.first().id), fakeShellPath(name));
     // And the decoded path finds the device again.
-    EXPECT_TRUE(runTask(transport.fileExists(devices.first(), QStringLiteral("/sdcard/Android/data/x.txt"))));
+    EXPECT_TRUE(runTask(
+        transport.fileExists(devices.first(), QStringLiteral("/sdcard/Android/data/x.txt"))));
 }
 
 TEST(MtpDiscovery, DevicesReplyElementsAreReadDefensively)
@@ -87,9 +91,9 @@ TEST(MtpDiscovery, DevicesReplyElementsAreReadDefensively)
                  "{\"id\":\"dev-c\",\"name\":\"C\",\"hasAndroid\":true}]}");
     MtpTransport transport(world.options());
     const QList<Device> devices = runTask(transport.getConnectedDevices());
-    EXPECT_EQ(names(devices), (QStringList{QStringLiteral("MTP Portable Device (generic)"),
-                                           QStringLiteral("MTP B (generic)"),
-                                           QStringLiteral("MTP C")}));
+    EXPECT_EQ(names(devices),
+              (QStringList{QStringLiteral("MTP Portable Device (generic)"),
+                           QStringLiteral("MTP B (generic)"), QStringLiteral("MTP C")}));
     EXPECT_EQ(devices.first().id, mtp::encodeWindowsWpdId(QStringLiteral("dev-a")));
 }
 

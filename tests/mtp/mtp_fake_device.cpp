@@ -63,8 +63,8 @@ void FakeWpdWorld::setEnv(const std::string &name, const QByteArray &value)
 
 QString FakeWpdWorld::installCourier()
 {
-    m_courier = m_bin.installScript(QStringLiteral("mtp_courier"),
-                                    QStringLiteral("fake_mtp_courier.py"));
+    m_courier =
+        m_bin.installScript(QStringLiteral("mtp_courier"), QStringLiteral("fake_mtp_courier.py"));
     return m_courier;
 }
 
@@ -98,8 +98,9 @@ MtpTransportOptions FakeWpdWorld::options() const
     MtpTransportOptions options;
     // Never pick up a real mtp_courier from the build tree; an absent candidate means
     // "not installed".
-    options.courier.candidates = QStringList{
-        m_courier.isEmpty() ? m_temp.path() + QStringLiteral("/no-courier/mtp_courier") : m_courier};
+    options.courier.candidates =
+        QStringList{m_courier.isEmpty() ? m_temp.path() + QStringLiteral("/no-courier/mtp_courier")
+                                        : m_courier};
     // No mounted storage unless a test asks for it.
     options.mountSearchFolders = QStringList{m_temp.path() + QStringLiteral("/no-mounts")};
     return options;

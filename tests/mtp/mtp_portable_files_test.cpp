@@ -1,3 +1,4 @@
+#include "qt_printers.h"
 #include "transports/mtp/mtp_transport.h"
 
 #include "core/errors.h"
@@ -61,8 +62,8 @@ TEST(MtpPortableFiles, ListDirectoriesArrivesAsValuesAndKeepsOnlyFolders)
     EXPECT_EQ(runTask(transport.listDirectories(
                   phone.device, QStringLiteral("/sdcard/Android/data/dji.go.v5/files"))),
               (QStringList{QStringLiteral("Waypoint"), QStringLiteral("waypoint_old")}));
-    EXPECT_TRUE(runTask(transport.listDirectories(phone.device, QStringLiteral("/sdcard/Nope")))
-                    .isEmpty());
+    EXPECT_TRUE(
+        runTask(transport.listDirectories(phone.device, QStringLiteral("/sdcard/Nope"))).isEmpty());
 }
 
 TEST(MtpPortableFiles, ExistsTellsFilesFromFolders)
@@ -84,12 +85,14 @@ TEST(MtpPortableFiles, CreatePushPullDeleteAndModifiedTime)
     FakePhone phone;
     QDir().mkpath(phone.storagePath(QStringLiteral("Android/data")));
     MtpTransport transport(phone.world.options());
-    const QString remoteFolder = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypoint/") +
-                                 QLatin1String(kUuid);
+    const QString remoteFolder =
+        QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypoint/") + QLatin1String(kUuid);
     runTask(transport.createDirectory(phone.device, remoteFolder));
-    EXPECT_TRUE(QFileInfo(phone.storagePath(missionRelative()).section(QLatin1Char('/'), 0, -2)).isDir());
+    EXPECT_TRUE(
+        QFileInfo(phone.storagePath(missionRelative()).section(QLatin1Char('/'), 0, -2)).isDir());
 
-    const QString local = writeFile(phone.world.tempPath() + QStringLiteral("/local/new.kmz"), "new bytes");
+    const QString local =
+        writeFile(phone.world.tempPath() + QStringLiteral("/local/new.kmz"), "new bytes");
     const QString remote = QStringLiteral("/sdcard/") + missionRelative();
     runTask(transport.pushFile(phone.device, local, remote));
     // The upload arrives under the target name, not the local file's name.
@@ -99,7 +102,8 @@ TEST(MtpPortableFiles, CreatePushPullDeleteAndModifiedTime)
     runTask(transport.pullFile(phone.device, pulled, remote));
     EXPECT_EQ(readFile(pulled), QByteArray("new bytes"));
 
-    const std::optional<QDateTime> modified = runTask(transport.getLastModified(phone.device, remote));
+    const std::optional<QDateTime> modified =
+        runTask(transport.getLastModified(phone.device, remote));
     ASSERT_TRUE(modified.has_value());
     EXPECT_EQ(modified->toSecsSinceEpoch(),
               QFileInfo(phone.storagePath(missionRelative())).lastModified().toSecsSinceEpoch());
@@ -138,13 +142,21 @@ TEST(MtpPortableFiles, ActionFailuresReachTheCallerWithTheirTexts)
         std::function<QCoro::Task<void>()> step;
     } steps[] = {
         {"MTP create directory failed",
-         [&] { return transport.createDirectory(phone.device, QStringLiteral("/sdcard/A")); }},
+         [&] {
+             return transport.createDirectory(phone.device, QStringLiteral("/sdcard/A"));
+         }},
         {"MTP delete file failed",
-         [&] { return transport.deleteFile(phone.device, QStringLiteral("/sdcard/A")); }},
+         [&] {
+             return transport.deleteFile(phone.device, QStringLiteral("/sdcard/A"));
+         }},
         {"MTP pull failed",
-         [&] { return transport.pullFile(phone.device, local, QStringLiteral("/sdcard/A")); }},
+         [&] {
+             return transport.pullFile(phone.device, local, QStringLiteral("/sdcard/A"));
+         }},
         {"MTP push failed",
-         [&] { return transport.pushFile(phone.device, local, QStringLiteral("/sdcard/A")); }},
+         [&] {
+             return transport.pushFile(phone.device, local, QStringLiteral("/sdcard/A"));
+         }},
     };
     for (const auto &step : steps) {
         try {
@@ -163,8 +175,9 @@ TEST(MtpPortableFiles, ReadThroughTheScriptGivesBytesEvenWhenEmpty)
     phone.storageFile(QStringLiteral("DCIM/full.bin"), QByteArray("\x00\x01\xff", 3));
     phone.storageFile(QStringLiteral("DCIM/empty.bin"), QByteArray());
     MtpTransport transport(phone.world.options());
-    EXPECT_EQ(runTask(transport.readFileBytes(phone.device, QStringLiteral("/sdcard/DCIM/full.bin"))),
-              QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(
+        runTask(transport.readFileBytes(phone.device, QStringLiteral("/sdcard/DCIM/full.bin"))),
+        QByteArray("\x00\x01\xff", 3));
     const std::optional<QByteArray> empty =
         runTask(transport.readFileBytes(phone.device, QStringLiteral("/sdcard/DCIM/empty.bin")));
     ASSERT_TRUE(empty.has_value());
@@ -172,9 +185,7 @@ TEST(MtpPortableFiles, ReadThroughTheScriptGivesBytesEvenWhenEmpty)
     // The script's failure is raised after the temporary folder is gone.
     EXPECT_THROW(runTask(transport.readFileBytes(phone.device, QStringLiteral("/sdcard/none.bin"))),
                  StateError);
-    EXPECT_TRUE(QDir::temp()
-                    .entryList({QStringLiteral("veltolink_mtp_*")}, QDir::Dirs)
-                    .isEmpty());
+    EXPECT_TRUE(QDir::temp().entryList({QStringLiteral("veltolink_mtp_*")}, QDir::Dirs).isEmpty());
 }
 
 TEST(MtpPortableFiles, ScriptScanReadsTheFirstRootWithMissions)
@@ -182,26 +193,30 @@ TEST(MtpPortableFiles, ScriptScanReadsTheFirstRootWithMissions)
     FakePhone phone;
     const QString root = QStringLiteral("Android/data/dji.go.v5/files/Waypoint/");
     const QString other = QStringLiteral("0a1b2c3d-0000-4e5f-8a9b-00112233ffcc");
-    phone.storageFile(root + QLatin1String(kUuid) + QLatin1Char('/') + QLatin1String(kUuid) + QStringLiteral(".kmz"), "k");
-    phone.storageFile(root + QStringLiteral("map_preview/") + QLatin1String(kUuid) + QLatin1Char('/') +
-                          QLatin1String(kUuid) + QStringLiteral(".png"),
+    phone.storageFile(root + QLatin1String(kUuid) + QLatin1Char('/') + QLatin1String(kUuid) +
+                          QStringLiteral(".kmz"),
+                      "k");
+    phone.storageFile(root + QStringLiteral("map_preview/") + QLatin1String(kUuid) +
+                          QLatin1Char('/') + QLatin1String(kUuid) + QStringLiteral(".png"),
                       "p");
     phone.storageFile(root + other + QLatin1Char('/') + other + QStringLiteral(".kmz"), "k");
     phone.storageFile(root + QStringLiteral("not-a-uuid/not-a-uuid.kmz"), "k");
     QDir().mkpath(phone.storagePath(root + QStringLiteral("0a1b2c3d-0000-4e5f-8a9b-00112233ffff")));
     // A later package's missions are not read once the first root had some.
-    phone.storageFile(QStringLiteral("Android/data/dji.go.v4/files/waypoint/") + other + QLatin1Char('/') +
-                          other + QStringLiteral(".kmz"),
+    phone.storageFile(QStringLiteral("Android/data/dji.go.v4/files/waypoint/") + other +
+                          QLatin1Char('/') + other + QStringLiteral(".kmz"),
                       "k");
 
     MtpTransport transport(phone.world.options());
     const QList<QVariantMap> missions = runTask(transport.scanWindowsDjiMissions(
-        phone.device, QStringList{QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint")}));
+        phone.device,
+        QStringList{QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint")}));
     ASSERT_EQ(missions.size(), 2);
     const QVariantMap first = missions.first();
     EXPECT_EQ(first.value(QStringLiteral("uuid")).toString(), QLatin1String(kUuid));
     EXPECT_EQ(first.value(QStringLiteral("missionPath")).toString(),
-              QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint/%1/%1.kmz").arg(QLatin1String(kUuid)));
+              QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint/%1/%1.kmz")
+                  .arg(QLatin1String(kUuid)));
     EXPECT_EQ(first.value(QStringLiteral("previewPath")).toString(),
               QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint/map_preview/%1/%1.png")
                   .arg(QLatin1String(kUuid)));
@@ -219,7 +234,8 @@ TEST(MtpPortableFiles, ScanOfMountedStorageIsEmpty)
 {
     FakeWpdWorld world;
     MtpTransport transport(world.options());
-    const Device drive{QStringLiteral("mtp-fs:F:\\"), QStringLiteral("MTP F:"), ConnectionType::mtp};
+    const Device drive{QStringLiteral("mtp-fs:F:\\"), QStringLiteral("MTP F:"),
+                       ConnectionType::mtp};
     EXPECT_TRUE(runTask(transport.scanWindowsDjiMissions(drive, {})).isEmpty());
     EXPECT_TRUE(world.startedActions().isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "qt_printers.h"
 #include "transports/mtp/wpd_action_runner.h"
 
 #include "core/errors.h"
@@ -56,10 +57,9 @@ TEST(WpdActionScript, IsEmbeddedAndSafeToPassAsOneCommandArgument)
     EXPECT_FALSE(script.contains(QLatin1Char('"')));
     EXPECT_LT(script.size(), 30000);
     EXPECT_TRUE(script.contains(QLatin1String("VELTOLINK_WPD_PAYLOAD_B64")));
-    for (const char *action : {"devices", "exists", "list-dirs", "mtime", "mkdirp", "push",
-                               "pull", "rm", "scan-dji-missions"}) {
-        EXPECT_TRUE(script.contains(QStringLiteral("'%1' {").arg(QLatin1String(action))))
-            << action;
+    for (const char *action : {"devices", "exists", "list-dirs", "mtime", "mkdirp", "push", "pull",
+                               "rm", "scan-dji-missions"}) {
+        EXPECT_TRUE(script.contains(QStringLiteral("'%1' {").arg(QLatin1String(action)))) << action;
     }
 }
 
@@ -93,9 +93,10 @@ TEST(WindowsShellResolver, CandidatesFollowSystemRootAndWindir)
     environment.insert(QStringLiteral("SystemRoot"), QStringLiteral("C:\\Windows"));
     environment.insert(QStringLiteral("WINDIR"), QString());
     EXPECT_EQ(windowsShellCandidates(environment),
-              (QStringList{QStringLiteral("C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe"),
-                           QStringLiteral("powershell.exe"), QStringLiteral("powershell"),
-                           QStringLiteral("pwsh.exe"), QStringLiteral("pwsh")}));
+              (QStringList{
+                  QStringLiteral("C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe"),
+                  QStringLiteral("powershell.exe"), QStringLiteral("powershell"),
+                  QStringLiteral("pwsh.exe"), QStringLiteral("pwsh")}));
 }
 
 TEST(WpdActionRunner, ConcurrentActionsRunOneAfterAnotherInCallOrder)
@@ -113,9 +114,9 @@ TEST(WpdActionRunner, ConcurrentActionsRunOneAfterAnotherInCallOrder)
     QStringList order;
     for (const QString &line : world.shellLog())
         order << line.section(QLatin1Char(' '), 0, 1);
-    EXPECT_EQ(order, (QStringList{QStringLiteral("start mtime"), QStringLiteral("end mtime"),
-                                  QStringLiteral("start list-dirs"),
-                                  QStringLiteral("end list-dirs")}));
+    EXPECT_EQ(order,
+              (QStringList{QStringLiteral("start mtime"), QStringLiteral("end mtime"),
+                           QStringLiteral("start list-dirs"), QStringLiteral("end list-dirs")}));
 }
 
 TEST(WpdActionRunner, AFailedRunDoesNotBlockTheNext)

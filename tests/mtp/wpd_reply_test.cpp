@@ -1,3 +1,4 @@
+#include "qt_printers.h"
 #include "transports/mtp/wpd_reply.h"
 
 #include "core/errors.h"
@@ -48,8 +49,8 @@ TEST(WpdReply, FindsTheLastJsonObjectLineAmongNoise)
 TEST(WpdReply, NonObjectDataArrivesUnderValues)
 {
     const QVariantMap listDirs = interpretWpdReply(
-        QStringLiteral("list-dirs"), QStringLiteral("{\"ok\":true,\"data\":[\"Android\",\"DCIM\"]}"),
-        QString());
+        QStringLiteral("list-dirs"),
+        QStringLiteral("{\"ok\":true,\"data\":[\"Android\",\"DCIM\"]}"), QString());
     EXPECT_EQ(listDirs.keys(), QStringList{QStringLiteral("values")});
     EXPECT_EQ(listDirs.value(QStringLiteral("values")).toList(),
               (QVariantList{QStringLiteral("Android"), QStringLiteral("DCIM")}));

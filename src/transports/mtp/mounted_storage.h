@@ -34,7 +34,6 @@ bool looksLikeAndroidPhoneStorage(const QString &root, bool allowStorageLevel = 
 // holding an "Android" folder when the root has none itself. Throws
 // std::filesystem::filesystem_error "Exists failed" when that look-up cannot read the
 // disk. `separator` is "\" on Windows and "/" elsewhere.
-QString resolveFilesystemPath(const QString &root, const QString &remotePath,
-                              QChar separator);
+QString resolveFilesystemPath(const QString &root, const QString &remotePath, QChar separator);
 
 } // namespace velto::mtp

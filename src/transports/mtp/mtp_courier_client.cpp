@@ -39,10 +39,12 @@ QStringList defaultCourierCandidates()
     const QString cwd = QDir::currentPath();
     return {
         joinNativePath({executableFolder(), name}),
-        joinNativePath({cwd, QStringLiteral("build"), QStringLiteral("windows"), QStringLiteral("x64"),
-                        QStringLiteral("runner"), QStringLiteral("Release"), name}),
-        joinNativePath({cwd, QStringLiteral("build"), QStringLiteral("windows"), QStringLiteral("x64"),
-                        QStringLiteral("runner"), QStringLiteral("Debug"), name}),
+        joinNativePath({cwd, QStringLiteral("build"), QStringLiteral("windows"),
+                        QStringLiteral("x64"), QStringLiteral("runner"), QStringLiteral("Release"),
+                        name}),
+        joinNativePath({cwd, QStringLiteral("build"), QStringLiteral("windows"),
+                        QStringLiteral("x64"), QStringLiteral("runner"), QStringLiteral("Debug"),
+                        name}),
     };
 }
 
@@ -125,9 +127,9 @@ scanWithCourier(QString courier, QString devicePath, QStringList packages,
 {
     ProcessRequest request;
     request.program = courier;
-    request.arguments = QStringList{QStringLiteral("scan"), devicePath, semicolonJoined(packages),
-                                    semicolonJoined(waypointFolderNames),
-                                    semicolonJoined(candidateRoots)};
+    request.arguments =
+        QStringList{QStringLiteral("scan"), devicePath, semicolonJoined(packages),
+                    semicolonJoined(waypointFolderNames), semicolonJoined(candidateRoots)};
     request.deadline = deadline;
     const ProcessOutcome outcome = co_await runProcess(request);
     if (outcome.failedToStart()) {
@@ -142,9 +144,9 @@ scanWithCourier(QString courier, QString devicePath, QStringList packages,
         co_return std::nullopt;
     std::optional<QList<QVariantMap>> missions = parseCourierScanOutput(outcome.stdoutText());
     if (!missions) {
-        StartupDiagnostics::instance().logError(
-            QStringLiteral("[MTP/WPD] native scan failed"),
-            QStringLiteral("output is not a JSON array: ") + outcome.stdoutText().left(200));
+        StartupDiagnostics::instance().logError(QStringLiteral("[MTP/WPD] native scan failed"),
+                                                QStringLiteral("output is not a JSON array: ") +
+                                                    outcome.stdoutText().left(200));
     }
     co_return missions;
 }

@@ -47,9 +47,12 @@ QString extractFsRoot(const QString &id)
 QString stripRemotePrefix(const QString &remotePath)
 {
     static const std::array<QLatin1String, 7> prefixes = {
-        QLatin1String("/sdcard/"),      QLatin1String("sdcard/"),
-        QLatin1String("/storage/emulated/0/"), QLatin1String("storage/emulated/0/"),
-        QLatin1String("/mnt/sdcard/"),  QLatin1String("mnt/sdcard/"),
+        QLatin1String("/sdcard/"),
+        QLatin1String("sdcard/"),
+        QLatin1String("/storage/emulated/0/"),
+        QLatin1String("storage/emulated/0/"),
+        QLatin1String("/mnt/sdcard/"),
+        QLatin1String("mnt/sdcard/"),
         QLatin1String("/"),
     };
     QString path = remotePath;
@@ -64,7 +67,8 @@ QString stripRemotePrefix(const QString &remotePath)
 QString labelForRoot(const QString &root)
 {
     QString trimmed = root;
-    if (trimmed.size() > 1 && (trimmed.endsWith(QLatin1Char('\\')) || trimmed.endsWith(QLatin1Char('/'))))
+    if (trimmed.size() > 1 &&
+        (trimmed.endsWith(QLatin1Char('\\')) || trimmed.endsWith(QLatin1Char('/'))))
         trimmed.chop(1);
     static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
     const QStringList parts = trimmed.split(separators, Qt::SkipEmptyParts);

@@ -190,10 +190,13 @@ QCoro::Task<QStringList> MtpTransport::listDirectories(Device device, QString re
 {
     if (!isWindowsWpdDevice(device.id)) {
         const QString path = mappedPath(device, remotePath);
-        co_return co_await runOffLoop<QStringList>(
-            [path] { return mounted_storage_files::listDirectories(path); });
+        std::function<QStringList()> work = [path] {
+            return mounted_storage_files::listDirectories(path);
+        };
+        co_return co_await runOffLoop(std::move(work));
     }
-    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
+    const QVariantMap payload =
+        QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
     const QVariantMap result = co_await runAction(QStringLiteral("list-dirs"), payload);
     QStringList names;
     for (const QVariant &value : valuesArray(result).value_or(QVariantList{})) {
@@ -208,12 +211,14 @@ QCoro::Task<bool> MtpTransport::fileExists(Device device, QString remotePath)
 {
     if (!isWindowsWpdDevice(device.id)) {
         const QString path = mappedPath(device, remotePath);
-        co_return co_await runOffLoop<bool>(
-            [path] { return mounted_storage_files::fileExists(path); });
+        std::function<bool()> work = [path] {
+            return mounted_storage_files::fileExists(path);
+        };
+        co_return co_await runOffLoop(std::move(work));
     }
     const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
-                                              {kPath, remotePath},
-                                              {QStringLiteral("type"), QStringLiteral("file")}};
+                                            {kPath, remotePath},
+                                            {QStringLiteral("type"), QStringLiteral("file")}};
     const QVariantMap result = co_await runAction(QStringLiteral("exists"), payload);
     co_return isTrue(result, QStringLiteral("exists"));
 }
@@ -222,12 +227,14 @@ QCoro::Task<bool> MtpTransport::directoryExists(Device device, QString remotePat
 {
     if (!isWindowsWpdDevice(device.id)) {
         const QString path = mappedPath(device, remotePath);
-        co_return co_await runOffLoop<bool>(
-            [path] { return mounted_storage_files::directoryExists(path); });
+        std::function<bool()> work = [path] {
+            return mounted_storage_files::directoryExists(path);
+        };
+        co_return co_await runOffLoop(std::move(work));
     }
     const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
-                                              {kPath, remotePath},
-                                              {QStringLiteral("type"), QStringLiteral("dir")}};
+                                            {kPath, remotePath},
+                                            {QStringLiteral("type"), QStringLiteral("dir")}};
     const QVariantMap result = co_await runAction(QStringLiteral("exists"), payload);
     co_return isTrue(result, QStringLiteral("exists"));
 }
@@ -236,13 +243,15 @@ QCoro::Task<void> MtpTransport::createDirectory(Device device, QString remotePat
 {
     if (!isWindowsWpdDevice(device.id)) {
         const QString path = mappedPath(device, remotePath);
-        co_await runOffLoop<bool>([path, remotePath] {
+        std::function<bool()> work = [path, remotePath] {
             mounted_storage_files::createDirectory(path, remotePath);
             return true;
-        });
+        };
+        co_await runOffLoop(std::move(work));
         co_return;
     }
-    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
+    const QVariantMap payload =
+        QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
     const QVariantMap result = co_await runAction(QStringLiteral("mkdirp"), payload);
     if (!isTrue(result, QStringLiteral("ok")))
         throw RemoteFileError(QStringLiteral("MTP create directory failed"), remotePath);
@@ -252,15 +261,17 @@ QCoro::Task<void> MtpTransport::pullFile(Device device, QString localPath, QStri
 {
     if (!isWindowsWpdDevice(device.id)) {
         const QString path = mappedPath(device, remotePath);
-        co_await runOffLoop<bool>([localPath, path, remotePath] {
+        std::function<bool()> work = [localPath, path, remotePath] {
             mounted_storage_files::pullFile(localPath, path, remotePath);
             return true;
-        });
+        };
+        co_await runOffLoop(std::move(work));
         co_return;
     }
-    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
-                                            {QStringLiteral("remotePath"), remotePath},
-                                            {QStringLiteral("localPath"), deviceLocalPath(localPath)}};
+    const QVariantMap payload =
+        QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
+                    {QStringLiteral("remotePath"), remotePath},
+                    {QStringLiteral("localPath"), deviceLocalPath(localPath)}};
     const QVariantMap result = co_await runAction(QStringLiteral("pull"), payload);
     if (!isTrue(result, QStringLiteral("ok")))
         throw RemoteFileError(QStringLiteral("MTP pull failed"), remotePath);
@@ -270,10 +281,11 @@ QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QStri
 {
     if (!isWindowsWpdDevice(device.id)) {
         const QString path = mappedPath(device, remotePath);
-        co_await runOffLoop<bool>([localPath, path, remotePath] {
+        std::function<bool()> work = [localPath, path, remotePath] {
             mounted_storage_files::pushFile(localPath, path, remotePath);
             return true;
-        });
+        };
+        co_await runOffLoop(std::move(work));
         co_return;
     }
     const QString devicePath = windowsWpdPath(device.id);
@@ -281,9 +293,10 @@ QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QStri
     const QString courier = courierPath();
     if (!courier.isEmpty()) {
         // mtp_courier only replaces: a new file always goes through the script's upload.
-        const QVariantMap existsPayload = QVariantMap{{kDevicePath, devicePath},
-                                                  {kPath, remotePath},
-                                                  {QStringLiteral("type"), QStringLiteral("file")}};
+        const QVariantMap existsPayload =
+            QVariantMap{{kDevicePath, devicePath},
+                        {kPath, remotePath},
+                        {QStringLiteral("type"), QStringLiteral("file")}};
         const QVariantMap existing = co_await runAction(QStringLiteral("exists"), existsPayload);
         if (isTrue(existing, QStringLiteral("exists"))) {
             const int status = co_await overwriteWithCourier(
@@ -305,14 +318,16 @@ QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device
 {
     if (!isWindowsWpdDevice(device.id)) {
         const QString path = mappedPath(device, remotePath);
-        co_return co_await runOffLoop<std::optional<QByteArray>>(
-            [path] { return mounted_storage_files::readFileBytes(path); });
+        std::function<std::optional<QByteArray>()> work = [path] {
+            return mounted_storage_files::readFileBytes(path);
+        };
+        co_return co_await runOffLoop(std::move(work));
     }
     const QString devicePath = windowsWpdPath(device.id);
     const QString courier = courierPath();
     if (!courier.isEmpty()) {
-        std::optional<QByteArray> bytes = co_await readWithCourier(
-            courier, devicePath, remotePath, m_options.courier.readDeadline);
+        std::optional<QByteArray> bytes = co_await readWithCourier(courier, devicePath, remotePath,
+                                                                   m_options.courier.readDeadline);
         if (bytes) {
             if (bytes->isEmpty())
                 co_return std::nullopt;
@@ -340,13 +355,15 @@ QCoro::Task<void> MtpTransport::deleteFile(Device device, QString remotePath)
 {
     if (!isWindowsWpdDevice(device.id)) {
         const QString path = mappedPath(device, remotePath);
-        co_await runOffLoop<bool>([path, remotePath] {
+        std::function<bool()> work = [path, remotePath] {
             mounted_storage_files::deleteFile(path, remotePath);
             return true;
-        });
+        };
+        co_await runOffLoop(std::move(work));
         co_return;
     }
-    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
+    const QVariantMap payload =
+        QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
     const QVariantMap result = co_await runAction(QStringLiteral("rm"), payload);
     if (!isTrue(result, QStringLiteral("ok")))
         throw RemoteFileError(QStringLiteral("MTP delete file failed"), remotePath);
@@ -357,10 +374,13 @@ QCoro::Task<std::optional<QDateTime>> MtpTransport::getLastModified(Device devic
 {
     if (!isWindowsWpdDevice(device.id)) {
         const QString path = mappedPath(device, remotePath);
-        co_return co_await runOffLoop<std::optional<QDateTime>>(
-            [path] { return mounted_storage_files::lastModified(path); });
+        std::function<std::optional<QDateTime>()> work = [path] {
+            return mounted_storage_files::lastModified(path);
+        };
+        co_return co_await runOffLoop(std::move(work));
     }
-    const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
+    const QVariantMap payload =
+        QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
     const QVariantMap result = co_await runAction(QStringLiteral("mtime"), payload);
     const QVariant seconds = result.value(QStringLiteral("unixSeconds"));
     if (!isNumber(seconds))
@@ -375,10 +395,11 @@ QCoro::Task<void> MtpTransport::setFileModifiedNow(Device device, QString remote
         co_return;
     try {
         const QString path = mappedPath(device, remotePath);
-        co_await runOffLoop<bool>([path] {
+        std::function<bool()> work = [path] {
             mounted_storage_files::setFileModifiedNow(path);
             return true;
-        });
+        };
+        co_await runOffLoop(std::move(work));
     } catch (const std::exception &error) {
         diagLog(QStringLiteral("[MTP] set modified time failed: ") + errorText(error));
     }
@@ -400,7 +421,8 @@ QCoro::Task<QList<QVariantMap>> MtpTransport::scanWindowsDjiMissions(Device devi
         if (missions)
             co_return *missions;
     }
-    const QVariantMap payload = QVariantMap{{kDevicePath, devicePath},
+    const QVariantMap payload =
+        QVariantMap{{kDevicePath, devicePath},
                     {QStringLiteral("packages"), djiPackages()},
                     {QStringLiteral("waypointFolderNames"), waypointFolderNames()},
                     {QStringLiteral("candidateRoots"), candidateRoots}};

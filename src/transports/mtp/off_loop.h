@@ -14,6 +14,8 @@ namespace velto::mtp {
 
 // Runs blocking file-system work on the global thread pool and resumes on the event loop
 // with its value, re-raising whatever it threw (any exception type, not only QException).
+// Callers pass a named std::function: GCC 12 destroys a lambda temporary converted inside a
+// co_await expression twice when the awaited task throws.
 template <typename R> QCoro::Task<R> runOffLoop(std::function<R()> work)
 {
     struct Outcome {

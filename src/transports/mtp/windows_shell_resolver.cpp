@@ -31,7 +31,7 @@ QCoro::Task<bool> candidateRuns(QString candidate)
     // A broken install can hang at start-up; the probe must not hold discovery forever.
     request.deadline = std::chrono::seconds(30);
     const ProcessOutcome outcome = co_await runProcess(request);
-    co_return outcome.status == ProcessOutcome::Status::exited && outcome.exitCode == 0;
+    co_return outcome.status == ProcessOutcome::Status::exited &&outcome.exitCode == 0;
 }
 
 } // namespace
@@ -42,7 +42,8 @@ QStringList windowsShellCandidates(const QProcessEnvironment &environment)
     for (const QString &variable : {QStringLiteral("SystemRoot"), QStringLiteral("WINDIR")}) {
         const QString root = environment.value(variable);
         if (!root.isEmpty())
-            candidates << root + QStringLiteral("\\System32\\WindowsPowerShell\\v1.0\\powershell.exe");
+            candidates << root +
+                              QStringLiteral("\\System32\\WindowsPowerShell\\v1.0\\powershell.exe");
     }
     candidates << QStringLiteral("powershell.exe") << QStringLiteral("powershell")
                << QStringLiteral("pwsh.exe") << QStringLiteral("pwsh");
@@ -51,11 +52,14 @@ QStringList windowsShellCandidates(const QProcessEnvironment &environment)
 
 QCoro::Task<WindowsShell> resolveWindowsShellExecutable()
 {
-    if (rememberedShell())
-        co_return *rememberedShell();
+    // Always return a copy: QCoro 0.8's return_value moves from any non-const lvalue it is
+    // given, which would empty the remembered shell.
+    if (rememberedShell()) {
+        WindowsShell copy = *rememberedShell();
+        co_return copy;
+    }
 
-    const QStringList candidates =
-        windowsShellCandidates(QProcessEnvironment::systemEnvironment());
+    const QStringList candidates = windowsShellCandidates(QProcessEnvironment::systemEnvironment());
     WindowsShell shell{QStringLiteral("powershell.exe"), false};
     for (const QString &candidate : candidates) {
         bool accepted = false;
@@ -75,7 +79,8 @@ QCoro::Task<WindowsShell> resolveWindowsShellExecutable()
     // Two first calls may overlap; both reach the same answer, the first one to end wins.
     if (!rememberedShell())
         rememberedShell() = shell;
-    co_return *rememberedShell();
+    WindowsShell copy = *rememberedShell();
+    co_return copy;
 }
 
 void resetWindowsShellForTesting()

@@ -18,8 +18,9 @@ struct WindowsShell {
 };
 
 // Candidates in the order they are tried:
-// "<SystemRoot>\System32\WindowsPowerShell\v1.0\powershell.exe" and the same under WINDIR (each only when the variable is set and not
-// empty), then "powershell.exe", "powershell", "pwsh.exe", "pwsh".
+// "<SystemRoot>\System32\WindowsPowerShell\v1.0\powershell.exe" and the same under WINDIR (each
+// only when the variable is set and not empty), then "powershell.exe", "powershell", "pwsh.exe",
+// "pwsh".
 QStringList windowsShellCandidates(const QProcessEnvironment &environment);
 
 // Finds the shell once per process and remembers it, found or not, for every later call.

@@ -35,8 +35,9 @@ QString wpdActionScriptText()
 QCoro::Task<QVariantMap> runWindowsWpdAction(QString action, QVariantMap payload,
                                              WpdActionRunOptions options)
 {
-    const QByteArray encodedPayload =
-        QJsonDocument(QJsonObject::fromVariantMap(payload)).toJson(QJsonDocument::Compact).toBase64();
+    const QByteArray encodedPayload = QJsonDocument(QJsonObject::fromVariantMap(payload))
+                                          .toJson(QJsonDocument::Compact)
+                                          .toBase64();
     diagLog(QStringLiteral("[MTP/WPD] action=") + action);
     // The place in the queue is taken before anything else is awaited, so call order is
     // run order even while the first calls are still probing for the shell.
@@ -45,9 +46,9 @@ QCoro::Task<QVariantMap> runWindowsWpdAction(QString action, QVariantMap payload
 
     ProcessRequest request;
     request.program = shell.executable;
-    request.arguments = QStringList{QStringLiteral("-NoProfile"), QStringLiteral("-ExecutionPolicy"),
-                                    QStringLiteral("Bypass"), QStringLiteral("-Command"),
-                                    wpdActionScriptText()};
+    request.arguments =
+        QStringList{QStringLiteral("-NoProfile"), QStringLiteral("-ExecutionPolicy"),
+                    QStringLiteral("Bypass"), QStringLiteral("-Command"), wpdActionScriptText()};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kWpdActionVariable), action);
     environment.insert(QLatin1String(kWpdPayloadVariable), QString::fromLatin1(encodedPayload));

@@ -64,9 +64,8 @@ QVariantMap interpretWpdReply(const QString &action, const QString &standardOutp
         return resultMapFromData(reply->value(QStringLiteral("data")));
 
     const QVariant error = reply->value(QStringLiteral("error"));
-    const QString message = error.isValid() && !error.isNull()
-                                ? error.toString()
-                                : QStringLiteral("Unknown WPD error");
+    const QString message =
+        error.isValid() && !error.isNull() ? error.toString() : QStringLiteral("Unknown WPD error");
     diagLog(QStringLiteral("[MTP/WPD] action=%1 error=%2").arg(action, message));
     throw StateError(QStringLiteral("Windows WPD bridge failed (%1): %2").arg(action, message));
 }
