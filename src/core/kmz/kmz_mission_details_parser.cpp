@@ -187,7 +187,7 @@ std::optional<MissionDetailsData> KmzMissionDetailsParser::parse(const QByteArra
         const std::optional<std::uint64_t> entry = detail::findWaylinesWpmlFile(*archive);
         if (!entry)
             return std::nullopt;
-        const std::optional<QByteArray> text = detail::readWaylinesText(*archive, *entry);
+        std::optional<QByteArray> text = detail::readWaylinesText(*archive, *entry);
         if (!text)
             return std::nullopt;
         pugi::xml_document document;
@@ -204,10 +204,9 @@ std::optional<MissionDetailsData> KmzMissionDetailsParser::parseWpmlXml(const QS
         return std::nullopt;
     try {
         // A byte-order mark is not part of the document; see readWaylinesText.
-        const QByteArray utf8 = (text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text).toUtf8();
+        QByteArray utf8 = (text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text).toUtf8();
         pugi::xml_document document;
-        detail::loadXml(document, utf8.constData(), static_cast<std::size_t>(utf8.size()),
-                        pugi::encoding_utf8);
+        detail::loadXml(document, utf8, pugi::encoding_utf8);
         return detail::parseWpmlDocument(document);
     } catch (const std::exception &) {
         return std::nullopt;

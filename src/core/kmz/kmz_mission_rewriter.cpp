@@ -184,13 +184,12 @@ namespace detail {
 
 std::optional<QByteArray> rewriteTemplateAuthorXml(const QByteArray &bytes, const QString &author)
 {
-    const QByteArray text = withoutUtf8Bom(bytes);
+    QByteArray text = withoutUtf8Bom(bytes);
     if (!isStrictUtf8(text.constData(), static_cast<std::size_t>(text.size())))
         return std::nullopt;
     pugi::xml_document document;
     try {
-        loadXml(document, text.constData(), static_cast<std::size_t>(text.size()),
-                pugi::encoding_utf8, /*keepLayout=*/true);
+        loadXml(document, text, pugi::encoding_utf8, /*keepLayout=*/true);
     } catch (const XmlSyntaxError &) {
         return std::nullopt;
     }
@@ -225,12 +224,11 @@ std::optional<QString> KmzMissionRewriter::readTemplateAuthor(const QByteArray &
         const std::optional<std::uint64_t> entry = detail::findTemplateKmlFile(*archive);
         if (!entry)
             return std::nullopt;
-        const std::optional<QByteArray> text = detail::readTemplateText(*archive, *entry);
+        std::optional<QByteArray> text = detail::readTemplateText(*archive, *entry);
         if (!text)
             return std::nullopt;
         pugi::xml_document document;
-        detail::loadXml(document, text->constData(), static_cast<std::size_t>(text->size()),
-                        pugi::encoding_utf8);
+        detail::loadXml(document, *text, pugi::encoding_utf8);
         const pugi::xml_node author = findElementByLocalName(document, "author");
         if (!author)
             return std::nullopt;

@@ -86,10 +86,9 @@ template <typename Visit> void forEachWaypoint(const pugi::xml_document &documen
 
 } // namespace
 
-void loadWpmlText(pugi::xml_document &document, const QByteArray &latin1Text)
+void loadWpmlText(pugi::xml_document &document, QByteArray &latin1Text)
 {
-    loadXml(document, latin1Text.constData(), static_cast<std::size_t>(latin1Text.size()),
-            pugi::encoding_latin1);
+    loadXml(document, latin1Text, pugi::encoding_latin1);
 }
 
 std::vector<Waypoint> parseWaypointsFromWpml(const pugi::xml_document &document)
@@ -154,15 +153,17 @@ std::vector<Poi> parsePoisFromWpml(const pugi::xml_document &document)
 
 std::vector<Waypoint> parseWaypointsFromWpml(const QByteArray &latin1Text)
 {
+    QByteArray text = latin1Text;
     pugi::xml_document document;
-    loadWpmlText(document, latin1Text);
+    loadWpmlText(document, text);
     return parseWaypointsFromWpml(document);
 }
 
 std::vector<Poi> parsePoisFromWpml(const QByteArray &latin1Text)
 {
+    QByteArray text = latin1Text;
     pugi::xml_document document;
-    loadWpmlText(document, latin1Text);
+    loadWpmlText(document, text);
     return parsePoisFromWpml(document);
 }
 

@@ -24,9 +24,9 @@ struct Poi {
     std::optional<double> altitude;
 };
 
-// Parses WPML text given one character per byte (Latin-1) into `document`; throws
-// XmlSyntaxError when it is not well-formed.
-void loadWpmlText(pugi::xml_document &document, const QByteArray &latin1Text);
+// Parses WPML text given one character per byte (Latin-1) into `document`, in place (the
+// text must outlive the document); throws XmlSyntaxError when it is not well-formed.
+void loadWpmlText(pugi::xml_document &document, QByteArray &latin1Text);
 
 // One waypoint per valid "longitude,latitude[,...]" tuple of the first non-empty
 // coordinates element of every Placemark, in document order.

@@ -1,5 +1,7 @@
 #include "core/kmz/xml_support.h"
 
+#include "core/kmz/xml_page_cache.h"
+
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -35,9 +37,12 @@ void checkOutsideRoot(const char *data, std::size_t size)
 
 } // namespace
 
-void loadXml(pugi::xml_document &document, const char *data, std::size_t size,
-             pugi::xml_encoding encoding, bool keepLayout)
+void loadXml(pugi::xml_document &document, QByteArray &text, pugi::xml_encoding encoding,
+             bool keepLayout)
 {
+    installXmlPageCache();
+    const std::size_t size = static_cast<std::size_t>(text.size());
+    char *data = text.data(); // detaches a shared array, so parsing in place is safe
     if (size == 0)
         throw XmlSyntaxError("empty document");
     if (std::memchr(data, '\0', size))
@@ -47,7 +52,8 @@ void loadXml(pugi::xml_document &document, const char *data, std::size_t size,
                                  ? pugi::parse_default | pugi::parse_declaration |
                                        pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype
                                  : pugi::parse_default | pugi::parse_ws_pcdata;
-    const pugi::xml_parse_result result = document.load_buffer(data, size, options, encoding);
+    const pugi::xml_parse_result result =
+        document.load_buffer_inplace(data, size, options, encoding);
     if (!result) {
         throw XmlSyntaxError(std::string(result.description()) + " at offset " +
                              std::to_string(result.offset));

@@ -3,6 +3,7 @@
 // Small helpers shared by the KMZ readers: strict XML loading over pugixml, name matching,
 // inner text, and the plain decimal number grammar. Internal to the KMZ readers.
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <pugixml.hpp>
@@ -20,15 +21,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Loads `size` bytes in `encoding` (encoding_latin1 for the one-character-per-byte WPML
-// text, encoding_utf8 otherwise) and throws XmlSyntaxError when the text is not a
-// well-formed document. pugixml is lenient where a conforming parser is not, so text
-// before or after the root element, a second root element and NUL characters are rejected
-// here. `keepLayout` also keeps comments, processing instructions and the DOCTYPE (for
+// Parses `text` in place (it must outlive the document, and is overwritten) in `encoding`
+// (encoding_latin1 for the one-character-per-byte WPML text, encoding_utf8 otherwise) and throws
+// XmlSyntaxError when the text is not a well-formed document. pugixml is lenient where a conforming
+// parser is not, so text before or after the root element, a second root element and NUL characters
+// are rejected here. `keepLayout` also keeps comments, processing instructions and the DOCTYPE (for
 // documents that are written back); otherwise whitespace-only text is kept so inner text is
 // exactly the concatenation of the text below an element.
-void loadXml(pugi::xml_document &document, const char *data, std::size_t size,
-             pugi::xml_encoding encoding, bool keepLayout = false);
+void loadXml(pugi::xml_document &document, QByteArray &text, pugi::xml_encoding encoding,
+             bool keepLayout = false);
 
 // The name after the namespace prefix (after the first ':'), or the whole name.
 std::string_view localName(const pugi::xml_node &node);
@@ -44,26 +45,24 @@ std::string_view trimmed(std::string_view text);
 std::string innerText(const pugi::xml_node &node);
 
 // Calls `visit(element)` for every element below `root` (not `root` itself) in document
-// order; stops early when `visit` returns false. Iterative, so deep nesting cannot
-// exhaust the stack.
+// order; stops early when `visit` returns false. pugixml's own traversal is iterative (deep
+// nesting cannot exhaust the stack) and much cheaper than stepping node by node through
+// the public accessors.
 template <typename Visit> void forEachDescendantElement(const pugi::xml_node &root, Visit &&visit)
 {
-    pugi::xml_node node = root.first_child();
-    while (node) {
-        if (node.type() == pugi::node_element) {
-            if (!visit(node))
-                return;
+    struct Walker : pugi::xml_tree_walker {
+        explicit Walker(Visit &v)
+            : visit(v)
+        {
         }
-        if (pugi::xml_node child = node.first_child()) {
-            node = child;
-            continue;
+        bool for_each(pugi::xml_node &node) override
+        {
+            return node.type() != pugi::node_element ||
+                   visit(static_cast<const pugi::xml_node &>(node));
         }
-        while (node != root && !node.next_sibling())
-            node = node.parent();
-        if (node == root)
-            return;
-        node = node.next_sibling();
-    }
+        Visit &visit;
+    } walker(visit);
+    pugi::xml_node(root).traverse(walker);
 }
 
 // Every element named exactly `qualifiedName` (prefix included) in the document.
