@@ -4,10 +4,11 @@
 #
 #   bash tests/fuzz/run_fuzzers.sh [SECONDS_PER_TARGET]     (default 60)
 #
-# Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (parallel runs, default 1),
+# Environment: FUZZ_BUILD_DIR (default build-fuzz),
 # VELTO_CORPUS_DIR (real missions added to the seeds when present; default ../shared/corpus).
-# Each target's growing input set stays in $FUZZ_BUILD_DIR/inputs/<target>; crashes are
-# written there as crash-* and make the script fail.
+# Each target's growing input set stays in $FUZZ_BUILD_DIR/inputs/<target>; findings
+# (crash-*, oom-*, timeout-*, leak-*) go to $FUZZ_BUILD_DIR/findings/<target>/ and make the
+# script fail. Replay one with: $FUZZ_BUILD_DIR/<target> FILE
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 seconds="${1:-60}"
@@ -35,12 +36,14 @@ fi
 status=0
 for target in fuzz_inspect fuzz_parse fuzz_read_template_author fuzz_rewrite_template_author; do
   inputs="$build/inputs/$target"
-  mkdir -p "$inputs"
+  findings="$build/findings/$target"
+  mkdir -p "$inputs" "$findings"
   echo "== $target: ${seconds}s"
   if ! (cd "$inputs" && "$build/$target" -max_total_time="$seconds" -timeout=20 \
-        -rss_limit_mb=2048 -max_len=65536 -jobs="${FUZZ_JOBS:-1}" -workers="${FUZZ_JOBS:-1}" \
-        -print_final_stats=1 "$inputs" "$seeds" 2>"$build/$target.log"); then
-    echo "!! $target failed; see $build/$target.log and $inputs/crash-*"
+        -rss_limit_mb=2048 -max_len=65536 \
+        -print_final_stats=1 -artifact_prefix="$findings/" "$inputs" "$seeds" \
+        2>"$build/$target.log"); then
+    echo "!! $target failed; see $build/$target.log and $findings/"
     tail -40 "$build/$target.log"
     status=1
   else

@@ -220,6 +220,17 @@ TEST(RewriteAuthorTest, DamagedEntriesAreCopiedAsTheyAre)
     }
 }
 
+TEST(RewriteAuthorTest, DamagedStoredEntryWithImpossibleSizeIsReported)
+{
+    // Stored, CRC broken, and the central directory claims 2 GiB of stored data.
+    QByteArray source = withBrokenCrc(makeZip({{QStringLiteral("data.bin"), "payload", true}}));
+    const qsizetype central = source.indexOf("PK\x01\x02");
+    for (const int field : {20, 24})
+        source.replace(central + field, 4, QByteArray("\xF0\xFF\xFF\x7F", 4));
+    // Nothing to copy it from: reported, not a crash and not a 2 GiB buffer.
+    EXPECT_THROW(KmzMissionRewriter::rewriteTemplateAuthor(source), StateError);
+}
+
 TEST(RewriteAuthorTest, EveryTemplateEntryIsRewritten)
 {
     const QByteArray rewritten = KmzMissionRewriter::rewriteTemplateAuthor(makeZip(

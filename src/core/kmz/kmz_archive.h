@@ -28,6 +28,8 @@ public:
     KmzArchive &operator=(const KmzArchive &) = delete;
 
     std::uint64_t entryCount() const { return m_entryCount; }
+    // Size of the whole archive: no entry's stored data can be larger.
+    std::uint64_t byteSize() const { return static_cast<std::uint64_t>(m_bytes.size()); }
     // The entry's name as UTF-8 (names not flagged UTF-8 are guessed, CP437 otherwise).
     std::string entryName(std::uint64_t index) const;
     bool isDirectory(std::uint64_t index) const;

@@ -164,7 +164,9 @@ zip_uint64_t addUnchanged(ArchiveWriter &writer, const detail::KmzArchive &sourc
         zip_stat_index(from, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_COMP_METHOD) &&
         (stat.valid & ZIP_STAT_COMP_SIZE) && stat.comp_method == ZIP_CM_STORE &&
         !((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE);
-    if (stored && !source.isDirectory(index)) {
+    // The recorded size comes from the damaged archive itself: believe it only as far as the
+    // archive is long.
+    if (stored && !source.isDirectory(index) && stat.comp_size <= source.byteSize()) {
         if (std::optional<QByteArray> bytes = readStoredBytes(from, index, stat.comp_size)) {
             const zip_uint64_t added = writer.add(name, writer.bufferSource(std::move(*bytes)));
             if (zip_set_file_compression(writer.handle(), added, ZIP_CM_STORE, 0) != 0 ||

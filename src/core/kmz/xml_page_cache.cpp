@@ -88,6 +88,10 @@ void deallocate(void *pointer)
 
 void installXmlPageCache()
 {
+#ifdef VELTO_NO_XML_PAGE_CACHE
+    // Sanitizer builds: every block straight from malloc, so misuse is caught.
+    return;
+#endif
     static std::once_flag once;
     std::call_once(once, [] { pugi::set_memory_management_functions(&allocate, &deallocate); });
 }
