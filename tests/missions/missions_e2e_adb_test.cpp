@@ -151,6 +151,9 @@ TEST_F(AdbMissionsE2eTest, MissionsAndPullThroughTheCommands)
 {
     QString out;
     QString err;
+    ASSERT_EQ(runCommand({"devices"}, &out, &err), 0) << err.toStdString();
+    EXPECT_EQ(out, "adb\tSER1\tPixel 7\n");
+    out.clear();
     ASSERT_EQ(runCommand({"missions", "SER1"}, &out, &err), 0) << err.toStdString();
     EXPECT_EQ(out, kTarget + "\t2024-04-02T08:00:00\t5\tyes\t" + missionKmzPathIn(kLower, kTarget) +
                        "\n" + kOther + "\t2024-04-01T08:00:00\t2\tno\t" +

@@ -95,7 +95,10 @@ TEST_F(IosMissionsE2eTest, PreviewWrittenAsPngIsFoundBehindTheScansJpgName)
 TEST_F(IosMissionsE2eTest, CommandsListPullAndSendInPlace)
 {
     const QString id = device().id;
-    CommandRun run = command({"missions", id});
+    CommandRun run = command({"devices"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "iosAfc\t" + id + "\tPilot's iPhone\n");
+    run = command({"missions", id});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, kTarget + "\t2024-07-03T09:30:00\t6\tyes\t" +
                            missionKmzPathIn(kRoot, kTarget) + "\n" + kOther +
