@@ -2,10 +2,7 @@
 
 #include "core/kmz/kmz_waypoint_parser.h"
 #include "transports/ios/ios_afc_transport.h"
-#if __has_include("transports/mtp/mtp_transport.h")
 #include "transports/mtp/mtp_transport.h"
-#define VELTO_HAS_MTP_TRANSPORT 1
-#endif
 
 namespace velto {
 
@@ -20,13 +17,11 @@ MissionServiceHooks MissionServiceHooks::forTransport(DeviceTransport &transport
             return ios->scanDjiFlyMissions(std::move(device));
         };
     }
-#ifdef VELTO_HAS_MTP_TRANSPORT
     if (auto *mtp = dynamic_cast<MtpTransport *>(&transport)) {
         hooks.scanWindowsDjiMissions = [mtp](Device device, QStringList roots) {
             return mtp->scanWindowsDjiMissions(std::move(device), std::move(roots));
         };
     }
-#endif
     return hooks;
 }
 

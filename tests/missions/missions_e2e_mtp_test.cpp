@@ -1,0 +1,176 @@
+// Mission discovery and the mission commands over the fake PowerShell (WPD action script)
+// and the fake mtp_courier, whose portable device is a folder.
+
+#include "e2e_support.h"
+#include "mtp_fake_device.h"
+#include "qt_printers.h"
+#include "recording_transport.h"
+
+#include "kmz_fixtures.h"
+#include "missions/mission_service.h"
+#include "missions/waypoint_root_memory.h"
+#include "platform/app_paths.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::test;
+
+namespace {
+
+const QString kPhone = QStringLiteral("Pixel");
+const QString kStorage = QStringLiteral("Internal shared storage");
+const QString kRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypoint");
+const QString kTarget = QStringLiteral("2b4d6f80-1a3c-4e5f-8a9b-0c1d2e3f4a5b");
+const QString kOther = QStringLiteral("7E6D5C4B-3A29-4180-9F7E-6D5C4B3A2918");
+
+class MtpMissionsE2eTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WaypointRootMemory::shared() = {};
+        world.addDevice(kPhone);
+        world.installCourier();
+        device = world.deviceRecord(kPhone);
+        oldKmz = makeKmz(syntheticWaylines(7));
+        newKmz = makeKmz(syntheticWaylines(10));
+        put(missionKmzPathIn(kRoot, kTarget), oldKmz);
+        put(kRoot + "/map_preview/" + kTarget + "/" + kTarget + ".jpg", "old jpg");
+        put(missionKmzPathIn(kRoot, kOther), makeKmz(syntheticWaylines(2)));
+        put(kRoot + "/Backup/readme.txt", "not a mission");
+        setMtime(missionKmzPathIn(kRoot, kTarget), QDateTime(QDate(2024, 9, 5), QTime(18, 0)));
+        setMtime(missionKmzPathIn(kRoot, kOther), QDateTime(QDate(2024, 9, 4), QTime(18, 0)));
+    }
+    void TearDown() override { WaypointRootMemory::shared() = {}; }
+
+    // Host path of a remote "/sdcard/..." path on the fake phone.
+    QString host(const QString &remote) const
+    {
+        return world.devicePath(kPhone, kStorage + remote.mid(QStringLiteral("/sdcard").size()));
+    }
+    void put(const QString &remote, const QByteArray &content) { writeFile(host(remote), content); }
+    void setMtime(const QString &remote, const QDateTime &time)
+    {
+        QFile file(host(remote));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(time, QFileDevice::FileModificationTime);
+    }
+    int courierScans() const
+    {
+        int scans = 0;
+        for (const QString &line : world.courierLog())
+            scans += line.startsWith(QLatin1String("scan | ")) ? 1 : 0;
+        return scans;
+    }
+
+    CommandRun command(const QStringList &arguments)
+    {
+        auto registry = std::make_unique<TransportRegistry>();
+        registry->add(ConnectionType::mtp, std::make_unique<MtpTransport>(world.options()));
+        return runCliCommand(std::move(registry), arguments);
+    }
+
+    QTemporaryDir home;
+    ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
+    QTemporaryDir privateTemp;
+    ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
+    FakeWpdWorld world;
+    Device device;
+    QByteArray oldKmz;
+    QByteArray newKmz;
+};
+
+TEST_F(MtpMissionsE2eTest, BatchScanListsDatedMissionsAndRemembersTheRoot)
+{
+    MtpTransport transport(world.options());
+    QStringList log;
+    MissionService service(transport, [&log](const QString &line) { log << line; });
+    const QList<Mission> missions = runTask(service.loadMissionsForDevice(device));
+
+    ASSERT_EQ(missions.size(), 2);
+    EXPECT_EQ(missions[0].uuid, kTarget);
+    EXPECT_EQ(missions[0].kmzPath, missionKmzPathIn(kRoot, kTarget));
+    EXPECT_EQ(missions[0].modifiedAt, QDateTime(QDate(2024, 9, 5), QTime(18, 0)));
+    EXPECT_EQ(missions[0].previewPath, kRoot + "/map_preview/" + kTarget + "/" + kTarget + ".jpg");
+    EXPECT_TRUE(missions[0].hasPreview);
+    EXPECT_FALSE(missions[1].hasPreview);
+    EXPECT_EQ(courierScans(), 1);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("[Windows MTP] batch scan on " + device.id +
+                                  " found=2 mtimeReady=2/2 in "))
+        << log[0].toStdString();
+    EXPECT_EQ(WaypointRootMemory::shared().windows.rootFor(device.id), kRoot);
+}
+
+TEST_F(MtpMissionsE2eTest, EmptyScanIsRepeatedWithTheDefaultsOnlyAfterARememberedRoot)
+{
+    QDir(host(kRoot)).removeRecursively();
+    MtpTransport transport(world.options());
+    QStringList log;
+    MissionService service(transport, [&log](const QString &line) { log << line; });
+
+    EXPECT_TRUE(runTask(service.loadMissionsForDevice(device)).isEmpty());
+    EXPECT_EQ(courierScans(), 1);
+
+    WaypointRootMemory::shared().windows.remember(device.id,
+                                                  QStringLiteral("/sdcard/DJI/waypoint"));
+    log.clear();
+    EXPECT_TRUE(runTask(service.loadMissionsForDevice(device)).isEmpty());
+    EXPECT_EQ(courierScans(), 3);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[1].startsWith("[Windows MTP] default rescan on " + device.id + " found=0"))
+        << log[1].toStdString();
+    EXPECT_EQ(WaypointRootMemory::shared().windows.rootFor(device.id), QString());
+}
+
+TEST_F(MtpMissionsE2eTest, CommandsListPullAndSendInPlace)
+{
+    CommandRun run = command({"devices"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("mtp\t" + device.id + "\t")) << run.out.toStdString();
+
+    run = command({"missions", device.id});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kTarget + "\t2024-09-05T18:00:00\t7\tyes\t" +
+                           missionKmzPathIn(kRoot, kTarget) + "\n" + kOther +
+                           "\t2024-09-04T18:00:00\t2\tno\t" + missionKmzPathIn(kRoot, kOther) +
+                           "\n");
+
+    const QString dir = home.filePath("library");
+    writeFile(dir + "/" + kTarget + ".kmz", "kept");
+    run = command({"pull", device.id, kTarget, dir, "--preview"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(readFile(dir + "/" + kTarget + " (1).kmz"), oldKmz);
+    EXPECT_EQ(readFile(dir + "/" + kTarget + "_preview.jpg"), "old jpg");
+
+    const QString source = writeFile(home.filePath("route.kmz"), newKmz);
+    const QString storage = world.devicePath(kPhone, kStorage);
+    const QMap<QString, QByteArray> before = snapshot(storage);
+    run = command({"send", source, device.id, kTarget});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList expected = {
+        "/Android/data/dji.go.v5/files/Waypoint/" + kTarget + "/" + kTarget + ".kmz",
+        "/Android/data/dji.go.v5/files/Waypoint/map_preview/" + kTarget + "/" + kTarget + ".jpg",
+    };
+    expected.sort();
+    EXPECT_EQ(changedFiles(before, snapshot(storage)), expected);
+    EXPECT_EQ(readFile(host(missionKmzPathIn(kRoot, kTarget))), newKmz);
+    EXPECT_EQ(QImage(storage + expected[1], "JPEG").size(), QSize(1200, 900));
+    EXPECT_TRUE(
+        QDir(privateTemp.path()).entryList({"veltolink_overwrite_*"}, QDir::Dirs).isEmpty());
+
+    const QString backupFolder = run.out.section('\n', 0, 0).section(" saved to ", 1);
+    ASSERT_TRUE(backupFolder.startsWith(appSupportFolder() + "/backups/mtp-wpd_"))
+        << run.out.toStdString();
+    EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".kmz"), oldKmz);
+    EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".jpg"), "old jpg");
+    run =
+        command({"send", backupFolder + "/" + kTarget + ".kmz", device.id, kTarget, "--no-backup"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(readFile(host(missionKmzPathIn(kRoot, kTarget))), oldKmz);
+}
+
+} // namespace
