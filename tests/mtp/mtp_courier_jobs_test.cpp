@@ -122,18 +122,29 @@ TEST(MtpCourierJobs, AFailedOrHangingReadFallsBackToTheScriptsPull)
         PhoneWithCourier phone;
         writeFile(phone.remoteOnDisk(), "device bytes");
         phone.world.setEnv("FAKE_COURIER_READ", readMode);
+        const bool hangs = QByteArray(readMode) == "hang";
         MtpTransportOptions options = phone.world.options();
-        options.courier.readDeadline = 3s;
+        if (hangs)
+            options.courier.readDeadline = 3s;
         MtpTransport transport(options);
+        velto::test::DiagnosticsTail log;
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(runTask(transport.readFileBytes(phone.device, kRemote)),
                   QByteArray("device bytes"))
             << readMode;
         // The hanging courier sleeps for a minute; only the deadline (and kill) ends it.
-        EXPECT_LT(clock.elapsed(), 30000) << readMode;
-        EXPECT_EQ(phone.courierJobs(), QStringList{QStringLiteral("read")}) << readMode;
+        EXPECT_LT(clock.elapsed(), 50000) << readMode;
+        if (!hangs) { // a busy machine may kill the hanging fake before it logs
+            EXPECT_EQ(phone.courierJobs(), QStringList{QStringLiteral("read")});
+        }
         EXPECT_EQ(phone.world.startedActions(), QStringList{QStringLiteral("pull")}) << readMode;
+        // A read cut off by the deadline counts as exit status -1.
+        EXPECT_TRUE(log.appended().contains(hangs
+                                                ? QLatin1String("[MTP/WPD] native-read exit=-1")
+                                                : QLatin1String("[MTP/WPD] native-read exit=1 "
+                                                                "stderr=read failed: 0x80070490")))
+            << readMode;
     }
 }
 

@@ -61,9 +61,13 @@ TEST(MtpDiscovery, AppleDevicesAreLeftToTheIosTransport)
     world.addDevice(QStringLiteral("Pilot's IPAD Pro"));
     world.addDevice(QStringLiteral("iPod touch"));
     world.addDevice(QStringLiteral("Pixel"));
+    velto::test::DiagnosticsTail log;
     MtpTransport transport(world.options());
     EXPECT_EQ(names(runTask(transport.getConnectedDevices())),
               QStringList{QStringLiteral("MTP Pixel (generic)")});
+    EXPECT_TRUE(log.appended().contains(
+        QLatin1String("[MTP/WPD] skipped Apple mobile device in MTP list: Apple iPhone")));
+    EXPECT_TRUE(log.appended().contains(QLatin1String("[MTP/WPD] devices parsed=1")));
 }
 
 TEST(MtpDiscovery, NonAsciiDeviceNamesRoundTripThroughTheId)

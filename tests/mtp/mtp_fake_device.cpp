@@ -1,10 +1,12 @@
 #include "mtp_fake_device.h"
 
+#include "platform/startup_diagnostics.h"
 #include "transports/mtp/mtp_device_id.h"
 #include "transports/mtp/windows_shell_resolver.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace velto::test {
 
@@ -12,6 +14,22 @@ QString fakeShellPath(const QString &name)
 {
     return QStringLiteral("::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\\\?\\usb#vid_2ca3&pid_001f#") +
            name;
+}
+
+DiagnosticsTail::DiagnosticsTail()
+{
+    StartupDiagnostics::instance().initialize();
+    m_path = StartupDiagnostics::instance().logFilePath();
+    m_start = QFileInfo(m_path).size();
+}
+
+QString DiagnosticsTail::appended() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    file.seek(m_start);
+    return QString::fromUtf8(file.readAll());
 }
 
 FakeWpdWorld::FakeWpdWorld()

@@ -18,6 +18,17 @@ namespace velto::test {
 // The Shell path the fake gives the device folder `name`.
 QString fakeShellPath(const QString &name);
 
+// What the diagnostics log gained since construction.
+class DiagnosticsTail {
+public:
+    DiagnosticsTail();
+    QString appended() const;
+
+private:
+    QString m_path;
+    qint64 m_start = 0;
+};
+
 class FakeWpdWorld {
 public:
     FakeWpdWorld();
