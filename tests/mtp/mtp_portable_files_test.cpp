@@ -174,6 +174,10 @@ TEST(MtpPortableFiles, ReadThroughTheScriptGivesBytesEvenWhenEmpty)
     FakePhone phone;
     phone.storageFile(QStringLiteral("DCIM/full.bin"), QByteArray("\x00\x01\xff", 3));
     phone.storageFile(QStringLiteral("DCIM/empty.bin"), QByteArray());
+    // A temporary folder of our own, so other tests running at once cannot leave theirs.
+    const QString temp = phone.world.tempPath() + QStringLiteral("/tmp");
+    QDir().mkpath(temp);
+    velto::test::ScopedEnv tmpdir("TMPDIR", temp.toUtf8());
     MtpTransport transport(phone.world.options());
     EXPECT_EQ(
         runTask(transport.readFileBytes(phone.device, QStringLiteral("/sdcard/DCIM/full.bin"))),
@@ -185,7 +189,11 @@ TEST(MtpPortableFiles, ReadThroughTheScriptGivesBytesEvenWhenEmpty)
     // The script's failure is raised after the temporary folder is gone.
     EXPECT_THROW(runTask(transport.readFileBytes(phone.device, QStringLiteral("/sdcard/none.bin"))),
                  StateError);
-    EXPECT_TRUE(QDir::temp().entryList({QStringLiteral("veltolink_mtp_*")}, QDir::Dirs).isEmpty());
+    EXPECT_TRUE(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_NE(phone.world.shellLog()
+                  .join(QLatin1Char('\n'))
+                  .indexOf(temp + QStringLiteral("/veltolink_mtp_")),
+              -1);
 }
 
 TEST(MtpPortableFiles, ScriptScanReadsTheFirstRootWithMissions)
