@@ -149,7 +149,8 @@ struct Route {
 Route routeOf(const QByteArray &kmz)
 {
     const auto archive = detail::KmzArchive::open(kmz);
-    QByteArray text = *detail::readWaylinesText(*archive, *detail::findWaylinesWpmlFile(*archive));
+    QByteArray text =
+        *detail::readArchiveFileAsString(*archive, *detail::findWaylinesWpmlFile(*archive));
     pugi::xml_document document;
     detail::loadWpmlText(document, text);
     Route route;

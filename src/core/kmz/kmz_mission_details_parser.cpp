@@ -187,7 +187,7 @@ std::optional<MissionDetailsData> KmzMissionDetailsParser::parse(const QByteArra
         const std::optional<std::uint64_t> entry = detail::findWaylinesWpmlFile(*archive);
         if (!entry)
             return std::nullopt;
-        std::optional<QByteArray> text = detail::readWaylinesText(*archive, *entry);
+        std::optional<QByteArray> text = detail::readArchiveFileAsString(*archive, *entry);
         if (!text)
             return std::nullopt;
         pugi::xml_document document;
@@ -203,7 +203,7 @@ std::optional<MissionDetailsData> KmzMissionDetailsParser::parseWpmlXml(const QS
     if (text.trimmed().isEmpty())
         return std::nullopt;
     try {
-        // A byte-order mark is not part of the document; see readWaylinesText.
+        // A byte-order mark is not part of the document; see readArchiveFileAsString.
         QByteArray utf8 = (text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text).toUtf8();
         pugi::xml_document document;
         detail::loadXml(document, utf8, pugi::encoding_utf8);

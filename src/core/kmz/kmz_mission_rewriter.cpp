@@ -226,7 +226,7 @@ std::optional<QString> KmzMissionRewriter::readTemplateAuthor(const QByteArray &
         const std::optional<std::uint64_t> entry = detail::findTemplateKmlFile(*archive);
         if (!entry)
             return std::nullopt;
-        std::optional<QByteArray> text = detail::readTemplateText(*archive, *entry);
+        std::optional<QByteArray> text = detail::readArchiveFileAsUtf8String(*archive, *entry);
         if (!text)
             return std::nullopt;
         pugi::xml_document document;

@@ -64,7 +64,7 @@ std::optional<QByteArray> renderTraced(const QByteArray &kmzBytes,
         return std::nullopt;
     }
 
-    std::optional<QByteArray> text = detail::readWaylinesText(*archive, *entry);
+    std::optional<QByteArray> text = detail::readArchiveFileAsString(*archive, *entry);
     trace.line(QStringLiteral("read wpml done in %1ms").arg(trace.stepDone()));
     if (!text) {
         trace.line(QStringLiteral("wpml unreadable"));

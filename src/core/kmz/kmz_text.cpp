@@ -7,7 +7,7 @@ std::optional<std::uint64_t> findWaylinesWpmlFile(const KmzArchive &archive)
     return archive.findEntryBySuffix("waylines.wpml", false);
 }
 
-std::optional<QByteArray> readWaylinesText(const KmzArchive &archive, std::uint64_t entry)
+std::optional<QByteArray> readArchiveFileAsString(const KmzArchive &archive, std::uint64_t entry)
 {
     const std::optional<QByteArray> content = archive.readEntry(entry);
     if (!content || content->isEmpty())
@@ -67,7 +67,8 @@ bool isStrictUtf8(const char *data, std::size_t size)
     return true;
 }
 
-std::optional<QByteArray> readTemplateText(const KmzArchive &archive, std::uint64_t entry)
+std::optional<QByteArray> readArchiveFileAsUtf8String(const KmzArchive &archive,
+                                                      std::uint64_t entry)
 {
     const std::optional<QByteArray> content = archive.readEntry(entry);
     if (!content || content->isEmpty())

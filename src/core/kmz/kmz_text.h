@@ -16,7 +16,7 @@ std::optional<std::uint64_t> findWaylinesWpmlFile(const KmzArchive &archive);
 
 // The waylines entry as text, one character per byte (Latin-1), without a leading UTF-8
 // byte-order mark; absent when the content cannot be obtained or is empty.
-std::optional<QByteArray> readWaylinesText(const KmzArchive &archive, std::uint64_t entry);
+std::optional<QByteArray> readArchiveFileAsString(const KmzArchive &archive, std::uint64_t entry);
 
 // The first file entry whose lower-cased name ends with "template.kml".
 std::optional<std::uint64_t> findTemplateKmlFile(const KmzArchive &archive);
@@ -27,6 +27,7 @@ bool isStrictUtf8(const char *data, std::size_t size);
 
 // The template entry as strict UTF-8 text without a leading byte-order mark; absent when
 // the content cannot be obtained, is empty or is not UTF-8.
-std::optional<QByteArray> readTemplateText(const KmzArchive &archive, std::uint64_t entry);
+std::optional<QByteArray> readArchiveFileAsUtf8String(const KmzArchive &archive,
+                                                      std::uint64_t entry);
 
 } // namespace velto::detail

@@ -19,7 +19,7 @@ KmzInspection KmzWaypointParser::inspect(const QByteArray &bytes)
         const std::optional<std::uint64_t> entry = detail::findWaylinesWpmlFile(*archive);
         if (!entry)
             return {};
-        std::optional<QByteArray> text = detail::readWaylinesText(*archive, *entry);
+        std::optional<QByteArray> text = detail::readArchiveFileAsString(*archive, *entry);
         if (!text)
             return {true, std::nullopt};
         pugi::xml_document document;
