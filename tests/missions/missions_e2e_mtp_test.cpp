@@ -173,4 +173,53 @@ TEST_F(MtpMissionsE2eTest, CommandsListPullAndSendInPlace)
     EXPECT_EQ(readFile(host(missionKmzPathIn(kRoot, kTarget))), oldKmz);
 }
 
+// A phone the desktop mounted as a folder: the Windows scan cannot see it, the folder walk
+// can, with previews and waypoint counts.
+TEST(MountedMtpMissionsE2eTest, MissionsAreListedAndSentLikeOnAnyFolder)
+{
+    WaypointRootMemory::shared() = {};
+    QTemporaryDir temp;
+    QTemporaryDir home;
+    ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
+    FakeBin noPowerShell; // PATH without pwsh: only mounted storage is looked for
+    const QString storage = temp.filePath("media/Pixel");
+    const QString root = QStringLiteral("/Android/data/dji.go.v5/files/waypoint");
+    const QByteArray oldKmz = makeKmz(syntheticWaylines(4));
+    writeFile(storage + missionKmzPathIn(root, kTarget), oldKmz);
+    writeFile(storage + root + "/map_preview/" + kTarget + "/" + kTarget + ".png", "old png");
+    MtpTransportOptions options;
+    options.mountSearchFolders = QStringList{temp.filePath("media")};
+    options.courier.candidates = QStringList{temp.filePath("absent/mtp_courier")};
+    options.portableDevicesOptional = true;
+    auto registryWith = [&options] {
+        auto registry = std::make_unique<TransportRegistry>();
+        registry->add(ConnectionType::mtp, std::make_unique<MtpTransport>(options));
+        return registry;
+    };
+
+    CommandRun run = runCliCommand(registryWith(), {"devices"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString id = run.out.section('\t', 1, 1);
+    ASSERT_TRUE(id.startsWith("mtp-fs:")) << run.out.toStdString();
+
+    run = runCliCommand(registryWith(), {"missions", id});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(kTarget + "\t")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith("\t4\tyes\t/sdcard" + missionKmzPathIn(root, kTarget) + "\n"))
+        << run.out.toStdString();
+
+    const QByteArray newKmz = makeKmz(syntheticWaylines(8));
+    const QMap<QString, QByteArray> before = snapshot(storage);
+    run = runCliCommand(registryWith(), {"send", writeFile(home.filePath("route.kmz"), newKmz), id,
+                                         kTarget, "--no-backup"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList expected = {missionKmzPathIn(root, kTarget),
+                            root + "/map_preview/" + kTarget + "/" + kTarget + ".png"};
+    expected.sort();
+    EXPECT_EQ(changedFiles(before, snapshot(storage)), expected);
+    EXPECT_EQ(readFile(storage + missionKmzPathIn(root, kTarget)), newKmz);
+    EXPECT_EQ(QImage(storage + expected[1], "PNG").size(), QSize(1200, 900));
+    WaypointRootMemory::shared() = {};
+}
+
 } // namespace
