@@ -126,6 +126,27 @@ TEST_F(MtpMissionsE2eTest, EmptyScanIsRepeatedWithTheDefaultsOnlyAfterARemembere
     EXPECT_EQ(WaypointRootMemory::shared().windows.rootFor(device.id), QString());
 }
 
+TEST_F(MtpMissionsE2eTest, FailingScanFallsBackToTheFolderWalk)
+{
+    world.setEnv("FAKE_COURIER_SCAN", "fail");
+    world.setEnv("FAKE_WPD_MODE", "fail:scan broke");
+    world.setEnv("FAKE_WPD_MODE_ACTION", "scan-dji-missions");
+    MtpTransport transport(world.options());
+    QStringList log;
+    MissionService service(transport, [&log](const QString &line) { log << line; });
+    const QList<Mission> missions = runTask(service.loadMissionsForDevice(device));
+
+    ASSERT_EQ(missions.size(), 2);
+    EXPECT_EQ(missions[0].uuid, kTarget);
+    EXPECT_EQ(missions[0].modifiedAt, QDateTime(QDate(2024, 9, 5), QTime(18, 0)));
+    EXPECT_FALSE(missions[0].hasPreview);
+    EXPECT_EQ(WaypointRootMemory::shared().preferred.rootFor(device.id), kRoot);
+    EXPECT_EQ(WaypointRootMemory::shared().windows.rootFor(device.id), kRoot);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().startsWith("[Windows MTP] batch scan failed on " + device.id))
+        << log.last().toStdString();
+}
+
 TEST_F(MtpMissionsE2eTest, CommandsListPullAndSendInPlace)
 {
     CommandRun run = command({"devices"});
