@@ -105,25 +105,11 @@ std::optional<double> extractAltitude(const pugi::xml_node &placemark)
 std::vector<PoiRef> extractHeadingPoiRefs(const pugi::xml_node &placemark)
 {
     std::vector<PoiRef> refs;
-    forEachDescendantElement(placemark, [&](const pugi::xml_node &element) {
-        if (!equalsLowerAscii(localName(element), "waypointheadingparam"))
-            return true;
-        const HeadingParam param = readHeadingParam(element);
-        if (param.mode != "towardpoi")
-            return true;
-        for (const pugi::xml_node &child : element.children()) {
-            if (child.type() != pugi::node_element ||
-                !equalsLowerAscii(localName(child), "waypointpoipoint")) {
-                continue;
-            }
-            const std::optional<Poi> poi = parsePoiLatLonTuple(innerText(child));
-            if (!poi || isNullIsland(poi->latitude, poi->longitude))
-                continue;
-            refs.push_back(
-                {MissionGeoPoint{poi->latitude, poi->longitude, poi->altitude}, param.poiIndex});
-        }
-        return true;
-    });
+    for (const HeadingPoi &found : headingPoisOfPlacemark(placemark)) {
+        const Poi &poi = found.poi;
+        refs.push_back(
+            {MissionGeoPoint{poi.latitude, poi.longitude, poi.altitude}, found.poiIndex});
+    }
     return refs;
 }
 

@@ -120,33 +120,42 @@ HeadingParam readHeadingParam(const pugi::xml_node &headingParam)
     return param;
 }
 
+std::vector<HeadingPoi> headingPoisOfPlacemark(const pugi::xml_node &placemark)
+{
+    std::vector<HeadingPoi> found;
+    forEachDescendantElement(placemark, [&](const pugi::xml_node &element) {
+        if (!equalsLowerAscii(localName(element), "waypointheadingparam"))
+            return true;
+        const HeadingParam param = readHeadingParam(element);
+        if (param.mode != "towardpoi")
+            return true;
+        for (const pugi::xml_node &child : element.children()) {
+            if (child.type() != pugi::node_element ||
+                !equalsLowerAscii(localName(child), "waypointpoipoint")) {
+                continue;
+            }
+            const std::optional<Poi> poi = parsePoiLatLonTuple(innerText(child));
+            if (!poi || isNullIsland(poi->latitude, poi->longitude))
+                continue;
+            found.push_back({*poi, param.poiIndex});
+        }
+        return true;
+    });
+    return found;
+}
+
 std::vector<Poi> parsePoisFromWpml(const pugi::xml_document &document)
 {
     std::vector<Poi> pois;
     std::unordered_set<std::string> keys;
     forEachElementNamed(document, "Placemark", [&](const pugi::xml_node &placemark) {
-        forEachDescendantElement(placemark, [&](const pugi::xml_node &element) {
-            if (!equalsLowerAscii(localName(element), "waypointheadingparam"))
-                return true;
-            const HeadingParam param = readHeadingParam(element);
-            if (param.mode != "towardpoi")
-                return true;
-            for (const pugi::xml_node &child : element.children()) {
-                if (child.type() != pugi::node_element ||
-                    !equalsLowerAscii(localName(child), "waypointpoipoint")) {
-                    continue;
-                }
-                const std::optional<Poi> poi = parsePoiLatLonTuple(innerText(child));
-                if (!poi || isNullIsland(poi->latitude, poi->longitude))
-                    continue;
-                if (keys.insert(
-                            poiKey(param.poiIndex, poi->latitude, poi->longitude, poi->altitude))
-                        .second) {
-                    pois.push_back(*poi);
-                }
+        for (const HeadingPoi &found : headingPoisOfPlacemark(placemark)) {
+            const Poi &poi = found.poi;
+            if (keys.insert(poiKey(found.poiIndex, poi.latitude, poi.longitude, poi.altitude))
+                    .second) {
+                pois.push_back(poi);
             }
-            return true;
-        });
+        }
     });
     return pois;
 }

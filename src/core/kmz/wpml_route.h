@@ -60,4 +60,12 @@ struct HeadingParam {
 };
 HeadingParam readHeadingParam(const pugi::xml_node &headingParam);
 
+// A valid, non-null point of interest of a towardPOI heading, with that heading's index.
+struct HeadingPoi {
+    Poi poi;
+    std::optional<qint64> poiIndex;
+};
+// Every such point below one Placemark, in document order (not de-duplicated).
+std::vector<HeadingPoi> headingPoisOfPlacemark(const pugi::xml_node &placemark);
+
 } // namespace velto::detail
