@@ -23,6 +23,10 @@ function(velto_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE velto_test_support ${ARG_LIBS})
+  # Tests also run the built command-line program, so building a test builds it too.
+  if(TARGET veltolink-cli)
+    add_dependencies(${name} veltolink-cli)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
