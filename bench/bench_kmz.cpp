@@ -88,9 +88,9 @@ qsizetype inflateWaylines(const QByteArray &kmz)
     return archive->readEntry(*entry)->size();
 }
 
-void BM_InspectVersusInflate(benchmark::State &state)
+// Both sides alternate on the same input, so machine load skews neither.
+void measureInspectVersusInflate(benchmark::State &state, const QByteArray &kmz)
 {
-    const QByteArray &kmz = fixture(static_cast<int>(state.range(0)));
     Clock::duration inspectTime{};
     Clock::duration inflateTime{};
     for (auto _ : state) {
@@ -107,6 +107,11 @@ void BM_InspectVersusInflate(benchmark::State &state)
     state.counters["inspect_us"] = seconds(inspectTime) / n * 1e6;
     state.counters["ratio"] = seconds(inspectTime) / seconds(inflateTime);
 }
+
+void BM_InspectVersusInflate(benchmark::State &state)
+{
+    measureInspectVersusInflate(state, fixture(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_InspectVersusInflate)->Arg(10)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // The same on the largest real mission of the shared corpus (722 waypoints, 1.4 MB of WPML),
@@ -121,22 +126,7 @@ void BM_InspectVersusInflateRealMission(benchmark::State &state)
         state.SkipWithError("corpus not on this machine");
         return;
     }
-    const QByteArray kmz = file.readAll();
-    Clock::duration inspectTime{};
-    Clock::duration inflateTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(inflateWaylines(kmz));
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(KmzWaypointParser::inspect(kmz));
-        const auto t2 = Clock::now();
-        inflateTime += t1 - t0;
-        inspectTime += t2 - t1;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["inflate_us"] = seconds(inflateTime) / n * 1e6;
-    state.counters["inspect_us"] = seconds(inspectTime) / n * 1e6;
-    state.counters["ratio"] = seconds(inspectTime) / seconds(inflateTime);
+    measureInspectVersusInflate(state, file.readAll());
 }
 BENCHMARK(BM_InspectVersusInflateRealMission)->Unit(benchmark::kMicrosecond);
 
