@@ -10,7 +10,8 @@ packages=(
   libzip-dev zipcmp zipmerge ziptool libpugixml-dev libpng-dev libjpeg-dev libmtp-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth fonts-dejavu-core
+  qt6-svg-dev libudev-dev appstream
+  xvfb xauth fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
   mingw-w64
   adb libimobiledevice-utils
   python3
