@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/user_prompts.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+namespace velto::test {
+
+// Answers questions from a queue (button index, -1 = dismissed) and records every prompt
+// and notice. An empty queue answers -1.
+class ScriptedUserPrompts : public app::UserPrompts {
+public:
+    QQueue<int> answers;
+    QQueue<QString> folders;
+    QList<app::Prompt> asked;
+    struct Notice {
+        QString text;
+        app::NoticeKind kind;
+        int durationMs;
+    };
+    QList<Notice> notices;
+
+    QCoro::Task<int> ask(app::Prompt prompt) override
+    {
+        asked.append(prompt);
+        const int answer = answers.isEmpty() ? -1 : answers.dequeue();
+        co_return answer;
+    }
+    void notify(QString text, app::NoticeKind kind, int durationMs) override
+    {
+        notices.append({text, kind, durationMs});
+    }
+    QCoro::Task<QString> chooseFolder(QString, QString) override
+    {
+        const QString folder = folders.isEmpty() ? QString() : folders.dequeue();
+        co_return folder;
+    }
+};
+
+} // namespace velto::test
