@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "qstring_printer.h"
+
 #include <gtest/gtest.h>
 
 using velto::l10n::applyLanguage;
