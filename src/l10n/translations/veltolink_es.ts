@@ -49,7 +49,7 @@
     </message>
     <message id="clear">
         <source>Clear</source>
-        <translation>Borrar</translation>
+        <translation>Limpiar</translation>
     </message>
     <message id="close">
         <source>Close</source>

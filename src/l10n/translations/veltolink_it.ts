@@ -49,7 +49,7 @@
     </message>
     <message id="clear">
         <source>Clear</source>
-        <translation>Cancella</translation>
+        <translation>Pulisci</translation>
     </message>
     <message id="close">
         <source>Close</source>

@@ -37,7 +37,7 @@
     </message>
     <message id="appsToCloseIfOpen">
         <source>Apps to close (if open)</source>
-        <translation>Закройте приложения (если открыты)</translation>
+        <translation>Приложения, которые нужно закрыть (если открыты)</translation>
     </message>
     <message id="browseLocalFolder">
         <source>Browse local folder</source>
@@ -180,7 +180,7 @@ Apps to close (if open):
 • Litchi Hub Bridge</source>
         <translation>Если устройство не появляется, закройте приложения, которые могут использовать USB, и снова нажмите «Обновить».
 
-Закройте приложения (если открыты):
+Приложения, которые нужно закрыть (если открыты):
 • Google Drive
 • Dropbox
 • OneDrive
@@ -265,7 +265,7 @@ With USB debugging enabled, DJI RC can work with VeltoLink through ADB.</source>
     </message>
     <message id="downloadPreviewImage">
         <source>Download preview image</source>
-        <translation>Скачать превью</translation>
+        <translation>Скачать изображение предпросмотра</translation>
     </message>
     <message id="downloadingAppleComponents">
         <source>Downloading Apple components...</source>
@@ -691,19 +691,19 @@ Alternatively, enable USB debugging in the device Developer options and connect 
     </message>
     <message id="preview">
         <source>Preview</source>
-        <translation>Превью</translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message id="previewDownloadFailed">
         <source>Preview download failed: {error}</source>
-        <translation>Не удалось скачать превью: {error}</translation>
+        <translation>Не удалось скачать предпросмотр: {error}</translation>
     </message>
     <message id="previewSaveFailed">
         <source>Preview save failed: {error}</source>
-        <translation>Не удалось сохранить превью: {error}</translation>
+        <translation>Не удалось сохранить предпросмотр: {error}</translation>
     </message>
     <message id="previewSavedTo">
         <source>Preview saved to {path}</source>
-        <translation>Превью сохранено в {path}</translation>
+        <translation>Предпросмотр сохранён в {path}</translation>
     </message>
     <message id="proceedMissionTransfer">
         <source>Proceed with mission transfer</source>
