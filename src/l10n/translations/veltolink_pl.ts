@@ -287,7 +287,7 @@ Po włączeniu debugowania USB DJI RC może współpracować z VeltoLink przez A
         <source>The file "{file}" already exists in the local folder.
 
 Choose what to do.</source>
-        <translation>Plik "{file}" już istnieje w folderze lokalnym.
+        <translation>Plik „{file}” już istnieje w folderze lokalnym.
 
 Wybierz, co zrobić.</translation>
     </message>
