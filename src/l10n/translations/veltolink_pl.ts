@@ -655,15 +655,15 @@ Możesz też włączyć debugowanie USB w Opcjach programisty urządzenia i poł
     </message>
     <message id="oneHourAgo">
         <source>1 hour ago</source>
-        <translation>1 godz. temu</translation>
+        <translation>godzinę temu</translation>
     </message>
     <message id="oneMonthAgo">
         <source>1 month ago</source>
-        <translation>1 mies. temu</translation>
+        <translation>miesiąc temu</translation>
     </message>
     <message id="oneYearAgo">
         <source>1 year ago</source>
-        <translation>1 rok temu</translation>
+        <translation>rok temu</translation>
     </message>
     <message id="openSite">
         <source>Open site</source>
