@@ -43,6 +43,8 @@ DeviceController::DeviceController(TransportRegistry &transports, UserPrompts &p
     , m_log(std::move(log))
     , m_lastDeviceChangeAt(m_clock())
 {
+    // Nothing is selected yet, so the ADB server may shut down when idle.
+    tellAdbAboutSelection();
 }
 
 DeviceController::~DeviceController() = default;
