@@ -140,6 +140,7 @@ void UsbWatcher::onHotplugSettled()
     // wakes a paused watcher too; switched off means off.
     if (!m_enabled)
         return;
+    debug(QStringLiteral("[AUTO_USB] kernel USB add/remove event"));
     if (m_paused) {
         setPaused(false);
         start();
