@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <memory>
+
 namespace velto::app {
 
 namespace {
@@ -24,7 +26,6 @@ QByteArray queryItem(const char *name, const QString &value)
 UpdateChecker::UpdateChecker(UserPrompts &prompts, QObject *parent)
     : QObject(parent)
     , m_prompts(prompts)
-    , m_network(std::make_unique<QNetworkAccessManager>())
     , m_endpoint(serviceUrl(QString::fromLatin1(kUpdateCheckPath)))
 {
     m_timer.setInterval(kCheckInterval);
@@ -55,9 +56,11 @@ QCoro::Task<void> UpdateChecker::checkForUpdates()
     QNetworkRequest request(url);
     request.setRawHeader("accept", "application/json");
 
+    // The client belongs to this check alone, so the checker may go away while it waits.
+    auto network = std::make_unique<QNetworkAccessManager>();
     QPointer<UpdateChecker> self(this);
     const HttpAnswer answer = co_await runHttpExchange(
-        m_network.get(), request, QByteArrayLiteral("GET"), {}, m_timeouts, kMaxAnswerBytes);
+        network.get(), request, QByteArrayLiteral("GET"), {}, m_timeouts, kMaxAnswerBytes);
     if (!self)
         co_return;
     const std::optional<UpdateInfo> info =

@@ -11,10 +11,7 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
-
-class QNetworkAccessManager;
 
 namespace velto::app {
 
@@ -82,7 +79,6 @@ private:
     QCoro::Task<void> showMandatoryUpdateDialog(UpdateInfo info);
 
     UserPrompts &m_prompts;
-    std::unique_ptr<QNetworkAccessManager> m_network;
     QString m_appVersion;
     QString m_endpoint;
     HttpTimeouts m_timeouts{std::chrono::milliseconds(5000), std::chrono::milliseconds(10000),

@@ -259,3 +259,22 @@ TEST(UpdateChecker, ChecksEverySixHoursOnceStarted)
     EXPECT_TRUE(c.checker.periodicChecksActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return finished.size() >= 2; }));
 }
+
+TEST(UpdateChecker, CheckerMayGoAwayWhileACheckWaits)
+{
+    test::LocalHttpServer server;
+    server.setHandler([](const auto &) {
+        test::LocalHttpServer::Response response;
+        response.silent = true;
+        return response;
+    });
+    test::ScriptedUserPrompts prompts;
+    auto checker = std::make_unique<UpdateChecker>(prompts);
+    checker->setEndpoint(QString::fromLatin1(server.baseUrl()) + QLatin1String(kUpdateCheckPath));
+    checker->setAppVersion(QStringLiteral("1.0"));
+    checker->setTimeouts({40ms, 40ms, 40ms});
+    auto check = checker->checkForUpdates();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requests.isEmpty(); }));
+    checker.reset();
+    test::runTask(std::move(check));
+}
