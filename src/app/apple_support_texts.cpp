@@ -24,6 +24,20 @@ AppleSetupDialogText appleSetupProgressText(const AppleSupportProgress &progress
     return {tr(QStringLiteral("preparingInstallation")), false};
 }
 
+QString iosAfcToolsMissingText()
+{
+    return QStringLiteral(
+        "Apple USB support is present, but this VeltoLink Windows build does not include iOS "
+        "AFC tools yet.\n\nRequired files to bundle in asset/native_tools/windows:\n"
+        "- afcclient.exe\n- idevice_id.exe\n- idevicename.exe\n- related libimobiledevice DLL "
+        "files\n\nAfter adding them to the build, reconnect iPhone and press Refresh.");
+}
+
+QString iosSystemPackagesHint()
+{
+    return l10n::tr(QStringLiteral("iosSystemPackagesBody"));
+}
+
 QString appleSetupResultTitle(const AppleSupportSetupResult &result)
 {
     return l10n::tr(result.state == AppleSupportSetupState::failed

@@ -18,6 +18,13 @@ struct AppleSetupDialogText {
 AppleSetupDialogText appleSetupProgressText(const AppleSupportProgress &progress,
                                             bool installStageReached);
 
+// The fixed English text of the "AFC tools missing" dialog (a build without the tools).
+QString iosAfcToolsMissingText();
+
+// Outside Windows the Apple setup is never offered; the iOS dialogs name the system
+// packages instead.
+QString iosSystemPackagesHint();
+
 QString appleSetupResultTitle(const AppleSupportSetupResult &result);
 QString appleSetupResultBody(const AppleSupportSetupResult &result);
 

@@ -1,5 +1,7 @@
 #include "app/service_address.h"
 
+#include "platform/startup_diagnostics.h"
+
 #include <QSysInfo>
 
 #ifndef VELTO_SERVICE_URL
@@ -23,6 +25,16 @@ QString serviceUrl(const QString &path)
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base + path;
+}
+
+void logMissingServiceAddressOnce()
+{
+    static bool logged = false;
+    if (logged || !serviceBaseUrl().isEmpty())
+        return;
+    logged = true;
+    diagLog(QStringLiteral("[LIFECYCLE] No service address configured: usage events and update "
+                           "checks are not sent."));
 }
 
 QString hostPlatformName()

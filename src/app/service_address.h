@@ -11,6 +11,10 @@ QString serviceBaseUrl();
 // The base address with `path` ("/a/b.php") appended; empty without a base address.
 QString serviceUrl(const QString &path);
 
+// Logs once per run, into the diagnostics log, that no site address is configured (when
+// that is so).
+void logMissingServiceAddressOnce();
+
 // The operating-system name sent to the maker's site: "windows", "linux", "macos", ...
 QString hostPlatformName();
 

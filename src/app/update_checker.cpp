@@ -28,6 +28,7 @@ UpdateChecker::UpdateChecker(UserPrompts &prompts, QObject *parent)
     , m_prompts(prompts)
     , m_endpoint(serviceUrl(QString::fromLatin1(kUpdateCheckPath)))
 {
+    logMissingServiceAddressOnce();
     m_timer.setInterval(kCheckInterval);
     connect(&m_timer, &QTimer::timeout, this,
             [this] { runDetached(checkForUpdates(), QStringLiteral("update check")); });

@@ -3,7 +3,6 @@
 #include "app/service_address.h"
 #include "platform/app_paths.h"
 #include "platform/error_hooks.h"
-#include "platform/startup_diagnostics.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,17 +68,7 @@ UsageEvents::UsageEvents(QObject *parent)
     , m_statisticsEnabled([] { return usageStatisticsEnabledInFolder(appSupportFolder()); })
     , m_endpoint(serviceUrl(QString::fromLatin1(kUsageEventsPath)))
 {
-    logServiceAddressOnce();
-}
-
-void UsageEvents::logServiceAddressOnce()
-{
-    static bool logged = false;
-    if (logged || !serviceBaseUrl().isEmpty())
-        return;
-    logged = true;
-    diagLog(QStringLiteral("[LIFECYCLE] No service address configured: usage events and update "
-                           "checks are not sent."));
+    logMissingServiceAddressOnce();
 }
 
 bool UsageEvents::mayLeaveMachine() const

@@ -70,9 +70,6 @@ public:
     UsageEvent buildEvent(const QString &event, const QString &screen,
                           const UsageEventOptions &options) const;
 
-    // Logs once per run that no site address is configured, when that is so.
-    static void logServiceAddressOnce();
-
 signals:
     // Every tracked event ends here exactly once.
     void eventSettled(const QString &event, velto::app::UsageEvents::Outcome outcome);
