@@ -89,7 +89,7 @@ QString AppleSupportDownloader::installerPath(const AppleSupportOptions &options
     QString name = QUrl(url).path().section(QLatin1Char('/'), -1);
     if (name.isEmpty())
         name = QStringLiteral("AppleDesktopInstaller.exe");
-    return QDir(options.workFolder()).filePath(name);
+    return QDir::toNativeSeparators(QDir(options.workFolder()).filePath(name));
 }
 
 QCoro::Task<QString>

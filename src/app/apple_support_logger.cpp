@@ -24,9 +24,8 @@ AppleSupportLogger AppleSupportLogger::create(const QString &logsFolder)
     AppleSupportLogger logger;
     QString stamp = localTimestamp();
     stamp.replace(QLatin1Char(':'), QLatin1Char('-'));
-    logger.m_path =
-        QDir(logsFolder)
-            .filePath(QStringLiteral("apple_support_") + stamp + QStringLiteral(".log"));
+    const QString name = QStringLiteral("apple_support_") + stamp + QStringLiteral(".log");
+    logger.m_path = QDir::toNativeSeparators(QDir(logsFolder).filePath(name));
     QFile file(logger.m_path);
     file.open(QIODevice::Append);
     return logger;

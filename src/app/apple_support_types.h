@@ -55,7 +55,7 @@ struct AppleSupportInstallResult {
 // Where the setup works and which programs it runs; tests point these elsewhere.
 struct AppleSupportOptions {
     // The system temporary folder.
-    QString tempRoot = QDir::tempPath();
+    QString tempRoot = QDir::toNativeSeparators(QDir::tempPath());
     // Apple's iTunes for Windows 64-bit installer.
     QString downloadUrl = QStringLiteral("https://www.apple.com/itunes/download/win64");
     // Empty: the usual Mobile Device Support folders under the program-files folders.

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QList>
 
+#include <cstdlib>
 #include <cxxabi.h>
 #include <filesystem>
 #include <memory>
