@@ -267,3 +267,19 @@ TEST(AppleSupportSetup, PackagesNotSignedByAppleAreRefused)
     EXPECT_FALSE(QFile::exists(setup.installerPath()));
     EXPECT_FALSE(QDir(setup.supportFolder).exists());
 }
+
+TEST(AppleSupportSetup, StalledDownloadIsAbandoned)
+{
+    AppleSetupFixture setup;
+    setup.options.downloadStallTimeout = std::chrono::milliseconds(50);
+    setup.server.setHandler([](const auto &) {
+        test::LocalHttpServer::Response response;
+        response.body = "x";
+        response.stallAfterHead = true;
+        return response;
+    });
+    EXPECT_EQ(setup.run().state, State::failed);
+    EXPECT_TRUE(setup.setupLog().contains("Apple installer download failed: no data for 0.05 s"))
+        << setup.setupLog().toStdString();
+    EXPECT_FALSE(QFile::exists(setup.installerPath() + ".part"));
+}
