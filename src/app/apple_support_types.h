@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/errors.h"
+
+#include <QDir>
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <utility>
+
+namespace velto::app {
+
+// What the system has of Apple's USB device support.
+struct AppleSupportStatus {
+    bool installed = false;
+    bool serviceExists = false;
+    bool serviceRunning = false;
+    bool supportPathExists = false;
+
+    // The four flags in order, as the setup log shows them.
+    QList<std::pair<QString, bool>> toJson() const;
+    // "{installed: true, serviceExists: ..., serviceRunning: ..., supportPathExists: ...}"
+    QString toLogText() const;
+};
+
+struct AppleSupportProgress {
+    // "init", "detect", "download", "extract", "install" or "verify".
+    QString stage;
+    QString message;
+};
+using AppleSupportProgressCallback = std::function<void(const AppleSupportProgress &)>;
+
+struct AppleSupportMsiSet {
+    // Empty when the installer held no Apple Application Support package.
+    QString appSupportMsi;
+    QString mobileSupportMsi;
+    QString extractionRoot;
+};
+
+enum class AppleSupportSetupState { alreadyInstalled, installedNow, failed };
+
+struct AppleSupportSetupResult {
+    AppleSupportSetupState state = AppleSupportSetupState::failed;
+    bool rebootRequired = false;
+    QString message;
+};
+
+struct AppleSupportInstallResult {
+    int exitCode = 0;
+    bool rebootRequired = false;
+};
+
+// Where the setup works and which programs it runs; tests point these elsewhere.
+struct AppleSupportOptions {
+    // The system temporary folder.
+    QString tempRoot = QDir::toNativeSeparators(QDir::tempPath());
+    // Apple's iTunes for Windows 64-bit installer.
+    QString downloadUrl = QStringLiteral("https://www.apple.com/itunes/download/win64");
+    // Empty: the usual Mobile Device Support folders under the program-files folders.
+    QStringList supportFolders;
+    QString scProgram = QStringLiteral("sc");
+    QString powershellProgram = QStringLiteral("powershell");
+    int maxRedirects = 10;
+    // A download that receives nothing for this long is abandoned.
+    std::chrono::milliseconds downloadStallTimeout{60'000};
+    std::chrono::milliseconds scDeadline{30'000};
+    std::chrono::milliseconds signatureCheckDeadline{120'000};
+    std::chrono::milliseconds extractionDeadline{600'000};
+    // Includes the administrator confirmation, which waits for the user.
+    std::chrono::milliseconds installDeadline{3'600'000};
+
+    // %TEMP%\VeltoLink\AppleSupport
+    QString workFolder() const;
+    // %TEMP%\VeltoLink\logs
+    QString logsFolder() const;
+};
+
+// A file the setup was about to run is not signed by Apple.
+class AppleSignatureError : public StateError {
+public:
+    AppleSignatureError(QString filePath, QString detail);
+    const QString &filePath() const { return m_filePath; }
+
+private:
+    QString m_filePath;
+};
+
+} // namespace velto::app
