@@ -35,7 +35,7 @@ QString iosAfcToolsMissingText()
 
 QString iosSystemPackagesHint()
 {
-    return l10n::tr(QStringLiteral("iosSystemPackagesBody"));
+    return l10n::tr(QStringLiteral("iosToolsNeededBody"));
 }
 
 QString appleSetupResultTitle(const AppleSupportSetupResult &result)

@@ -3,6 +3,7 @@
 // Recognising one physical device behind several connections, and ranking connections.
 // Everything here is a pure function of its arguments.
 
+#include "app/mtp_usb_readability_issue.h"
 #include "core/device.h"
 
 #include <QHash>
@@ -13,11 +14,6 @@
 #include <optional>
 
 namespace velto::app {
-
-// Whether an MTP device's storage can be read: `likelyNotFileTransfer` when Windows only
-// knows it under a "(generic)" name (USB mode not file transfer), `djiRcUnsupported` for
-// controllers whose storage MTP never exposes.
-enum class MtpUsbReadabilityIssue { none, likelyNotFileTransfer, djiRcUnsupported };
 
 // Verdicts by device key.
 using MtpReadabilityMap = QHash<QString, MtpUsbReadabilityIssue>;
