@@ -1,0 +1,154 @@
+// The layers of MapView, bottom to top: tiles, route, markers, attribution.
+
+#include "app/map/tile_source.h"
+#include "ui/map/map_view.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace velto {
+
+namespace {
+
+const QColor kRouteColour(42, 138, 52);
+constexpr double kRouteWidth = 4;
+constexpr int kFallbackLevels = 4; // coarser tiles stretched while a tile loads
+const QString kAttribution = QStringLiteral("OpenStreetMap contributors");
+
+int wrapColumn(int x, int z)
+{
+    const int count = 1 << z;
+    return ((x % count) + count) % count;
+}
+
+// Top-left corner of the viewport in world pixels at the camera's zoom.
+QPointF viewOrigin(const geo::Camera &camera, QSizeF viewport)
+{
+    return geo::projectToWorld(camera.center) * std::exp2(camera.zoom) -
+           QPointF(viewport.width() / 2, viewport.height() / 2);
+}
+
+bool segmentMayShow(QPointF a, QPointF b, const QRectF &area)
+{
+    return std::max(a.x(), b.x()) >= area.left() && std::min(a.x(), b.x()) <= area.right() &&
+           std::max(a.y(), b.y()) >= area.top() && std::min(a.y(), b.y()) <= area.bottom();
+}
+
+} // namespace
+
+void MapView::paintTiles(QPainter &painter)
+{
+    if (!m_tiles)
+        return;
+    const int z = geo::tileZoomFor(m_camera.zoom);
+    const double tilePixels = geo::kTileSize * std::exp2(m_camera.zoom - z);
+    const QPointF origin = viewOrigin(m_camera, size());
+    const int minX = int(std::floor(origin.x() / tilePixels));
+    const int maxX = int(std::floor((origin.x() + width()) / tilePixels));
+    const int minY = std::max(0, int(std::floor(origin.y() / tilePixels)));
+    const int maxY = std::min((1 << z) - 1, int(std::floor((origin.y() + height()) / tilePixels)));
+    // Scaled tiles are smoothed; whole zooms are drawn pixel for pixel.
+    const bool scaled = std::abs(tilePixels - geo::kTileSize) > 1e-6;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
+    for (int y = minY; y <= maxY; ++y) {
+        for (int x = minX; x <= maxX; ++x) {
+            // Whole-pixel edges so neighbouring tiles never leave a hairline between them.
+            const int left = int(std::floor(x * tilePixels - origin.x()));
+            const int top = int(std::floor(y * tilePixels - origin.y()));
+            const int right = int(std::floor((x + 1) * tilePixels - origin.x()));
+            const int bottom = int(std::floor((y + 1) * tilePixels - origin.y()));
+            const QRect target(left, top, right - left, bottom - top);
+            const geo::TileKey key{z, wrapColumn(x, z), y};
+            const QImage image = m_tiles->tile(key);
+            if (!image.isNull())
+                painter.drawImage(target, image);
+            else
+                paintFallbackTile(painter, key, target);
+        }
+    }
+}
+
+bool MapView::paintFallbackTile(QPainter &painter, const geo::TileKey &key, const QRectF &target)
+{
+    for (int d = 1; d <= kFallbackLevels && key.z - d >= 0; ++d) {
+        const QImage parent = m_tiles->tile({key.z - d, key.x >> d, key.y >> d});
+        if (parent.isNull())
+            continue;
+        const double part = double(parent.width()) / (1 << d);
+        const int mask = (1 << d) - 1;
+        const QRectF source((key.x & mask) * part, (key.y & mask) * part, part, part);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(target, parent, source);
+        return true;
+    }
+    return false;
+}
+
+void MapView::paintRoute(QPainter &painter)
+{
+    if (m_route.size() < 2)
+        return;
+    const std::vector<QPointF> &world = m_route.worldPointsFor(m_camera.zoom);
+    const double scale = std::exp2(m_camera.zoom);
+    const QPointF origin = viewOrigin(m_camera, size());
+    const QRectF area =
+        QRectF(rect()).adjusted(-kRouteWidth, -kRouteWidth, kRouteWidth, kRouteWidth);
+
+    QPen pen(kRouteColour, kRouteWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Only the runs of segments that can show are handed to the painter: at high zoom most
+    // of a long route lies far outside the view.
+    QPolygonF run;
+    QPointF previous = world.front() * scale - origin;
+    for (std::size_t i = 1; i < world.size(); ++i) {
+        const QPointF current = world[i] * scale - origin;
+        if (segmentMayShow(previous, current, area)) {
+            if (run.isEmpty())
+                run << previous;
+            run << current;
+        } else if (!run.isEmpty()) {
+            painter.drawPolyline(run);
+            run.clear();
+        }
+        previous = current;
+    }
+    if (!run.isEmpty())
+        painter.drawPolyline(run);
+}
+
+void MapView::paintMarkers(QPainter &painter)
+{
+    const double scale = std::exp2(m_camera.zoom);
+    const QPointF origin = viewOrigin(m_camera, size());
+    const QRectF area(rect());
+    for (std::size_t i = 0; i < m_markers.size(); ++i) {
+        const MapMarker &marker = m_markers[i];
+        const QPointF at = m_markerWorld[i] * scale - origin - marker.anchor;
+        const QSizeF logical = marker.image.deviceIndependentSize();
+        if (!area.intersects(QRectF(at, logical)))
+            continue;
+        // Whole pixels keep the pre-rendered text crisp.
+        painter.drawImage(QPointF(std::round(at.x()), std::round(at.y())), marker.image);
+    }
+}
+
+void MapView::paintAttribution(QPainter &painter)
+{
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(kAttribution) + 10;
+    const int h = metrics.height() + 4;
+    const QRect box(width() - w, height() - h, w, h);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(box, QColor(255, 255, 255, 200));
+    painter.setPen(QColor(40, 40, 40));
+    painter.drawText(box, Qt::AlignCenter, kAttribution);
+}
+
+} // namespace velto
