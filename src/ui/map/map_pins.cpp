@@ -111,7 +111,9 @@ MapMarker renderPin(const QStringList &lines, const PinStyle &style, geo::LatLng
 
     // The image spans the marker box (or the label when it is wider), so its bottom centre
     // is the tip of the pin.
-    const double width = std::max(style.markerBox.width(), boxSize.width() + 2 * 8);
+    // An even width keeps the tip on a pixel column's centre line.
+    const double width =
+        2 * std::ceil(std::max(style.markerBox.width(), boxSize.width() + 2 * 8) / 2);
     const double height = style.markerBox.height();
     const double tipTop = height - style.tipHeight;
     const QRectF box((width - boxSize.width()) / 2, tipTop - style.tipGap - boxSize.height(),

@@ -103,7 +103,12 @@ void MapView::checkReady()
     if (m_ready || !isVisible() || width() <= 0 || height() <= 0)
         return;
     m_ready = true;
-    QTimer::singleShot(0, this, [this] { emit mapReady(); });
+    // Whoever frames the map does so on mapReady, before the first tiles are asked for.
+    QTimer::singleShot(0, this, [this] {
+        m_readyAnnounced = true;
+        emit mapReady();
+        requestTiles();
+    });
 }
 
 void MapView::showEvent(QShowEvent *event)
@@ -122,7 +127,7 @@ void MapView::resizeEvent(QResizeEvent *event)
 
 void MapView::scheduleTileRequest()
 {
-    if (m_tileRequestPending || !m_tiles)
+    if (m_tileRequestPending || !m_tiles || !m_readyAnnounced)
         return;
     m_tileRequestPending = true;
     QTimer::singleShot(0, this, [this] {

@@ -83,6 +83,7 @@ private:
     std::vector<QPointF> m_markerWorld; // zoom-0 world positions of the markers
     std::vector<std::function<void()>> m_afterFrame;
     bool m_ready = false;
+    bool m_readyAnnounced = false;
     bool m_tileRequestPending = false;
 
     bool m_dragging = false;

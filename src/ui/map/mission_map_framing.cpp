@@ -52,12 +52,11 @@ void MissionDetailsDialogState::enforcePostFitConstraints(const geo::Camera &cam
         geo::enforcePostFitConstraints(camera, {*m_allowedCenterBounds, *m_minZoomAfterFit});
     if (!target)
         return;
+    // The map moves synchronously, so the mark only has to cover this call: held until
+    // the next frame, it would let wheel or drag steps in between escape the limits.
     m_isEnforcingConstraints = true;
     m_mapController->moveCamera(*target);
-    m_mapController->runAfterNextFrame([guard = QPointer(this)] {
-        if (guard)
-            guard->m_isEnforcingConstraints = false;
-    });
+    m_isEnforcingConstraints = false;
 }
 
 void MissionDetailsDialogState::schedulePostOpenMapRefresh()
