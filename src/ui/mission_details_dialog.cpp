@@ -5,10 +5,11 @@
 #include "ui/map/map_view.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,6 +30,20 @@ QLabel *smallBodyLabel(QWidget *parent)
     return label;
 }
 
+// A plain cross: the platform styles' title-bar icons are tiny or framed at this size.
+QIcon closeIcon(QColor colour, qreal dpr)
+{
+    QPixmap pixmap(QSize(20, 20) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5, 5), QPointF(15, 15));
+    p.drawLine(QPointF(15, 5), QPointF(5, 15));
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 MissionDetailsDialog::MissionDetailsDialog(MissionDetailsInput input, QWidget *parent,
@@ -47,9 +62,10 @@ MissionDetailsDialog::MissionDetailsDialog(MissionDetailsInput input, QWidget *p
     outer->setContentsMargins(28, 24, 28, 24);
     outer->setSpacing(0);
     outer->addWidget(buildHeader(prepared->preview));
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
+    auto *divider = new QWidget(this);
     divider->setFixedHeight(1);
+    divider->setAutoFillBackground(true);
+    divider->setBackgroundRole(QPalette::Mid);
     outer->addWidget(divider);
 
     m_tiles = new app::TileSource(options.tiles, this);
@@ -100,7 +116,7 @@ QWidget *MissionDetailsDialog::buildHeader(const QImage &preview)
     row->addLayout(column, 1);
 
     m_close = new QToolButton(header);
-    m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    m_close->setIcon(closeIcon(palette().color(QPalette::ButtonText), devicePixelRatioF()));
     m_close->setIconSize({20, 20});
     m_close->setAutoRaise(true);
     connect(m_close, &QToolButton::clicked, this, &QDialog::reject);

@@ -41,18 +41,18 @@ TEST(MapPins, TheTipTouchesThePointAndOnlyWaypointPinsCastAShadow)
     };
     for (const Case &c : cases) {
         const QImage &image = c.marker.image;
-        // At least the marker box (wider for a long label), the pin's tip at its bottom centre.
-        EXPECT_EQ(image.deviceIndependentSize().height(), c.box.height()) << c.name;
-        EXPECT_GE(image.deviceIndependentSize().width(), c.box.width()) << c.name;
-        EXPECT_EQ(c.marker.anchor, QPointF(image.width() / 2.0, c.box.height())) << c.name;
-        const int cx = int(c.marker.anchor.x());
-        // Just above the anchor: the point of the tip, in the pin's colour.
-        const QColor tip = image.pixelColor(cx, image.height() - 2);
+        // The pin hangs centred above its anchor, its tip's point touching it.
+        const QPointF anchor = c.marker.anchor;
+        EXPECT_NEAR(anchor.x(), image.width() / 2.0, 1) << c.name;
+        EXPECT_NEAR(anchor.y(), image.height(), 1) << c.name;
+        EXPECT_LE(image.height(), c.box.height()) << c.name;
+        const int cx = int(anchor.x());
+        const QColor tip = image.pixelColor(cx, int(anchor.y()) - 2);
         EXPECT_EQ(tip.rgb() & 0xFFFFFF, c.colour.rgb() & 0xFFFFFF) << c.name;
         EXPECT_GT(tip.alpha(), 100) << c.name;
         // Beside the tip, up to the label box: shadow under its bottom edge or nothing.
         const int column = cx - 12;
-        int boxBottom = image.height() - 1;
+        int boxBottom = int(anchor.y()) - 1;
         while (boxBottom > 0 && image.pixelColor(column, boxBottom).alpha() < 255)
             --boxBottom;
         ASSERT_GT(boxBottom, 0) << c.name;

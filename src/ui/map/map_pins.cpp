@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -94,6 +95,47 @@ QImage shadowImage(QSize canvas, const QRectF &box, double radius, qreal dpr)
     return alpha.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRect opaqueBounds(const QImage &image)
+{
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return bottom < 0 ? QRect(0, 0, 1, 1) : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Pins of one mission share a handful of box sizes: their shadows are blurred once.
+QImage cachedShadow(QSize canvas, const QRectF &box, double radius, qreal dpr)
+{
+    thread_local QHash<QString, QImage> shadows;
+    const QString key = QStringLiteral("%1x%2 %3,%4 %5x%6 %7 %8")
+                            .arg(canvas.width())
+                            .arg(canvas.height())
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(radius)
+                            .arg(dpr);
+    const auto found = shadows.constFind(key);
+    if (found != shadows.constEnd())
+        return found->copy();
+    if (shadows.size() > 64)
+        shadows.clear();
+    const QImage made = shadowImage(canvas, box, radius, dpr);
+    shadows.insert(key, made);
+    return made.copy();
+}
+
 MapMarker renderPin(const QStringList &lines, const PinStyle &style, geo::LatLng position,
                     qreal dpr)
 {
@@ -120,7 +162,7 @@ MapMarker renderPin(const QStringList &lines, const PinStyle &style, geo::LatLng
                      boxSize.width(), boxSize.height());
 
     const QSize canvas(int(std::ceil(width * dpr)), int(std::ceil(height * dpr)));
-    QImage image = style.shadow ? shadowImage(canvas, box, style.cornerRadius, dpr)
+    QImage image = style.shadow ? cachedShadow(canvas, box, style.cornerRadius, dpr)
                                 : QImage(canvas, QImage::Format_ARGB32_Premultiplied);
     if (!style.shadow)
         image.fill(Qt::transparent);
@@ -141,8 +183,11 @@ MapMarker renderPin(const QStringList &lines, const PinStyle &style, geo::LatLng
             p.drawText(row, Qt::AlignCenter, lines[i]);
         }
     }
-    image.setDevicePixelRatio(dpr);
-    return {position, image, {width / 2, height}};
+    // Only the drawn part is kept: hundreds of pins are blended at every new zoom.
+    const QRect drawn = opaqueBounds(image);
+    QImage cropped = image.copy(drawn);
+    cropped.setDevicePixelRatio(dpr);
+    return {position, cropped, QPointF(width / 2, height) - QPointF(drawn.topLeft()) / dpr};
 }
 
 } // namespace

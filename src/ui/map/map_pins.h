@@ -44,8 +44,8 @@ struct PinTip {
 // point that touches the position.
 struct MapMarker {
     geo::LatLng position;
-    QImage image; // carries its device pixel ratio
-    QPointF anchor;
+    QImage image;   // carries its device pixel ratio; only the drawn part of the box
+    QPointF anchor; // may lie just outside the image (the tip's point is antialiased away)
 };
 
 struct WpPin {

@@ -48,6 +48,7 @@ void MapView::setTileSource(app::TileSource *source)
 void MapView::setRoute(const std::vector<geo::LatLng> &points)
 {
     m_route.setPoints(points);
+    m_overlay.valid = false;
     update();
 }
 
@@ -57,6 +58,7 @@ void MapView::setMarkers(std::vector<MapMarker> markers)
     m_markerWorld.clear();
     for (const MapMarker &marker : m_markers)
         m_markerWorld.push_back(geo::projectToWorld(marker.position));
+    m_overlay.valid = false;
     update();
 }
 
@@ -121,6 +123,7 @@ void MapView::showEvent(QShowEvent *event)
 void MapView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_overlay.valid = false;
     checkReady();
     scheduleTileRequest();
 }
@@ -267,8 +270,7 @@ void MapView::paintMap(QPainter &painter)
 {
     painter.fillRect(rect(), kBackground);
     paintTiles(painter);
-    paintRoute(painter);
-    paintMarkers(painter);
+    paintOverlay(painter);
     paintAttribution(painter);
 }
 

@@ -46,6 +46,8 @@ public:
     bool isReady() const { return m_ready; }
 
     void paintMap(QPainter &painter);
+    // Forgets the drawn route and markers layer (the next frame draws them anew).
+    void invalidateOverlay() { m_overlay.valid = false; }
 
 signals:
     // The first time the map has a size and is shown.
@@ -72,8 +74,12 @@ private:
     void checkReady();
     void paintTiles(QPainter &painter);
     bool paintFallbackTile(QPainter &painter, const geo::TileKey &key, const QRectF &target);
-    void paintRoute(QPainter &painter);
-    void paintMarkers(QPainter &painter);
+    // Route and markers change only with the zoom: drawn once into a layer somewhat larger
+    // than the view, which a pan merely shifts.
+    void paintOverlay(QPainter &painter);
+    void renderOverlay(QPointF viewOrigin);
+    void paintRoute(QPainter &painter, QPointF origin, const QRectF &area);
+    void paintMarkers(QPainter &painter, QPointF origin, const QRectF &area);
     void paintAttribution(QPainter &painter);
 
     geo::Camera m_camera{{0, 0}, 14};
@@ -82,6 +88,13 @@ private:
     std::vector<MapMarker> m_markers;
     std::vector<QPointF> m_markerWorld; // zoom-0 world positions of the markers
     std::vector<std::function<void()>> m_afterFrame;
+    struct OverlayLayer {
+        QImage image;
+        double zoom = -1;
+        QPointF worldOrigin; // world pixel at the image's top-left corner
+        bool valid = false;
+    };
+    OverlayLayer m_overlay;
     bool m_ready = false;
     bool m_readyAnnounced = false;
     bool m_tileRequestPending = false;

@@ -16,6 +16,7 @@ const QColor kRouteColour(42, 138, 52);
 constexpr double kRouteWidth = 4;
 constexpr int kFallbackLevels = 4; // coarser tiles stretched while a tile loads
 const QString kAttribution = QStringLiteral("OpenStreetMap contributors");
+constexpr int kOverlayMargin = 256; // pixels of layer beyond each side of the view
 
 int wrapColumn(int x, int z)
 {
@@ -86,15 +87,43 @@ bool MapView::paintFallbackTile(QPainter &painter, const geo::TileKey &key, cons
     return false;
 }
 
-void MapView::paintRoute(QPainter &painter)
+void MapView::paintOverlay(QPainter &painter)
+{
+    const QPointF origin = viewOrigin(m_camera, size());
+    const QRectF needed(origin, QSizeF(size()));
+    const QRectF held(m_overlay.worldOrigin, m_overlay.image.deviceIndependentSize());
+    if (!m_overlay.valid || m_overlay.zoom != m_camera.zoom || !held.contains(needed))
+        renderOverlay(origin);
+    const QPointF at = m_overlay.worldOrigin - origin;
+    painter.drawImage(QPointF(std::round(at.x()), std::round(at.y())), m_overlay.image);
+}
+
+void MapView::renderOverlay(QPointF origin)
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize logical = size() + QSize(2 * kOverlayMargin, 2 * kOverlayMargin);
+    if (m_overlay.image.size() != logical * dpr)
+        m_overlay.image = QImage(logical * dpr, QImage::Format_ARGB32_Premultiplied);
+    m_overlay.image.setDevicePixelRatio(dpr);
+    m_overlay.image.fill(Qt::transparent);
+    // Whole world pixels, so markers land on the same pixels as without the layer.
+    m_overlay.worldOrigin =
+        QPointF(std::round(origin.x()) - kOverlayMargin, std::round(origin.y()) - kOverlayMargin);
+    m_overlay.zoom = m_camera.zoom;
+    m_overlay.valid = true;
+    QPainter painter(&m_overlay.image);
+    const QRectF area(QPointF(0, 0), QSizeF(logical));
+    paintRoute(painter, m_overlay.worldOrigin, area);
+    paintMarkers(painter, m_overlay.worldOrigin, area);
+}
+
+void MapView::paintRoute(QPainter &painter, QPointF origin, const QRectF &visible)
 {
     if (m_route.size() < 2)
         return;
     const std::vector<QPointF> &world = m_route.worldPointsFor(m_camera.zoom);
     const double scale = std::exp2(m_camera.zoom);
-    const QPointF origin = viewOrigin(m_camera, size());
-    const QRectF area =
-        QRectF(rect()).adjusted(-kRouteWidth, -kRouteWidth, kRouteWidth, kRouteWidth);
+    const QRectF area = visible.adjusted(-kRouteWidth, -kRouteWidth, kRouteWidth, kRouteWidth);
 
     QPen pen(kRouteColour, kRouteWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
@@ -120,11 +149,9 @@ void MapView::paintRoute(QPainter &painter)
         painter.drawPolyline(run);
 }
 
-void MapView::paintMarkers(QPainter &painter)
+void MapView::paintMarkers(QPainter &painter, QPointF origin, const QRectF &area)
 {
     const double scale = std::exp2(m_camera.zoom);
-    const QPointF origin = viewOrigin(m_camera, size());
-    const QRectF area(rect());
     for (std::size_t i = 0; i < m_markers.size(); ++i) {
         const MapMarker &marker = m_markers[i];
         const QPointF at = m_markerWorld[i] * scale - origin - marker.anchor;
