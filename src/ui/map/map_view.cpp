@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -155,6 +156,21 @@ void MapView::zoomAt(QPointF anchor, double zoom)
 {
     zoom = std::clamp(zoom, 0.0, geo::kMaxMapZoom);
     moveCamera(geo::zoomAround(m_camera, size(), anchor, zoom));
+}
+
+bool MapView::event(QEvent *event)
+{
+    // Touchpad pinch: the gesture's value is the relative change of scale.
+    if (event->type() == QEvent::NativeGesture) {
+        auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            m_fling.stop();
+            zoomAt(gesture->position(),
+                   m_camera.zoom + std::log2(1 + std::max(gesture->value(), -0.5)));
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void MapView::mousePressEvent(QMouseEvent *event)

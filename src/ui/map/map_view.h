@@ -55,6 +55,7 @@ signals:
     void cameraChanged(velto::geo::Camera camera);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
