@@ -42,7 +42,7 @@ std::optional<QByteArray> corpusMission()
 
 // Repaints of the map over loaded tiles. First arg: 0 = the fitted zoom, 1 = zoom 19.
 // Second arg: 0 = the route and pin layer reused (a pan, a tile arriving), 1 = drawn anew
-// (the first frame at a new zoom).
+// (the first frame at a new zoom). Third arg: 1 = without the pins (the route's share).
 void BM_MapRepaint(benchmark::State &state)
 {
     const std::optional<QByteArray> kmz = corpusMission();
@@ -59,7 +59,8 @@ void BM_MapRepaint(benchmark::State &state)
     MapView map;
     map.resize(kMapSize);
     map.setRoute(prepared.content.route);
-    map.setMarkers(std::move(prepared.markers));
+    if (state.range(2) == 0)
+        map.setMarkers(std::move(prepared.markers));
     map.setTileSource(&tiles);
     map.show();
     QTest::qWaitFor([&] { return map.isReady(); }, 5000);
@@ -81,7 +82,8 @@ void BM_MapRepaint(benchmark::State &state)
     state.counters["zoom"] = map.camera().zoom;
     state.counters["route_points"] = double(prepared.content.route.size());
 }
-BENCHMARK(BM_MapRepaint)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapRepaint)->ArgsProduct({{0, 1}, {0, 1}, {0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapRepaint)->ArgsProduct({{0, 1}, {1}, {1}})->Unit(benchmark::kMillisecond);
 
 // Parse, sample, render the pins, build and show the dialog and frame the mission, with
 // no tile service reachable.

@@ -67,6 +67,7 @@ TEST_P(DetailsScreenshot, RendersTheCorpusMission)
 INSTANTIATE_TEST_SUITE_P(Corpus, DetailsScreenshot,
                          ::testing::Values("EagleEye-AndroidV5_towardpoi-72wp.kmz",
                                            "360-flight-planner_orbit-722wp.kmz",
-                                           "tum-makeathon-reply_pilot2-m4-1wp.kmz"));
+                                           "tum-makeathon-reply_pilot2-m4-1wp.kmz",
+                                           "Drone-Flightplanning-NN_alps-wgs84-58wp.kmz"));
 
 } // namespace

@@ -16,7 +16,8 @@ const QColor kRouteColour(42, 138, 52);
 constexpr double kRouteWidth = 4;
 constexpr int kFallbackLevels = 4; // coarser tiles stretched while a tile loads
 const QString kAttribution = QStringLiteral("OpenStreetMap contributors");
-constexpr int kOverlayMargin = 256; // pixels of layer beyond each side of the view
+constexpr int kOverlayMargin = 256;
+constexpr qsizetype kRoutePieceLength = 8; // pixels of layer beyond each side of the view
 
 int wrapColumn(int x, int z)
 {
@@ -139,6 +140,13 @@ void MapView::paintRoute(QPainter &painter, QPointF origin, const QRectF &visibl
             if (run.isEmpty())
                 run << previous;
             run << current;
+            // Short pieces rasterise much faster than one long self-overlapping outline;
+            // with round caps the joints look the same as round joins.
+            if (run.size() >= kRoutePieceLength) {
+                painter.drawPolyline(run);
+                run.clear();
+                run << current;
+            }
         } else if (!run.isEmpty()) {
             painter.drawPolyline(run);
             run.clear();
