@@ -1,6 +1,7 @@
 #include "l10n/language_switch.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/locale_settings_controller.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -62,6 +63,16 @@ void applyLanguage(const QString &languageCode)
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(app, &change);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+void followLocaleSettings(LocaleSettingsController *controller)
+{
+    const auto apply = [controller] {
+        applyLanguage(controller->effectiveLocale(systemLocaleName()));
+    };
+    apply();
+    QObject::connect(controller, &LocaleSettingsController::localeOverrideChanged, controller,
+                     apply);
 }
 
 } // namespace velto::l10n

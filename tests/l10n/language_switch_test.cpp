@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "qstring_printer.h"
+
 #include <gtest/gtest.h>
 
 using velto::l10n::applyLanguage;
@@ -79,9 +81,35 @@ TEST_F(LanguageSwitch, QtStandardTextsFollowTheLanguage)
     applyLanguage(QStringLiteral("ja"));
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    applyLanguage(QStringLiteral("zh"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
     // Romanian has no Qt translation: Qt's English, not the previous language.
     applyLanguage(QStringLiteral("ro"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+TEST_F(LanguageSwitch, FollowsTheChoiceBeforeItIsSaved)
+{
+    QTemporaryDir folder;
+    velto::test::writeFile(folder.filePath("locale_override.txt"), "fr");
+    auto controller =
+        velto::test::runTask(velto::l10n::LocaleSettingsController::load(folder.path()));
+    RetranslatingLabel open;
+    velto::l10n::followLocaleSettings(controller.get());
+    EXPECT_EQ(open.text(), velto::l10n::AppLocalizations(QStringLiteral("fr")).tr("cancel"));
+
+    QString textWhenSaved;
+    QObject::connect(controller.get(),
+                     &velto::l10n::LocaleSettingsController::localeOverrideChanged, &open,
+                     [&] { textWhenSaved = open.text(); });
+    velto::test::runTask(controller->setLocaleCode(QStringLiteral("ko")));
+    EXPECT_EQ(textWhenSaved, velto::l10n::AppLocalizations(QStringLiteral("ko")).tr("cancel"));
+    EXPECT_EQ(velto::test::readFile(folder.filePath("locale_override.txt")), "ko");
+
+    // "Follow the system": whatever the system language is, its effective language.
+    velto::test::runTask(controller->setLocaleCode(std::nullopt));
+    EXPECT_EQ(velto::l10n::AppLocalizations::current().languageCode(),
+              controller->effectiveLocale(velto::l10n::systemLocaleName()));
 }
 
 TEST(LocaleWarnings, StayOutOfTheDiagnosticsLog)

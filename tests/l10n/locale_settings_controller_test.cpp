@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "qstring_printer.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

@@ -1,0 +1,881 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="about">
+        <source>About VeltoLink</source>
+        <translation>VeltoLink 정보</translation>
+    </message>
+    <message id="adbConnected">
+        <source>ADB connected</source>
+        <translation>ADB 연결됨</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message id="autoUsbRefresh">
+        <source>USB auto-refresh</source>
+        <translation>USB 자동 새로 고침</translation>
+    </message>
+    <message id="autoUsbRefreshBody">
+        <source>Automatically detect USB connect/disconnect and refresh the device list.</source>
+        <translation>USB 연결/해제를 자동으로 감지하고 기기 목록을 새로 고칩니다.</translation>
+    </message>
+    <message id="autoRefreshRestarted">
+        <source>Auto refresh restarted</source>
+        <translation>자동 새로 고침이 다시 시작되었습니다</translation>
+    </message>
+    <message id="autoUsbRefreshPausedAfterNoChanges">
+        <source>Auto USB refresh paused after {seconds} seconds with no device changes.</source>
+        <translation>{seconds}초 동안 기기 변화가 없어 USB 자동 새로 고침을 일시 중지했습니다.</translation>
+    </message>
+    <message id="addToDeviceFailed">
+        <source>Failed to add to device: {error}</source>
+        <translation>기기에 추가하지 못했습니다: {error}</translation>
+    </message>
+    <message id="appsToCloseIfOpen">
+        <source>Apps to close (if open)</source>
+        <translation>종료할 앱(실행 중인 경우)</translation>
+    </message>
+    <message id="browseLocalFolder">
+        <source>Browse local folder</source>
+        <translation>로컬 폴더 찾아보기</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message id="changeLog">
+        <source>Change Log</source>
+        <translation>변경 내역</translation>
+    </message>
+    <message id="closeBlockingApps">
+        <source>Close blocking apps</source>
+        <translation>방해하는 앱 종료</translation>
+    </message>
+    <message id="closeDjiFly">
+        <source>Close DJI Fly</source>
+        <translation>DJI Fly 종료</translation>
+    </message>
+    <message id="closeUpdateBanner">
+        <source>Close update banner</source>
+        <translation>업데이트 알림 닫기</translation>
+    </message>
+    <message id="closeUsbAppsBody">
+        <source>These apps may block USB access:
+
+{list}
+
+Do you want VeltoLink to close them now and continue?</source>
+        <translation>다음 앱이 USB 접근을 막고 있을 수 있습니다:
+
+{list}
+
+VeltoLink가 지금 이 앱들을 종료하고 계속할까요?</translation>
+    </message>
+    <message id="closeUsbAppsTitle">
+        <source>Close USB apps?</source>
+        <translation>USB 사용 앱을 종료할까요?</translation>
+    </message>
+    <message id="confirmAddTitle">
+        <source>Confirm add?</source>
+        <translation>추가할까요?</translation>
+    </message>
+    <message id="confirmAddToDevice">
+        <source>Do you want to add this mission to the device?</source>
+        <translation>이 미션을 기기에 추가할까요?</translation>
+    </message>
+    <message id="confirmDeleteDeviceMission">
+        <source>Do you want to delete this mission from the device?</source>
+        <translation>이 미션을 기기에서 삭제할까요?</translation>
+    </message>
+    <message id="confirmDeleteLocalMission">
+        <source>Do you want to delete this local mission?</source>
+        <translation>이 로컬 미션을 삭제할까요?</translation>
+    </message>
+    <message id="confirmOverwriteBody">
+        <source>Do you want to overwrite this mission?</source>
+        <translation>이 미션을 덮어쓸까요?</translation>
+    </message>
+    <message id="confirmOverwriteTitle">
+        <source>Confirm overwrite?</source>
+        <translation>덮어쓸까요?</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>연결됨</translation>
+    </message>
+    <message id="connectionGuideTitle">
+        <source>Connection guide (ADB + MTP + iOS AFC)</source>
+        <translation>연결 가이드 (ADB + MTP + iOS AFC)</translation>
+    </message>
+    <message id="connectionHelp">
+        <source>Connection help</source>
+        <translation>연결 도움말</translation>
+    </message>
+    <message id="copyLogs">
+        <source>Copy logs</source>
+        <translation>로그 복사</translation>
+    </message>
+    <message id="copyright">
+        <source>© 2026 VeltoLink contributors</source>
+        <translation>© 2026 VeltoLink 기여자</translation>
+    </message>
+    <message id="daysAgo">
+        <source>{value} days ago</source>
+        <translation>{value}일 전</translation>
+    </message>
+    <message id="deleteDeviceMissionFailed">
+        <source>Failed to delete device mission: {error}</source>
+        <translation>기기 미션을 삭제하지 못했습니다: {error}</translation>
+    </message>
+    <message id="deleteDeviceMissionTitle">
+        <source>Delete device mission?</source>
+        <translation>기기 미션을 삭제할까요?</translation>
+    </message>
+    <message id="deleteLocalMissionFailed">
+        <source>Failed to delete local mission: {error}</source>
+        <translation>로컬 미션을 삭제하지 못했습니다: {error}</translation>
+    </message>
+    <message id="deleteLocalMissionTitle">
+        <source>Delete local mission?</source>
+        <translation>로컬 미션을 삭제할까요?</translation>
+    </message>
+    <message id="deleteMission">
+        <source>Delete mission</source>
+        <translation>미션 삭제</translation>
+    </message>
+    <message id="details">
+        <source>Details</source>
+        <translation>세부 정보</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>기기</translation>
+    </message>
+    <message id="deviceMissions">
+        <source>Device missions</source>
+        <translation>기기 미션</translation>
+    </message>
+    <message id="deviceNotFoundBody">
+        <source>If the device does not appear, close apps that may use USB resources and try Refresh again.
+
+Apps to close (if open):
+• Google Drive
+• Dropbox
+• OneDrive
+• Apple Preview
+• Android File Transfer
+• OpenMTP
+• Litchi Hub Bridge</source>
+        <translation>기기가 표시되지 않으면 USB를 사용할 수 있는 앱을 종료하고 다시 새로 고침을 누르세요.
+
+종료할 앱(실행 중인 경우):
+• Google Drive
+• Dropbox
+• OneDrive
+• Apple Preview
+• Android File Transfer
+• OpenMTP
+• Litchi Hub Bridge</translation>
+    </message>
+    <message id="deviceNotFoundTitle">
+        <source>Device not found?</source>
+        <translation>기기를 찾을 수 없나요?</translation>
+    </message>
+    <message id="devicesCount">
+        <source>Devices: {count}</source>
+        <translation>기기: {count}</translation>
+    </message>
+    <message id="djiFlyCloseFailed">
+        <source>Unable to close DJI Fly: {error}</source>
+        <translation>DJI Fly를 종료할 수 없습니다: {error}</translation>
+    </message>
+    <message id="djiFlyCloseSent">
+        <source>DJI Fly close command sent.</source>
+        <translation>DJI Fly 종료 명령을 보냈습니다.</translation>
+    </message>
+    <message id="djiFlyDetectedOpen">
+        <source>DJI Fly detected open</source>
+        <translation>DJI Fly 실행 중 감지됨</translation>
+    </message>
+    <message id="djiFlyOpen">
+        <source>DJI Fly is open</source>
+        <translation>DJI Fly가 실행 중입니다</translation>
+    </message>
+    <message id="djiFlyOpenBody">
+        <source>DJI Fly was detected as open on the device.
+
+For more reliable mission transfer, make sure Waypoint mode is not active.
+
+If you want, I can close the app for you.</source>
+        <translation>기기에서 DJI Fly가 실행 중인 것으로 감지되었습니다.
+
+미션을 더 안정적으로 전송하려면 웨이포인트(Waypoint) 모드가 켜져 있지 않은지 확인하세요.
+
+원하시면 앱을 대신 종료해 드릴게요.</translation>
+    </message>
+    <message id="djiFlyStateCannotVerify">
+        <source>DJI Fly state cannot be verified</source>
+        <translation>DJI Fly 상태를 확인할 수 없음</translation>
+    </message>
+    <message id="djiFlyUnknown">
+        <source>Unable to verify DJI Fly status</source>
+        <translation>DJI Fly 상태를 확인할 수 없습니다</translation>
+    </message>
+    <message id="djiFlyUnknownBody">
+        <source>Unable to verify whether DJI Fly is open on this device.
+
+If it is open, we recommend keeping mission/waypoint mode disabled for more reliable transfer.</source>
+        <translation>이 기기에서 DJI Fly가 실행 중인지 확인할 수 없습니다.
+
+실행 중이라면 더 안정적인 전송을 위해 미션/웨이포인트 모드를 꺼 두는 것이 좋습니다.</translation>
+    </message>
+    <message id="djiRcNotSupported">
+        <source>DJI RC not supported in MTP</source>
+        <translation>DJI RC는 MTP를 지원하지 않습니다</translation>
+    </message>
+    <message id="djiRcUnsupportedBody">
+        <source>This device cannot work with VeltoLink over MTP because DJI RC is locked for mission access.
+
+Some older firmware versions allowed enabling USB debugging in Developer options.
+With USB debugging enabled, DJI RC can work with VeltoLink through ADB.</source>
+        <translation>DJI RC는 미션 접근이 잠겨 있어 이 기기는 MTP로 VeltoLink와 함께 사용할 수 없습니다.
+
+일부 이전 펌웨어 버전에서는 개발자 옵션에서 USB 디버깅을 켤 수 있었습니다.
+USB 디버깅을 켜면 DJI RC를 ADB로 VeltoLink와 함께 사용할 수 있습니다.</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>Download failed: {error}</source>
+        <translation>다운로드 실패: {error}</translation>
+    </message>
+    <message id="downloadLabel">
+        <source>Download: {value}</source>
+        <translation>다운로드: {value}</translation>
+    </message>
+    <message id="downloadPreviewImage">
+        <source>Download preview image</source>
+        <translation>미리 보기 이미지 다운로드</translation>
+    </message>
+    <message id="downloadingAppleComponents">
+        <source>Downloading Apple components...</source>
+        <translation>Apple 구성 요소 다운로드 중...</translation>
+    </message>
+    <message id="downloadingAppleComponentsPercent">
+        <source>Downloading Apple components... {percent}%</source>
+        <translation>Apple 구성 요소 다운로드 중... {percent}%</translation>
+    </message>
+    <message id="file">
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message id="fileAlreadyExists">
+        <source>File already exists</source>
+        <translation>파일이 이미 있습니다</translation>
+    </message>
+    <message id="fileAlreadyExistsBody">
+        <source>The file "{file}" already exists in the local folder.
+
+Choose what to do.</source>
+        <translation>로컬 폴더에 "{file}" 파일이 이미 있습니다.
+
+어떻게 할지 선택하세요.</translation>
+    </message>
+    <message id="helpAdbBody">
+        <source>Use this mode for reliable file operations when USB debugging is available. ADB is usually faster and more stable for mission upload/download.</source>
+        <translation>USB 디버깅을 사용할 수 있을 때 안정적인 파일 작업을 위해 이 모드를 사용하세요. 미션 업로드/다운로드에는 보통 ADB가 더 빠르고 안정적입니다.</translation>
+    </message>
+    <message id="helpAdbBullet1">
+        <source>On phone: enable Developer options and USB debugging.</source>
+        <translation>휴대폰에서: 개발자 옵션과 USB 디버깅을 켭니다.</translation>
+    </message>
+    <message id="helpAdbBullet2">
+        <source>Connect USB and accept the "Allow USB debugging" prompt.</source>
+        <translation>USB를 연결하고 "USB 디버깅을 허용하시겠습니까?" 메시지를 수락합니다.</translation>
+    </message>
+    <message id="helpAdbBullet3">
+        <source>In VeltoLink: press Refresh and select the ADB device.</source>
+        <translation>VeltoLink에서: 새로 고침을 누르고 ADB 기기를 선택합니다.</translation>
+    </message>
+    <message id="helpAdbTitle">
+        <source>ADB (Android Debug Bridge)</source>
+        <translation>ADB (Android Debug Bridge)</translation>
+    </message>
+    <message id="helpIosBody">
+        <source>For DJI Fly on iPhone/iPad, VeltoLink uses Apple File Sharing through AFC.</source>
+        <translation>iPhone/iPad의 DJI Fly의 경우 VeltoLink는 AFC를 통해 Apple 파일 공유를 사용합니다.</translation>
+    </message>
+    <message id="helpIosBullet1">
+        <source>Connect iPhone via USB and unlock it.</source>
+        <translation>iPhone을 USB로 연결하고 잠금을 해제합니다.</translation>
+    </message>
+    <message id="helpIosBullet2">
+        <source>On Windows install iTunes from https://www.apple.com/itunes/download/win64 so Apple Mobile Device Support is present.</source>
+        <translation>Windows에서는 https://www.apple.com/itunes/download/win64 에서 iTunes를 설치해 Apple Mobile Device Support가 있도록 합니다.</translation>
+    </message>
+    <message id="helpIosBullet3">
+        <source>DJI Fly missions are read from Documents/wayline_mission.</source>
+        <translation>DJI Fly 미션은 Documents/wayline_mission에서 읽습니다.</translation>
+    </message>
+    <message id="helpIosTitle">
+        <source>iOS (AFC / House Arrest)</source>
+        <translation>iOS (AFC / House Arrest)</translation>
+    </message>
+    <message id="helpMtpBody">
+        <source>Use this mode when ADB is unavailable, or for devices/controllers that expose storage via MTP only.</source>
+        <translation>ADB를 사용할 수 없거나 저장소를 MTP로만 제공하는 기기/조종기에서 이 모드를 사용하세요.</translation>
+    </message>
+    <message id="helpMtpBullet1">
+        <source>On phone/controller: set USB mode to File transfer (MTP).</source>
+        <translation>휴대폰/조종기에서: USB 모드를 파일 전송(MTP)으로 설정합니다.</translation>
+    </message>
+    <message id="helpMtpBullet2">
+        <source>Keep screen unlocked while connecting USB.</source>
+        <translation>USB를 연결하는 동안 화면 잠금을 해제해 둡니다.</translation>
+    </message>
+    <message id="helpMtpBullet3">
+        <source>Press Refresh in VeltoLink and select the MTP device.</source>
+        <translation>VeltoLink에서 새로 고침을 누르고 MTP 기기를 선택합니다.</translation>
+    </message>
+    <message id="helpMtpTitle">
+        <source>MTP (Media Transfer Protocol)</source>
+        <translation>MTP (Media Transfer Protocol)</translation>
+    </message>
+    <message id="helpTipsBullet1">
+        <source>If MTP does not appear, close apps that can capture USB devices (Google Drive, Dropbox, OneDrive, Apple Preview, Android File Transfer, OpenMTP).</source>
+        <translation>MTP가 표시되지 않으면 USB 기기를 점유할 수 있는 앱(Google Drive, Dropbox, OneDrive, Apple Preview, Android File Transfer, OpenMTP)을 종료하세요.</translation>
+    </message>
+    <message id="helpTipsBullet2">
+        <source>Try reconnecting USB cable and avoid hubs/adapters during troubleshooting.</source>
+        <translation>USB 케이블을 다시 연결해 보고, 문제를 해결하는 동안에는 허브/어댑터를 사용하지 마세요.</translation>
+    </message>
+    <message id="helpTipsBullet3">
+        <source>If ADB works but MTP does not, continue with ADB for transfers when possible.</source>
+        <translation>ADB는 되지만 MTP가 안 되면 가능한 한 ADB로 전송을 계속하세요.</translation>
+    </message>
+    <message id="helpTipsBullet4">
+        <source>If neither mode appears, unplug/replug, unlock device, and press Refresh again.</source>
+        <translation>두 모드 모두 표시되지 않으면 케이블을 뽑았다가 다시 꽂고, 기기 잠금을 해제한 뒤 다시 새로 고침을 누르세요.</translation>
+    </message>
+    <message id="helpTipsTitle">
+        <source>Tips and Tricks</source>
+        <translation>팁과 요령</translation>
+    </message>
+    <message id="hideLogs">
+        <source>Hide logs</source>
+        <translation>로그 숨기기</translation>
+    </message>
+    <message id="hoursAgo">
+        <source>{value} hours ago</source>
+        <translation>{value}시간 전</translation>
+    </message>
+    <message id="install">
+        <source>Install</source>
+        <translation>설치</translation>
+    </message>
+    <message id="installing">
+        <source>Installing...</source>
+        <translation>설치 중...</translation>
+    </message>
+    <message id="installingDrivers">
+        <source>Installing drivers...</source>
+        <translation>드라이버 설치 중...</translation>
+    </message>
+    <message id="iosInstallCompletedTitle">
+        <source>iPhone driver installation completed</source>
+        <translation>iPhone 드라이버 설치 완료</translation>
+    </message>
+    <message id="iosInstallFailedBody">
+        <source>Automatic installation failed.
+
+{error}</source>
+        <translation>자동 설치에 실패했습니다.
+
+{error}</translation>
+    </message>
+    <message id="iosInstallFailedTitle">
+        <source>iPhone driver installation failed</source>
+        <translation>iPhone 드라이버 설치 실패</translation>
+    </message>
+    <message id="iosInstallRebootRequired">
+        <source>A system reboot is required before iPhone USB support is fully available.</source>
+        <translation>iPhone USB 지원을 완전히 사용하려면 시스템을 다시 시작해야 합니다.</translation>
+    </message>
+    <message id="iosInstallSuccessBody">
+        <source>✅ Installation completed successfully.
+
+If iPhone still does not connect, disconnect and reconnect it, tap Trust/Allow on the device, then press Refresh.</source>
+        <translation>✅ 설치가 완료되었습니다.
+
+iPhone이 여전히 연결되지 않으면 분리했다가 다시 연결하고, 기기에서 신뢰/허용을 탭한 다음 새로 고침을 누르세요.</translation>
+    </message>
+    <message id="iosSupportMissingBody">
+        <source>An iOS device is connected, but required drivers to communicate with it are missing.
+
+VeltoLink can download and install them for you.</source>
+        <translation>iOS 기기가 연결되어 있지만 통신에 필요한 드라이버가 없습니다.
+
+VeltoLink가 대신 다운로드하고 설치할 수 있습니다.</translation>
+    </message>
+    <message id="iphoneAfcToolsMissing">
+        <source>iPhone AFC tools missing in this build</source>
+        <translation>이 빌드에는 iPhone AFC 도구가 없습니다</translation>
+    </message>
+    <message id="iphoneSupportRequired">
+        <source>iPhone support required</source>
+        <translation>iPhone 지원 필요</translation>
+    </message>
+    <message id="kmzSavedTo">
+        <source>KMZ saved to {path}</source>
+        <translation>KMZ 저장 위치: {path}</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message id="latestVersion">
+        <source>Latest version: {value}</source>
+        <translation>최신 버전: {value}</translation>
+    </message>
+    <message id="loadingMissions">
+        <source>Loading missions from device...</source>
+        <translation>기기에서 미션을 불러오는 중...</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>로컬</translation>
+    </message>
+    <message id="localCount">
+        <source>Local: {count}</source>
+        <translation>로컬: {count}</translation>
+    </message>
+    <message id="localMissions">
+        <source>Local missions</source>
+        <translation>로컬 미션</translation>
+    </message>
+    <message id="localPath">
+        <source>Local path: {path}</source>
+        <translation>로컬 경로: {path}</translation>
+    </message>
+    <message id="logs">
+        <source>Logs</source>
+        <translation>로그</translation>
+    </message>
+    <message id="logsCopied">
+        <source>Logs copied to clipboard</source>
+        <translation>로그를 클립보드에 복사했습니다</translation>
+    </message>
+    <message id="mandatoryUpdateAvailable">
+        <source>Mandatory update available</source>
+        <translation>필수 업데이트 있음</translation>
+    </message>
+    <message id="mandatoryUpdateBanner">
+        <source>This app version ({currentVersion}) is deprecated and no longer supported. Update available ({version}).</source>
+        <translation>이 앱 버전({currentVersion})은 더 이상 지원되지 않습니다. 업데이트가 있습니다({version}).</translation>
+    </message>
+    <message id="mandatoryUpdateBody">
+        <source>An update is required. App behavior may be unstable until updated.</source>
+        <translation>업데이트가 필요합니다. 업데이트하기 전까지 앱이 불안정할 수 있습니다.</translation>
+    </message>
+    <message id="minsAgo">
+        <source>{value} min ago</source>
+        <translation>{value}분 전</translation>
+    </message>
+    <message id="mission">
+        <source>Mission</source>
+        <translation>미션</translation>
+    </message>
+    <message id="missionAddedToDevice">
+        <source>Mission added to device</source>
+        <translation>미션을 기기에 추가했습니다</translation>
+    </message>
+    <message id="missionSentToDevice">
+        <source>Mission sent to device</source>
+        <translation>미션을 기기로 보냈습니다</translation>
+    </message>
+    <message id="missionSourceWarning">
+        <source>Mission source warning</source>
+        <translation>미션 출처 경고</translation>
+    </message>
+    <message id="missionsCount">
+        <source>Missions: {count}</source>
+        <translation>미션: {count}</translation>
+    </message>
+    <message id="mode">
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message id="modified">
+        <source>Modified</source>
+        <translation>수정됨</translation>
+    </message>
+    <message id="modifiedAt">
+        <source>Modified at: {value}</source>
+        <translation>수정 시각: {value}</translation>
+    </message>
+    <message id="monthsAgo">
+        <source>{value} months ago</source>
+        <translation>{value}개월 전</translation>
+    </message>
+    <message id="mtpAccessBlockedApplePreviewHint">
+        <source>Apple Preview is active: close Preview, then press Refresh.</source>
+        <translation>Apple Preview가 실행 중입니다: 미리보기를 종료한 다음 새로 고침을 누르세요.</translation>
+    </message>
+    <message id="mtpAccessBlockedCloseAppsAndRefresh">
+        <source>Close any apps that may be using USB resources.</source>
+        <translation>USB를 사용하고 있을 수 있는 앱을 종료하세요.</translation>
+    </message>
+    <message id="mtpAccessBlockedReconnectCableNote">
+        <source>After closing the apps that may be blocking the USB port, if you still do not see your device, try unplugging and reconnecting the cable.</source>
+        <translation>USB 포트를 막고 있을 수 있는 앱을 종료한 뒤에도 기기가 보이지 않으면 케이블을 뽑았다가 다시 연결해 보세요.</translation>
+    </message>
+    <message id="mtpReenumerationHintBody">
+        <source>If USB still does not work after closing apps, unplug and reconnect the USB cable, or switch USB mode on the phone (Photo transfer, then File transfer).</source>
+        <translation>앱을 종료한 뒤에도 USB가 작동하지 않으면 USB 케이블을 뽑았다가 다시 연결하거나, 휴대폰의 USB 모드를 바꿔 보세요(사진 전송으로 바꾼 뒤 다시 파일 전송으로).</translation>
+    </message>
+    <message id="mtpAccessBlockedCloseAppsAndAutoRefresh">
+        <source>Close any apps that may be using USB resources. With USB auto-refresh active, wait a few seconds for a new detection or press {refresh}.</source>
+        <translation>USB를 사용하고 있을 수 있는 앱을 종료하세요. USB 자동 새로 고침이 켜져 있으면 몇 초 기다려 다시 감지되게 하거나 {refresh}을(를) 누르세요.</translation>
+    </message>
+    <message id="mtpAccessBlockedDetectedProcesses">
+        <source>Detected processes that may be locking USB:</source>
+        <translation>USB를 잠그고 있을 수 있는 프로세스:</translation>
+    </message>
+    <message id="mtpAccessBlockedIntro">
+        <source>VeltoLink can see the USB device, but something is preventing access to it.</source>
+        <translation>VeltoLink가 USB 기기를 인식했지만 무언가가 접근을 막고 있습니다.</translation>
+    </message>
+    <message id="mtpAccessBlockedNoProcessIdentified">
+        <source>No blocking process was identified automatically.</source>
+        <translation>방해하는 프로세스를 자동으로 찾지 못했습니다.</translation>
+    </message>
+    <message id="mtpAccessBlockedPtpCameraHint">
+        <source>PTPCamera is active: close Preview/Photos/Image Capture, then press Refresh.</source>
+        <translation>PTPCamera가 실행 중입니다: 미리보기/사진/이미지 캡처를 종료한 다음 새로 고침을 누르세요.</translation>
+    </message>
+    <message id="mtpAccessBlockedUnknownProcess">
+        <source>• Unknown process</source>
+        <translation>• 알 수 없는 프로세스</translation>
+    </message>
+    <message id="mtpUsbOwnerLikelyCause">
+        <source>An exclusive USB lock was detected: this is the most likely root cause.</source>
+        <translation>USB 독점 잠금이 감지되었습니다: 이것이 가장 유력한 원인입니다.</translation>
+    </message>
+    <message id="usbExclusiveOwnerBy">
+        <source>Exclusive USB lock holder: {owner}</source>
+        <translation>USB 독점 잠금 보유: {owner}</translation>
+    </message>
+    <message id="usbExclusiveOwnerGeneric">
+        <source>Exclusive USB lock holder</source>
+        <translation>USB 독점 잠금 있음</translation>
+    </message>
+    <message id="mtpConnected">
+        <source>USB connected</source>
+        <translation>USB 연결됨</translation>
+    </message>
+    <message id="mtpDetectedNotAccessible">
+        <source>USB device detected, but not accessible</source>
+        <translation>USB 기기를 감지했지만 접근할 수 없습니다</translation>
+    </message>
+    <message id="mtpNotReadableShort">
+        <source>USB not readable</source>
+        <translation>USB 읽기 불가</translation>
+    </message>
+    <message id="mtpNotReadableTitle">
+        <source>USB device not readable</source>
+        <translation>USB 기기를 읽을 수 없음</translation>
+    </message>
+    <message id="mtpUnreadableHintBody">
+        <source>The selected USB device is visible on USB, but cannot be read with the USB protocol.
+
+Possible causes:
+• An app is locking USB access.
+• The phone/controller is not in File transfer USB mode.
+
+VeltoLink currently does not detect any USB-blocking apps, so the most likely cause is that the device is not in File Transfer mode.
+
+Please set USB mode to File transfer USB, then press Refresh.
+Alternatively, enable USB debugging in the device Developer options and connect via ADB.</source>
+        <translation>선택한 USB 기기가 USB에서 보이지만 USB 프로토콜로 읽을 수 없습니다.
+
+가능한 원인:
+• 앱이 USB 접근을 잠그고 있습니다.
+• 휴대폰/조종기가 파일 전송 USB 모드가 아닙니다.
+
+현재 VeltoLink에서 USB를 막는 앱이 감지되지 않으므로, 기기가 파일 전송 모드가 아닐 가능성이 가장 높습니다.
+
+USB 모드를 파일 전송으로 설정한 다음 새로 고침을 누르세요.
+또는 기기의 개발자 옵션에서 USB 디버깅을 켜고 ADB로 연결하세요.</translation>
+    </message>
+    <message id="nerd">
+        <source>Nerd</source>
+        <translation>고급</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message id="noKmz">
+        <source>No KMZ files found in the selected folder.</source>
+        <translation>선택한 폴더에 KMZ 파일이 없습니다.</translation>
+    </message>
+    <message id="noLocalFolder">
+        <source>No local folder selected</source>
+        <translation>선택한 로컬 폴더 없음</translation>
+    </message>
+    <message id="connectDeviceToViewMissions">
+        <source>Connect a device to view missions.</source>
+        <translation>미션을 보려면 기기를 연결하세요.</translation>
+    </message>
+    <message id="noMissions">
+        <source>No missions found for the selected device.</source>
+        <translation>선택한 기기에 미션이 없습니다.</translation>
+    </message>
+    <message id="nonVeltoMissionBody">
+        <source>This mission appears not created with the tools in the Velto ecosystem. Please try Plotwick.</source>
+        <translation>이 미션은 Velto 생태계의 도구로 만들어지지 않은 것 같습니다. Plotwick을 사용해 보세요.</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message id="oneDayAgo">
+        <source>1 day ago</source>
+        <translation>1일 전</translation>
+    </message>
+    <message id="oneHourAgo">
+        <source>1 hour ago</source>
+        <translation>1시간 전</translation>
+    </message>
+    <message id="oneMonthAgo">
+        <source>1 month ago</source>
+        <translation>1개월 전</translation>
+    </message>
+    <message id="oneYearAgo">
+        <source>1 year ago</source>
+        <translation>1년 전</translation>
+    </message>
+    <message id="openSite">
+        <source>Open site</source>
+        <translation>사이트 열기</translation>
+    </message>
+    <message id="overwrite">
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message id="path">
+        <source>Path: {value}</source>
+        <translation>경로: {value}</translation>
+    </message>
+    <message id="plannerUrlLabel">
+        <source>veltolink.app/planner</source>
+        <translation>veltolink.app/planner</translation>
+    </message>
+    <message id="pois">
+        <source>POI: {value}</source>
+        <translation>POI: {value}</translation>
+    </message>
+    <message id="preparingInstallation">
+        <source>Preparing installation...</source>
+        <translation>설치 준비 중...</translation>
+    </message>
+    <message id="preview">
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message id="previewDownloadFailed">
+        <source>Preview download failed: {error}</source>
+        <translation>미리 보기 다운로드 실패: {error}</translation>
+    </message>
+    <message id="previewSaveFailed">
+        <source>Preview save failed: {error}</source>
+        <translation>미리 보기 저장 실패: {error}</translation>
+    </message>
+    <message id="previewSavedTo">
+        <source>Preview saved to {path}</source>
+        <translation>미리 보기 저장 위치: {path}</translation>
+    </message>
+    <message id="proceedMissionTransfer">
+        <source>Proceed with mission transfer</source>
+        <translation>미션 전송 계속</translation>
+    </message>
+    <message id="proceedMissionTransferCountdown">
+        <source>Proceed with mission transfer ({seconds}s)</source>
+        <translation>미션 전송 계속 ({seconds}초)</translation>
+    </message>
+    <message id="refreshDevices">
+        <source>Refresh devices</source>
+        <translation>기기 새로 고침</translation>
+    </message>
+    <message id="refreshLocalMissions">
+        <source>Refresh local missions</source>
+        <translation>로컬 미션 새로 고침</translation>
+    </message>
+    <message id="refreshMission">
+        <source>Refresh missions</source>
+        <translation>미션 새로 고침</translation>
+    </message>
+    <message id="selectDevice">
+        <source>Select device</source>
+        <translation>기기 선택</translation>
+    </message>
+    <message id="sendToDeviceFailed">
+        <source>Failed to send to device: {error}</source>
+        <translation>기기로 보내지 못했습니다: {error}</translation>
+    </message>
+    <message id="sendToDeviceOverwrite">
+        <source>Send to device (overwrite)</source>
+        <translation>기기로 보내기(덮어쓰기)</translation>
+    </message>
+    <message id="sendToLocalAdd">
+        <source>Send to local missions (add)</source>
+        <translation>로컬 미션으로 보내기(추가)</translation>
+    </message>
+    <message id="sensitiveAppsDetected">
+        <source>Sensitive apps detected</source>
+        <translation>주의가 필요한 앱 감지됨</translation>
+    </message>
+    <message id="sensitiveAppsWarningBody">
+        <source>These apps may interfere with USB access:
+
+{list}
+
+For safety, VeltoLink will not force-close them.
+Please close them manually to avoid possible data loss.</source>
+        <translation>다음 앱이 USB 접근을 방해할 수 있습니다:
+
+{list}
+
+안전을 위해 VeltoLink는 이 앱들을 강제로 종료하지 않습니다.
+데이터 손실을 막으려면 직접 종료하세요.</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message id="showLogs">
+        <source>Show logs</source>
+        <translation>로그 보기</translation>
+    </message>
+    <message id="smart">
+        <source>Smart</source>
+        <translation>스마트</translation>
+    </message>
+    <message id="smartModeInfoBody">
+        <source>Smart mode automatically selects the best available connection for the connected device and hides everything you do not need for a cleaner interface.</source>
+        <translation>스마트 모드는 연결된 기기에 가장 알맞은 연결을 자동으로 선택하고 필요 없는 항목을 숨겨 화면을 깔끔하게 해 줍니다.</translation>
+    </message>
+    <message id="smartModeInfoTitle">
+        <source>What Smart mode does</source>
+        <translation>스마트 모드란?</translation>
+    </message>
+    <message id="smartModeInfoTooltip">
+        <source>What this setting does</source>
+        <translation>이 설정은 무엇을 하나요?</translation>
+    </message>
+    <message id="systemDefault">
+        <source>System default</source>
+        <translation>시스템 기본값</translation>
+    </message>
+    <message id="unableOpenMissionDetails">
+        <source>Unable to open mission details: {error}</source>
+        <translation>미션 세부 정보를 열 수 없습니다: {error}</translation>
+    </message>
+    <message id="unknownDevice">
+        <source>Unknown device</source>
+        <translation>알 수 없는 기기</translation>
+    </message>
+    <message id="updateAvailableBody">
+        <source>A new update is available.</source>
+        <translation>새 업데이트가 있습니다.</translation>
+    </message>
+    <message id="updateAvailableTitle">
+        <source>Update available</source>
+        <translation>업데이트 있음</translation>
+    </message>
+    <message id="updateBannerOptional">
+        <source>Update available ({version}). Tap for details/download.</source>
+        <translation>업데이트가 있습니다({version}). 클릭하여 세부 정보 확인/다운로드.</translation>
+    </message>
+    <message id="updateRecommended">
+        <source>Update recommended</source>
+        <translation>업데이트 권장</translation>
+    </message>
+    <message id="updateRecommendedBody">
+        <source>This app version is no longer supported. Updating is strongly recommended for a better experience.</source>
+        <translation>이 앱 버전은 더 이상 지원되지 않습니다. 더 나은 사용을 위해 업데이트를 적극 권장합니다.</translation>
+    </message>
+    <message id="usbModeCheck">
+        <source>USB mode check</source>
+        <translation>USB 모드 확인</translation>
+    </message>
+    <message id="mtpModeHintBody">
+        <source>The phone is visible, but Android folders are not exposed.
+
+This usually means USB mode is set to Photo transfer (Photo transfer).
+On the phone, switch USB mode to File transfer USB.
+
+If already in USB, unlock the phone and accept any USB access prompts.</source>
+        <translation>휴대폰은 보이지만 Android 폴더가 노출되지 않습니다.
+
+보통 USB 모드가 사진 전송(PTP)으로 설정되어 있다는 뜻입니다.
+휴대폰에서 USB 모드를 파일 전송으로 바꾸세요.
+
+이미 파일 전송 모드라면 휴대폰 잠금을 해제하고 USB 접근 요청을 모두 수락하세요.</translation>
+    </message>
+    <message id="version">
+        <source>Version {value}</source>
+        <translation>버전 {value}</translation>
+    </message>
+    <message id="waypoints">
+        <source>Waypoints: {value}</source>
+        <translation>웨이포인트: {value}</translation>
+    </message>
+    <message id="wp">
+        <source>WP</source>
+        <translation>WP</translation>
+    </message>
+    <message id="yearsAgo">
+        <source>{value} years ago</source>
+        <translation>{value}년 전</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message id="yesCloseApps">
+        <source>Yes, close apps</source>
+        <translation>예, 앱 종료</translation>
+    </message>
+    <message id="helpIosBullet2NonWindows">
+        <source>On this system install usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient) so the iPhone can be reached.</source>
+        <translation>이 시스템에서는 iPhone에 연결할 수 있도록 usbmuxd와 libimobiledevice 도구(idevice_id, idevicename, afcclient)를 설치하세요.</translation>
+    </message>
+    <message id="iosToolsNeededBody">
+        <source>To reach an iPhone or iPad, this system needs usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient).
+
+Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
+        <translation>iPhone이나 iPad에 연결하려면 이 시스템에 usbmuxd와 libimobiledevice 도구(idevice_id, idevicename, afcclient)가 필요합니다.
+
+패키지 관리자로 설치하고 기기를 다시 연결한 뒤 잠금을 해제하고 새로 고침을 누르세요.</translation>
+    </message>
+    <message id="sendUsageStatistics">
+        <source>Send anonymous usage statistics</source>
+        <translation>익명 사용 통계 보내기</translation>
+    </message>
+    <message id="licences">
+        <source>Licences</source>
+        <translation>라이선스</translation>
+    </message>
+</context>
+</TS>
