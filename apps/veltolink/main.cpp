@@ -1,7 +1,7 @@
 // VeltoLink desktop application entry point.
 #include "app/app_version.h"
-#include "app/language_in_force.h"
 #include "app/preferences.h"
+#include "l10n/language_switch.h"
 #include "l10n/locale_settings_controller.h"
 #include "platform/app_paths.h"
 #include "platform/error_hooks.h"
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     // The saved language is in force before the first window exists.
     std::unique_ptr<velto::l10n::LocaleSettingsController> locale =
         QCoro::waitFor(velto::l10n::LocaleSettingsController::load(velto::appSupportFolder()));
-    velto::app::followLanguageChoice(*locale);
+    velto::l10n::followLocaleSettings(locale.get());
 
     velto::app::Preferences preferences(
         [](const QString &line) { velto::diagLog(QStringLiteral("[UI] ") + line); });

@@ -46,6 +46,15 @@ const Case kDialogs[] = {
      }},
 };
 
+// Lets layouts finish: a scroll bar that appears narrows the page and wraps text anew.
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
 class Screenshots : public ::testing::TestWithParam<const char *> {
 protected:
     static void SetUpTestSuite()
@@ -63,9 +72,9 @@ TEST_P(Screenshots, DialogsRenderWithoutCutText)
     for (const Case &c : kDialogs) {
         std::unique_ptr<QDialog> dialog(c.make(shell));
         dialog->show();
-        QCoreApplication::processEvents();
+        settle();
         dialog->adjustSize();
-        QCoreApplication::processEvents();
+        settle();
         const QString path = QStringLiteral(VELTO_SCREENSHOT_DIR "/%1_%2.png")
                                  .arg(QString::fromLatin1(c.name), language);
         ASSERT_TRUE(dialog->grab().save(path)) << path.toStdString();
