@@ -23,8 +23,8 @@ QString assetFolder()
     if (QFileInfo(beside).isDir())
         return beside;
     // An installed Unix layout: <prefix>/bin/veltolink and <prefix>/share/veltolink/asset.
-    const QString shared = QDir::cleanPath(executableFolder() +
-                                           QStringLiteral("/../share/veltolink/asset"));
+    const QString shared =
+        QDir::cleanPath(executableFolder() + QStringLiteral("/../share/veltolink/asset"));
     if (QFileInfo(shared).isDir())
         return QDir::toNativeSeparators(shared);
     return beside;
