@@ -207,7 +207,7 @@ Zu schließende Apps (falls geöffnet):
     </message>
     <message id="djiFlyDetectedOpen">
         <source>DJI Fly detected open</source>
-        <translation>DJI Fly ist geöffnet</translation>
+        <translation>DJI Fly als geöffnet erkannt</translation>
     </message>
     <message id="djiFlyOpen">
         <source>DJI Fly is open</source>
@@ -287,7 +287,7 @@ Mit aktiviertem USB-Debugging kann DJI RC über ADB mit VeltoLink arbeiten.</tra
         <source>The file "{file}" already exists in the local folder.
 
 Choose what to do.</source>
-        <translation>Die Datei "{file}" existiert bereits im lokalen Ordner.
+        <translation>Die Datei „{file}“ existiert bereits im lokalen Ordner.
 
 Wähle, was geschehen soll.</translation>
     </message>

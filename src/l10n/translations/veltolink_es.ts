@@ -37,7 +37,7 @@
     </message>
     <message id="appsToCloseIfOpen">
         <source>Apps to close (if open)</source>
-        <translation>Apps que cerrar (si están abiertas)</translation>
+        <translation>Apps que debes cerrar (si están abiertas)</translation>
     </message>
     <message id="browseLocalFolder">
         <source>Browse local folder</source>
@@ -180,7 +180,7 @@ Apps to close (if open):
 • Litchi Hub Bridge</source>
         <translation>Si el dispositivo no aparece, cierra las apps que puedan usar recursos USB y pulsa de nuevo Actualizar.
 
-Apps que cerrar (si están abiertas):
+Apps que debes cerrar (si están abiertas):
 • Google Drive
 • Dropbox
 • OneDrive

@@ -287,7 +287,7 @@ Avec le débogage USB activé, la DJI RC peut fonctionner avec VeltoLink via ADB
         <source>The file "{file}" already exists in the local folder.
 
 Choose what to do.</source>
-        <translation>Le fichier "{file}" existe déjà dans le dossier local.
+        <translation>Le fichier « {file} » existe déjà dans le dossier local.
 
 Choisissez quoi faire.</translation>
     </message>

@@ -287,7 +287,7 @@ USB デバッグを有効にすると、DJI RC は ADB 経由で VeltoLink と�
         <source>The file "{file}" already exists in the local folder.
 
 Choose what to do.</source>
-        <translation>ファイル "{file}" はローカルフォルダーに既に存在します。
+        <translation>ファイル「{file}」はローカルフォルダーに既に存在します。
 
 どうするか選んでください。</translation>
     </message>

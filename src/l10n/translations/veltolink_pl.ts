@@ -287,7 +287,7 @@ Po włączeniu debugowania USB DJI RC może współpracować z VeltoLink przez A
         <source>The file "{file}" already exists in the local folder.
 
 Choose what to do.</source>
-        <translation>Plik "{file}" już istnieje w folderze lokalnym.
+        <translation>Plik „{file}” już istnieje w folderze lokalnym.
 
 Wybierz, co zrobić.</translation>
     </message>
@@ -655,15 +655,15 @@ Możesz też włączyć debugowanie USB w Opcjach programisty urządzenia i poł
     </message>
     <message id="oneHourAgo">
         <source>1 hour ago</source>
-        <translation>1 godz. temu</translation>
+        <translation>godzinę temu</translation>
     </message>
     <message id="oneMonthAgo">
         <source>1 month ago</source>
-        <translation>1 mies. temu</translation>
+        <translation>miesiąc temu</translation>
     </message>
     <message id="oneYearAgo">
         <source>1 year ago</source>
-        <translation>1 rok temu</translation>
+        <translation>rok temu</translation>
     </message>
     <message id="openSite">
         <source>Open site</source>

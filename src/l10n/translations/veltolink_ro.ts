@@ -287,7 +287,7 @@ Cu depanarea USB activată, DJI RC poate funcționa cu VeltoLink prin ADB.</tran
         <source>The file "{file}" already exists in the local folder.
 
 Choose what to do.</source>
-        <translation>Fișierul "{file}" există deja în folderul local.
+        <translation>Fișierul „{file}” există deja în folderul local.
 
 Alege ce vrei să faci.</translation>
     </message>

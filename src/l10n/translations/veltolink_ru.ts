@@ -287,7 +287,7 @@ With USB debugging enabled, DJI RC can work with VeltoLink through ADB.</source>
         <source>The file "{file}" already exists in the local folder.
 
 Choose what to do.</source>
-        <translation>Файл "{file}" уже есть в локальной папке.
+        <translation>Файл «{file}» уже есть в локальной папке.
 
 Выберите действие.</translation>
     </message>
