@@ -42,8 +42,7 @@ int main(int argc, char *argv[])
         QCoro::waitFor(velto::l10n::LocaleSettingsController::load(velto::appSupportFolder()));
     velto::l10n::followLocaleSettings(locale.get());
 
-    velto::app::Preferences preferences(
-        [](const QString &line) { velto::diagLog(QStringLiteral("[UI] ") + line); });
+    velto::app::Preferences preferences([](const QString &line) { velto::diagLog(line); });
     preferences.load();
 
     auto registry = velto::createDefaultTransportRegistry();
