@@ -1,0 +1,117 @@
+// Renders the window's dialogs in several languages to build/screenshots/<dialog>_<lang>.png
+// and checks layout facts: every text fits its widget. Look at the pictures as well.
+#include "l10n/app_localizations.h"
+#include "l10n/language_switch.h"
+#include "platform/app_paths.h"
+#include "shell_fixture.h"
+#include "test_support.h"
+#include "transports/transport_registry.h"
+#include "ui/application_frame.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/connection_guide_dialog.h"
+#include "ui/dialogs/settings_dialog.h"
+#include "ui/dialogs/text_document_dialog.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace velto;
+
+namespace {
+
+struct Case {
+    const char *name;
+    std::function<QDialog *(test::ShellFixture &)> make;
+};
+
+const Case kDialogs[] = {
+    {"about",
+     [](test::ShellFixture &) -> QDialog * {
+         return new ui::AboutDialog;
+     }},
+    {"settings",
+     [](test::ShellFixture &shell) -> QDialog * {
+         return new ui::SettingsDialog(*shell.preferences, *shell.locale);
+     }},
+    {"changelog",
+     [](test::ShellFixture &) -> QDialog * {
+         return ui::TextDocumentDialog::changeLog(nullptr);
+     }},
+    {"connection_guide",
+     [](test::ShellFixture &) -> QDialog * {
+         return new ui::ConnectionGuideDialog(isWindowsHost());
+     }},
+};
+
+// Lets layouts finish: a scroll bar that appears narrows the page and wraps text anew.
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+class Screenshots : public ::testing::TestWithParam<const char *> {
+protected:
+    static void SetUpTestSuite()
+    {
+        ui::applyApplicationFrame(*qApp);
+        QDir().mkpath(QStringLiteral(VELTO_SCREENSHOT_DIR));
+    }
+};
+
+TEST_P(Screenshots, DialogsRenderWithoutCutText)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    test::ShellFixture shell;
+    // Chosen in the settings, so the language drop-down shows the flag and the name.
+    test::runTask(shell.locale->setLocaleCode(language));
+    for (const Case &c : kDialogs) {
+        std::unique_ptr<QDialog> dialog(c.make(shell));
+        dialog->show();
+        settle();
+        dialog->adjustSize();
+        settle();
+        const QString path = QStringLiteral(VELTO_SCREENSHOT_DIR "/%1_%2.png")
+                                 .arg(QString::fromLatin1(c.name), language);
+        ASSERT_TRUE(dialog->grab().save(path)) << path.toStdString();
+        const QStringList problems = test::cutTexts(dialog.get());
+        EXPECT_TRUE(problems.isEmpty()) << c.name << " in " << GetParam() << ":\n"
+                                        << problems.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_P(Screenshots, MainWindowHasTheToolbarWithTheApplicationIconFirst)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    test::ShellFixture shell;
+    l10n::applyLanguage(language);
+    TransportRegistry registry;
+    ui::MainWindow window(registry, *shell.preferences, *shell.locale);
+    window.resize(1200, 800);
+    window.show();
+    settle();
+    ASSERT_TRUE(window.grab().save(
+        QStringLiteral(VELTO_SCREENSHOT_DIR "/main_window_%1.png").arg(language)));
+    auto *toolbar = window.findChild<QWidget *>(QStringLiteral("toolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->height(), ui::MainWindow::kToolbarHeight);
+    EXPECT_EQ(toolbar->mapTo(&window, QPoint(0, 0)).y(), 0);
+    QToolButton *about = window.aboutButton();
+    EXPECT_LT(about->x(), 20);
+    EXPECT_EQ(about->toolTip(), l10n::tr(QStringLiteral("about")));
+    EXPECT_FALSE(about->icon().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::Values("en", "ja", "ru"));
+
+} // namespace
