@@ -1,16 +1,33 @@
 // VeltoLink desktop application entry point.
+#include "app/app_version.h"
+#include "app/language_in_force.h"
+#include "app/preferences.h"
+#include "l10n/locale_settings_controller.h"
+#include "platform/app_paths.h"
 #include "platform/error_hooks.h"
 #include "platform/startup_diagnostics.h"
 #include "transports/transport_registry.h"
+#include "ui/application_frame.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char *argv[])
 {
+    // Answered before any window or platform plugin is needed, so it works without a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("VeltoLink %s\n", qPrintable(velto::app::appVersionText()));
+            return 0;
+        }
+    }
+
     velto::GuardedApplication<QApplication> app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("VeltoLink"));
+    velto::ui::applyApplicationFrame(app);
 
     auto &diagnostics = velto::StartupDiagnostics::instance();
     diagnostics.initialize();
@@ -20,8 +37,17 @@ int main(int argc, char *argv[])
     // Escaping errors of slots and detached coroutines are logged by GuardedApplication
     // and runDetached; the program keeps running.
 
+    // The saved language is in force before the first window exists.
+    std::unique_ptr<velto::l10n::LocaleSettingsController> locale =
+        QCoro::waitFor(velto::l10n::LocaleSettingsController::load(velto::appSupportFolder()));
+    velto::app::followLanguageChoice(*locale);
+
+    velto::app::Preferences preferences(
+        [](const QString &line) { velto::diagLog(QStringLiteral("[UI] ") + line); });
+    preferences.load();
+
     auto registry = velto::createDefaultTransportRegistry();
-    velto::MainWindow window(*registry);
+    velto::ui::MainWindow window(*registry, preferences, *locale);
     window.show();
     return app.exec();
 }

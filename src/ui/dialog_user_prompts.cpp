@@ -1,0 +1,63 @@
+#include "ui/dialog_user_prompts.h"
+
+#include "ui/dialogs/prompt_dialog.h"
+#include "ui/widgets/snack_bar.h"
+
+#include <QFileDialog>
+
+#include <qcoro/qcorosignal.h>
+
+namespace velto::ui {
+
+DialogUserPrompts::DialogUserPrompts(QWidget *window)
+    : m_window(window)
+    , m_snackBar(new SnackBar(window))
+{
+}
+
+DialogUserPrompts::~DialogUserPrompts() = default;
+
+QCoro::Task<int> DialogUserPrompts::ask(app::Prompt prompt)
+{
+    const QString guard = prompt.guardKey;
+    if (!guard.isEmpty() && m_openGuards.contains(guard))
+        co_return -1;
+    if (!guard.isEmpty())
+        m_openGuards.insert(guard);
+
+    QPointer<PromptDialog> dialog = new PromptDialog(std::move(prompt), m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    // The window (and with it this object) may be gone when the question is answered.
+    QPointer<QWidget> window = m_window;
+    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    if (window && !guard.isEmpty())
+        m_openGuards.remove(guard);
+    co_return result;
+}
+
+void DialogUserPrompts::notify(QString text, app::NoticeKind kind, int durationMs)
+{
+    m_snackBar->showNotice(text, kind, durationMs);
+}
+
+QCoro::Task<QString> DialogUserPrompts::chooseFolder(QString title, QString startFolder)
+{
+    QPointer<QFileDialog> dialog = new QFileDialog(m_window, title, startFolder);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    QString folder;
+    if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        folder = dialog->selectedFiles().constFirst();
+    co_return folder;
+}
+
+QString DialogUserPrompts::visibleNotice() const
+{
+    return m_snackBar->text();
+}
+
+} // namespace velto::ui

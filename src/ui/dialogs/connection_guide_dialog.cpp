@@ -1,0 +1,97 @@
+#include "ui/dialogs/connection_guide_dialog.h"
+
+#include "l10n/app_localizations.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace velto::ui {
+
+namespace {
+const QString kBulletPrefix = QStringLiteral("• ");
+}
+
+QList<ConnectionGuideDialog::Section> ConnectionGuideDialog::sections(bool windowsHost)
+{
+    return {
+        {QStringLiteral("helpAdbTitle"),
+         QStringLiteral("helpAdbBody"),
+         {QStringLiteral("helpAdbBullet1"), QStringLiteral("helpAdbBullet2"),
+          QStringLiteral("helpAdbBullet3")}},
+        {QStringLiteral("helpMtpTitle"),
+         QStringLiteral("helpMtpBody"),
+         {QStringLiteral("helpMtpBullet1"), QStringLiteral("helpMtpBullet2"),
+          QStringLiteral("helpMtpBullet3")}},
+        {QStringLiteral("helpIosTitle"),
+         QStringLiteral("helpIosBody"),
+         {QStringLiteral("helpIosBullet1"),
+          windowsHost ? QStringLiteral("helpIosBullet2")
+                      : QStringLiteral("helpIosBullet2NonWindows"),
+          QStringLiteral("helpIosBullet3")}},
+        {QStringLiteral("helpTipsTitle"),
+         QString(),
+         {QStringLiteral("helpTipsBullet1"), QStringLiteral("helpTipsBullet2"),
+          QStringLiteral("helpTipsBullet3"), QStringLiteral("helpTipsBullet4")}},
+    };
+}
+
+ConnectionGuideDialog::ConnectionGuideDialog(bool windowsHost, QWidget *parent)
+    : VeltoDialog(620, parent)
+{
+    setObjectName(QStringLiteral("connectionGuideDialog"));
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 12, 0);
+    column->setSpacing(6);
+    auto addText = [&](const QString &key, bool bullet) {
+        auto *label = new QLabel(page);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (bullet)
+            label->setContentsMargins(8, 0, 0, 0);
+        column->addWidget(label);
+        m_texts.append({label, bullet ? kBulletPrefix + key : key});
+        return label;
+    };
+    bool first = true;
+    for (const Section &section : sections(windowsHost)) {
+        if (!first)
+            column->addSpacing(12);
+        first = false;
+        makeHeading(addText(section.title, false), 15);
+        if (!section.body.isEmpty())
+            addText(section.body, false);
+        for (const QString &bullet : section.bullets)
+            addText(bullet, true);
+    }
+    column->addStretch(1);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumHeight(520);
+    content()->addWidget(scroll);
+
+    m_close = addButton(true);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    retranslate();
+}
+
+void ConnectionGuideDialog::retranslate()
+{
+    setTitleText(l10n::tr(QStringLiteral("connectionGuideTitle")));
+    for (const auto &[label, key] : m_texts) {
+        if (key.startsWith(kBulletPrefix))
+            label->setText(kBulletPrefix + l10n::tr(key.mid(kBulletPrefix.size())));
+        else
+            label->setText(l10n::tr(key));
+    }
+    m_close->setText(l10n::tr(QStringLiteral("close")));
+}
+
+} // namespace velto::ui

@@ -1,0 +1,156 @@
+#include "ui/dialogs/prompt_dialog.h"
+
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace velto::ui {
+
+namespace {
+
+constexpr int kPictureHeight = 180;
+
+QIcon iconFor(app::PromptIcon icon)
+{
+    const ThemeColors &t = themeColors();
+    switch (icon) {
+    case app::PromptIcon::info:
+        return materialIcon(QStringLiteral("info"), t.primary);
+    case app::PromptIcon::warning:
+        return materialIcon(QStringLiteral("error"), t.warning);
+    case app::PromptIcon::error:
+        return materialIcon(QStringLiteral("error"), t.error);
+    case app::PromptIcon::success:
+        return materialIcon(QStringLiteral("check_circle"), t.success);
+    case app::PromptIcon::none:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent)
+    : VeltoDialog(prompt.widthPx > 0 ? prompt.widthPx : 460, parent)
+    , m_prompt(std::move(prompt))
+    , m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("promptDialog"));
+    setTitleText(m_prompt.title);
+
+    if (!m_prompt.pictures.isEmpty()) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(12);
+        for (const QImage &picture : m_prompt.pictures) {
+            auto *label = new QLabel(this);
+            label->setAlignment(Qt::AlignCenter);
+            label->setPixmap(QPixmap::fromImage(picture.scaledToHeight(
+                qMin(kPictureHeight, qMax(1, picture.height())), Qt::SmoothTransformation)));
+            row->addWidget(label, 1);
+        }
+        content()->addLayout(row);
+    }
+
+    auto *bodyRow = new QHBoxLayout;
+    if (const QIcon icon = iconFor(m_prompt.icon); !icon.isNull()) {
+        auto *iconLabel = new QLabel(this);
+        iconLabel->setPixmap(icon.pixmap(32, 32));
+        bodyRow->addWidget(iconLabel, 0, Qt::AlignTop);
+    }
+    auto *body = new QLabel(m_prompt.body, this);
+    body->setTextFormat(Qt::PlainText);
+    body->setWordWrap(true);
+    body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bodyRow->addWidget(body, 1);
+    content()->addLayout(bodyRow);
+
+    for (int i = 0; i < m_prompt.buttons.size(); ++i) {
+        const app::PromptButton &spec = m_prompt.buttons[i];
+        QPushButton *button = addButton(spec.isDefault);
+        if (spec.isDestructive)
+            button->setStyleSheet(
+                QStringLiteral("QPushButton { color: %1; }").arg(themeColors().error.name()));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            if (m_remaining.value(i) <= 0)
+                done(i);
+        });
+        m_buttons.append(button);
+        m_remaining.append(qMax(0, spec.countdownSeconds));
+        updateButton(i);
+    }
+
+    if (!m_prompt.dismissable)
+        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                       ~Qt::WindowCloseButtonHint);
+
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &PromptDialog::tick);
+    setCountdownTimerEnabled(true);
+}
+
+void PromptDialog::setCountdownTimerEnabled(bool enabled)
+{
+    const bool counting = std::any_of(m_remaining.begin(), m_remaining.end(),
+                                      [](int seconds) { return seconds > 0; });
+    if (enabled && counting)
+        m_timer->start();
+    else
+        m_timer->stop();
+}
+
+void PromptDialog::tick()
+{
+    bool counting = false;
+    for (int i = 0; i < m_remaining.size(); ++i) {
+        if (m_remaining[i] <= 0)
+            continue;
+        --m_remaining[i];
+        updateButton(i);
+        counting = counting || m_remaining[i] > 0;
+    }
+    if (!counting)
+        m_timer->stop();
+}
+
+void PromptDialog::updateButton(int index)
+{
+    const app::PromptButton &spec = m_prompt.buttons[index];
+    QPushButton *button = m_buttons[index];
+    const int seconds = m_remaining[index];
+    if (seconds > 0) {
+        QString text = spec.countdownText.isEmpty()
+                           ? spec.text + QStringLiteral(" (%1s)").arg(seconds)
+                           : spec.countdownText;
+        text.replace(QStringLiteral("{seconds}"), QString::number(seconds));
+        button->setText(text);
+        button->setEnabled(false);
+    } else {
+        button->setText(spec.text);
+        button->setEnabled(true);
+    }
+    button->setAccessibleName(button->text());
+}
+
+void PromptDialog::reject()
+{
+    // Escape and the window's close button dismiss only a dismissable question.
+    if (m_prompt.dismissable)
+        done(-1);
+}
+
+void PromptDialog::closeEvent(QCloseEvent *event)
+{
+    if (m_prompt.dismissable)
+        VeltoDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+} // namespace velto::ui

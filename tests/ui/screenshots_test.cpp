@@ -1,0 +1,80 @@
+// Renders the window's dialogs in several languages to build/screenshots/<dialog>_<lang>.png
+// and checks layout facts: every text fits its widget. Look at the pictures as well.
+#include "l10n/language_switch.h"
+#include "platform/app_paths.h"
+#include "shell_fixture.h"
+#include "ui/application_frame.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/connection_guide_dialog.h"
+#include "ui/dialogs/settings_dialog.h"
+#include "ui/dialogs/text_document_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace velto;
+
+namespace {
+
+struct Case {
+    const char *name;
+    std::function<QDialog *(test::ShellFixture &)> make;
+};
+
+const Case kDialogs[] = {
+    {"about",
+     [](test::ShellFixture &) -> QDialog * {
+         return new ui::AboutDialog;
+     }},
+    {"settings",
+     [](test::ShellFixture &shell) -> QDialog * {
+         return new ui::SettingsDialog(*shell.preferences, *shell.locale);
+     }},
+    {"changelog",
+     [](test::ShellFixture &) -> QDialog * {
+         return ui::TextDocumentDialog::changeLog(nullptr);
+     }},
+    {"connection_guide",
+     [](test::ShellFixture &) -> QDialog * {
+         return new ui::ConnectionGuideDialog(isWindowsHost());
+     }},
+};
+
+class Screenshots : public ::testing::TestWithParam<const char *> {
+protected:
+    static void SetUpTestSuite()
+    {
+        ui::applyApplicationFrame(*qApp);
+        QDir().mkpath(QStringLiteral(VELTO_SCREENSHOT_DIR));
+    }
+};
+
+TEST_P(Screenshots, DialogsRenderWithoutCutText)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    test::ShellFixture shell;
+    l10n::applyLanguage(language);
+    for (const Case &c : kDialogs) {
+        std::unique_ptr<QDialog> dialog(c.make(shell));
+        dialog->show();
+        QCoreApplication::processEvents();
+        dialog->adjustSize();
+        QCoreApplication::processEvents();
+        const QString path = QStringLiteral(VELTO_SCREENSHOT_DIR "/%1_%2.png")
+                                 .arg(QString::fromLatin1(c.name), language);
+        ASSERT_TRUE(dialog->grab().save(path)) << path.toStdString();
+        const QStringList problems = test::cutTexts(dialog.get());
+        EXPECT_TRUE(problems.isEmpty()) << c.name << " in " << GetParam() << ":\n"
+                                        << problems.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::Values("en", "ja", "ru"));
+
+} // namespace

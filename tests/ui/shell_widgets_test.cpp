@@ -1,0 +1,229 @@
+#include "test_support.h"
+#include "ui/dialog_user_prompts.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/connection_guide_dialog.h"
+#include "ui/dialogs/prompt_dialog.h"
+#include "ui/dialogs/text_document_dialog.h"
+#include "ui/external_url.h"
+#include "ui/theme.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// Receives what QDesktopServices would hand to the browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+TEST(ExternalUrl, OnlyHttpAndHttpsAddressesReachTheBrowser)
+{
+    UrlRecorder recorder;
+    for (const char *scheme : {"http", "https", "file", "javascript", "ftp", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "open");
+    const struct {
+        const char *address;
+        bool opens;
+    } cases[] = {
+        {"https://veltolink.app", true},
+        {"http://example.com/path?q=1", true},
+        {"  HTTPS://veltolink.app/x  ", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com", false},
+        {"mailto:someone@example.com", false},
+        {"https://", false},
+        {"veltolink.app", false},
+        {"calc.exe & https://x", false},
+        {"", false},
+    };
+    for (const auto &c : cases) {
+        recorder.opened.clear();
+        EXPECT_EQ(ui::openExternalUrl(QString::fromLatin1(c.address)), c.opens) << c.address;
+        EXPECT_EQ(recorder.opened.size(), c.opens ? 1 : 0) << c.address;
+    }
+    for (const char *scheme : {"http", "https", "file", "javascript", "ftp", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+app::Prompt countdownPrompt(bool dismissable)
+{
+    app::Prompt prompt;
+    prompt.title = QStringLiteral("Confirm overwrite?");
+    prompt.body = QStringLiteral("Do you want to overwrite this mission?");
+    prompt.dismissable = dismissable;
+    prompt.buttons = {
+        {QStringLiteral("Cancel")},
+        {QStringLiteral("Proceed"), true, true, 2, QStringLiteral("Proceed ({seconds}s)")}};
+    return prompt;
+}
+
+TEST(PromptDialog, CountdownButtonCountsDownVisiblyAndCannotBePressedEarly)
+{
+    ui::PromptDialog dialog(countdownPrompt(true));
+    dialog.setCountdownTimerEnabled(false);
+    int finished = -2;
+    QObject::connect(&dialog, &QDialog::finished, [&](int result) { finished = result; });
+    dialog.show();
+    QPushButton *proceed = dialog.button(1);
+    EXPECT_EQ(proceed->text(), QStringLiteral("Proceed (2s)"));
+    EXPECT_FALSE(proceed->isEnabled());
+    emit proceed->clicked(); // even a forged click does nothing yet
+    EXPECT_EQ(finished, -2);
+    dialog.tick();
+    EXPECT_EQ(proceed->text(), QStringLiteral("Proceed (1s)"));
+    dialog.tick();
+    EXPECT_EQ(proceed->text(), QStringLiteral("Proceed"));
+    ASSERT_TRUE(proceed->isEnabled());
+    QTest::mouseClick(proceed, Qt::LeftButton);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(PromptDialog, NonDismissableQuestionIgnoresEscapeAndClose)
+{
+    ui::PromptDialog dialog(countdownPrompt(false));
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.button(0)->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+}
+
+TEST(PromptDialog, DismissableQuestionAnswersMinusOneOnEscape)
+{
+    ui::PromptDialog dialog(countdownPrompt(true));
+    int finished = -2;
+    QObject::connect(&dialog, &QDialog::finished, [&](int result) { finished = result; });
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(finished, -1);
+}
+
+TEST(DialogUserPrompts, AGuardedKindIsNeverOpenTwice)
+{
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    ui::DialogUserPrompts prompts(&window);
+    app::Prompt prompt = countdownPrompt(true);
+    prompt.guardKey = QStringLiteral("overwrite");
+    prompt.buttons[1].countdownSeconds = 0;
+
+    QCoro::Task<int> first = prompts.ask(prompt);
+    const int second = test::runTask(prompts.ask(prompt));
+    EXPECT_EQ(second, -1);
+    auto dialogs = window.findChildren<ui::PromptDialog *>();
+    ASSERT_EQ(dialogs.size(), 1);
+    dialogs.first()->button(1)->click();
+    EXPECT_EQ(test::runTask(std::move(first)), 1);
+    // Once answered, the kind may be asked again.
+    QCoro::Task<int> third = prompts.ask(prompt);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !window.findChildren<ui::PromptDialog *>().isEmpty(); }));
+    window.findChildren<ui::PromptDialog *>().last()->button(0)->click();
+    EXPECT_EQ(test::runTask(std::move(third)), 0);
+}
+
+TEST(DialogUserPrompts, PicturesAreShownSideBySide)
+{
+    QWidget window;
+    window.show();
+    ui::DialogUserPrompts prompts(&window);
+    app::Prompt prompt = countdownPrompt(true);
+    QImage left(300, 200, QImage::Format_RGB32), right(300, 200, QImage::Format_RGB32);
+    left.fill(Qt::red);
+    right.fill(Qt::blue);
+    prompt.pictures = {left, right};
+    QCoro::Task<int> answer = prompts.ask(prompt);
+    auto *dialog = window.findChild<ui::PromptDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    QList<QLabel *> pictures;
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        if (!label->pixmap().isNull() && label->pixmap().width() > 100)
+            pictures << label;
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_EQ(pictures[0]->geometry().top(), pictures[1]->geometry().top());
+    EXPECT_LT(pictures[0]->geometry().right(), pictures[1]->geometry().left());
+    dialog->button(0)->click();
+    EXPECT_EQ(test::runTask(std::move(answer)), 0);
+}
+
+TEST(DialogUserPrompts, NoticeFloatsOverTheWindowAndGoesAway)
+{
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    ui::DialogUserPrompts prompts(&window);
+    prompts.notify(QStringLiteral("Logs copied to clipboard"), app::NoticeKind::success, 500);
+    EXPECT_EQ(prompts.visibleNotice(), QStringLiteral("Logs copied to clipboard"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompts.visibleNotice().isEmpty(); }, 5000));
+}
+
+TEST(ConnectionGuide, IosAdviceFollowsTheOperatingSystem)
+{
+    const auto windows = ui::ConnectionGuideDialog::sections(true);
+    const auto other = ui::ConnectionGuideDialog::sections(false);
+    ASSERT_EQ(windows.size(), 4);
+    EXPECT_EQ(windows[2].bullets[1], QStringLiteral("helpIosBullet2"));
+    EXPECT_EQ(other[2].bullets[1], QStringLiteral("helpIosBullet2NonWindows"));
+    EXPECT_TRUE(windows[3].body.isEmpty());
+
+    ui::ConnectionGuideDialog dialog(false);
+    QStringList texts;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("• Connect iPhone via USB and unlock it.")));
+    EXPECT_EQ(texts.filter(QStringLiteral("iTunes")).size(), 0);
+}
+
+TEST(AboutDialog, ShowsTheVersionOrUnknown)
+{
+    const QString saved = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0+12"));
+    EXPECT_EQ(ui::AboutDialog::versionValue(), QStringLiteral("1.4.0+12"));
+    QCoreApplication::setApplicationVersion(QString());
+    ui::AboutDialog dialog;
+    QStringList texts;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Version unknown")));
+    QCoreApplication::setApplicationVersion(saved);
+}
+
+TEST(ChangeLog, MissingAssetShowsNotAvailable)
+{
+    ui::TextDocumentDialog missing(QStringLiteral("changeLog"), QStringLiteral(":/asset/none.txt"),
+                                   ui::TextDocumentDialog::Format::plain);
+    EXPECT_EQ(missing.shownText(), QStringLiteral("Changelog not available."));
+    std::unique_ptr<ui::TextDocumentDialog> packaged(ui::TextDocumentDialog::changeLog(nullptr));
+    EXPECT_TRUE(packaged->shownText().startsWith(QStringLiteral("VeltoLink change log")));
+}
+
+TEST(Theme, DarkSchemeKeepsTextReadable)
+{
+    const ui::ThemeColors &t = ui::themeColors();
+    EXPECT_LT(t.surface.lightnessF(), 0.15);
+    EXPECT_GT(t.onSurface.lightnessF(), 0.8);
+    EXPECT_GT(t.primary.lightnessF(), t.onPrimary.lightnessF() + 0.4);
+    // The accent keeps the seed's blue-grey hue.
+    const int seedHue = QColor::fromRgba(ui::kSeedColor).hslHue();
+    EXPECT_NEAR(t.primary.hslHue(), seedHue, 15);
+}
+
+} // namespace
+
+#include "shell_widgets_test.moc"
