@@ -1,0 +1,91 @@
+#include "ui/home/device_selector.h"
+
+#include "l10n/app_localizations.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QStackedLayout>
+
+namespace velto::ui {
+
+DeviceSelector::DeviceSelector(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("deviceSelector"));
+    setFixedWidth(kWidth);
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+
+    m_box = new QLabel(this);
+    m_box->setObjectName(QStringLiteral("deviceBox"));
+    m_box->setFrameShape(QFrame::StyledPanel);
+    m_box->setFrameShadow(QFrame::Plain);
+    m_box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_box->setMargin(6);
+    m_box->setFocusPolicy(Qt::TabFocus);
+
+    m_dropDown = new QComboBox(this);
+    m_dropDown->setObjectName(QStringLiteral("deviceDropDown"));
+    m_dropDown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_dropDown->setMinimumContentsLength(10);
+    connect(m_dropDown, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < m_devices.size())
+            emit deviceChosen(m_devices.at(index));
+    });
+
+    m_stack->addWidget(m_dropDown);
+    m_stack->addWidget(m_box);
+    retranslate();
+}
+
+void DeviceSelector::setEntries(const QList<Device> &devices, const QStringList &labels,
+                                std::optional<Device> current, bool enabled)
+{
+    m_devices = devices;
+    if (devices.size() == 1) {
+        m_box->setText(labels.value(0));
+        m_box->setToolTip(labels.value(0));
+        m_box->setAccessibleName(labels.value(0));
+        m_stack->setCurrentWidget(m_box);
+        return;
+    }
+    const QSignalBlocker quiet(m_dropDown);
+    m_dropDown->clear();
+    for (const QString &label : labels)
+        m_dropDown->addItem(label);
+    int index = -1;
+    if (current) {
+        for (int i = 0; i < devices.size(); ++i) {
+            if (devices[i].id == current->id &&
+                devices[i].connectionType == current->connectionType) {
+                index = i;
+                break;
+            }
+        }
+    }
+    m_dropDown->setCurrentIndex(index);
+    m_dropDown->setEnabled(enabled);
+    m_stack->setCurrentWidget(m_dropDown);
+}
+
+bool DeviceSelector::isReadOnlyBox() const
+{
+    return m_stack->currentWidget() == m_box;
+}
+
+void DeviceSelector::retranslate()
+{
+    const QString hint = l10n::tr(QStringLiteral("selectDevice"));
+    m_dropDown->setPlaceholderText(hint);
+    m_dropDown->setAccessibleName(hint);
+}
+
+void DeviceSelector::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace velto::ui
