@@ -3,10 +3,10 @@
 #include "app/device_controller.h"
 #include "app/forwarding_user_prompts.h"
 #include "app/home_controller.h"
-#include "app/language_in_force.h"
 #include "app/log_console.h"
 #include "app/preferences.h"
 #include "app/usb_watcher.h"
+#include "l10n/language_switch.h"
 #include "l10n/locale_settings_controller.h"
 #include "platform/app_paths.h"
 #include "platform/error_hooks.h"
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     // The saved language is in force before the first window exists.
     std::unique_ptr<velto::l10n::LocaleSettingsController> locale =
         QCoro::waitFor(velto::l10n::LocaleSettingsController::load(velto::appSupportFolder()));
-    velto::app::followLanguageChoice(*locale);
+    velto::l10n::followLocaleSettings(locale.get());
 
     // Controllers first, then the window that shows them; questions reach the window's
     // dialogs once it exists.

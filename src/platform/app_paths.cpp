@@ -19,7 +19,15 @@ QString executableFolder()
 
 QString assetFolder()
 {
-    return joinNativePath({executableFolder(), QStringLiteral("asset")});
+    const QString beside = joinNativePath({executableFolder(), QStringLiteral("asset")});
+    if (QFileInfo(beside).isDir())
+        return beside;
+    // An installed Unix layout: <prefix>/bin/veltolink and <prefix>/share/veltolink/asset.
+    const QString shared =
+        QDir::cleanPath(executableFolder() + QStringLiteral("/../share/veltolink/asset"));
+    if (QFileInfo(shared).isDir())
+        return QDir::toNativeSeparators(shared);
+    return beside;
 }
 
 QString joinNativePath(const QStringList &parts)

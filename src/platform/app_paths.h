@@ -13,7 +13,8 @@ QString appSupportFolder();
 // Folder of the running executable.
 QString executableFolder();
 
-// The packaged "asset" folder next to the running executable.
+// The packaged "asset" folder: next to the running executable, or in an installed
+// layout <prefix>/share/veltolink/asset.
 QString assetFolder();
 
 // Joins path parts with the platform's separator ("\" on Windows, "/" elsewhere).

@@ -143,10 +143,22 @@ void applyDarkTheme(QApplication &app)
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const ThemeColors &t = themeColors();
     app.setPalette(paletteFrom(t));
-    // Fusion draws tooltips with its own frame colour; keep them on the scheme.
+    // Fusion draws tooltips with its own frame colour, and its push buttons are tight
+    // for translated labels; keep both on the scheme with room around the text.
     app.setStyleSheet(
-        QStringLiteral("QToolTip { color: %1; background: %2; border: 1px solid %3; }")
-            .arg(t.onSurface.name(), t.surfaceContainerHigh.name(), t.outline.name()));
+        QStringLiteral("QToolTip { color: %1; background: %2; border: 1px solid %3; }"
+                       "QPushButton { color: %1; background: %2; border: 1px solid %3;"
+                       " border-radius: 6px; padding: 6px 12px; min-height: 20px; }"
+                       "QPushButton:hover { background: %4; }"
+                       "QPushButton:focus { border-color: %5; }"
+                       "QPushButton:default { color: %6; background: %5; border-color: %5; }"
+                       "QPushButton:default:hover { background: %7; }"
+                       "QPushButton:disabled { color: %8; background: %9; border-color: %9; }"
+                       "QPushButton:flat { background: transparent; border: none; }")
+            .arg(t.onSurface.name(), t.surfaceContainerHigh.name(), t.outline.name(),
+                 t.surfaceContainerHigh.lighter(125).name(), t.primary.name(), t.onPrimary.name(),
+                 t.primary.lighter(110).name(), t.onSurfaceVariant.darker(160).name(),
+                 t.surfaceContainer.name()));
 }
 
 } // namespace velto::ui

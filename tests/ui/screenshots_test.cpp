@@ -1,17 +1,22 @@
 // Renders the window's dialogs in several languages to build/screenshots/<dialog>_<lang>.png
 // and checks layout facts: every text fits its widget. Look at the pictures as well.
+#include "home_stack.h"
+#include "l10n/app_localizations.h"
 #include "l10n/language_switch.h"
 #include "platform/app_paths.h"
 #include "shell_fixture.h"
+#include "transports/transport_registry.h"
 #include "ui/application_frame.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/connection_guide_dialog.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/dialogs/text_document_dialog.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +51,15 @@ const Case kDialogs[] = {
      }},
 };
 
+// Lets layouts finish: a scroll bar that appears narrows the page and wraps text anew.
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
 class Screenshots : public ::testing::TestWithParam<const char *> {
 protected:
     static void SetUpTestSuite()
@@ -63,9 +77,9 @@ TEST_P(Screenshots, DialogsRenderWithoutCutText)
     for (const Case &c : kDialogs) {
         std::unique_ptr<QDialog> dialog(c.make(shell));
         dialog->show();
-        QCoreApplication::processEvents();
+        settle();
         dialog->adjustSize();
-        QCoreApplication::processEvents();
+        settle();
         const QString path = QStringLiteral(VELTO_SCREENSHOT_DIR "/%1_%2.png")
                                  .arg(QString::fromLatin1(c.name), language);
         ASSERT_TRUE(dialog->grab().save(path)) << path.toStdString();
@@ -73,6 +87,29 @@ TEST_P(Screenshots, DialogsRenderWithoutCutText)
         EXPECT_TRUE(problems.isEmpty()) << c.name << " in " << GetParam() << ":\n"
                                         << problems.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+TEST_P(Screenshots, MainWindowHasTheToolbarWithTheApplicationIconFirst)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    test::ShellFixture shell;
+    l10n::applyLanguage(language);
+    TransportRegistry registry;
+    test::HomeStack home(registry, *shell.preferences, shell.dir.path());
+    ui::MainWindow window(registry, *shell.preferences, *shell.locale, home.screen());
+    window.resize(1200, 800);
+    window.show();
+    settle();
+    ASSERT_TRUE(window.grab().save(
+        QStringLiteral(VELTO_SCREENSHOT_DIR "/main_window_%1.png").arg(language)));
+    auto *toolbar = window.findChild<QWidget *>(QStringLiteral("toolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->height(), ui::MainWindow::kToolbarHeight);
+    EXPECT_EQ(toolbar->mapTo(&window, QPoint(0, 0)).y(), 0);
+    QToolButton *about = window.aboutButton();
+    EXPECT_LT(about->x(), 20);
+    EXPECT_EQ(about->toolTip(), l10n::tr(QStringLiteral("about")));
+    EXPECT_FALSE(about->icon().isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screenshots, ::testing::Values("en", "ja", "ru"));

@@ -1,10 +1,10 @@
 #include "shell_fixture.h"
 
-#include "app/language_in_force.h"
 #include "l10n/language_switch.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLabel>
 
@@ -16,7 +16,7 @@ ShellFixture::ShellFixture()
     preferences = std::make_unique<app::Preferences>(app::Preferences::LogSink(),
                                                      [folder] { return folder; });
     locale = runTask(l10n::LocaleSettingsController::load(folder));
-    app::followLanguageChoice(*locale);
+    l10n::followLocaleSettings(locale.get());
 }
 
 ShellFixture::~ShellFixture()
@@ -55,6 +55,32 @@ QStringList cutTexts(const QWidget *root)
         if (box->isVisibleTo(root) && box->sizeHint().width() > box->width() + 1)
             problems << QStringLiteral("drop-down text cut: ") + describe(box, box->currentText());
     }
+    // Visible controls that cover each other (ignoring a scroll area's clipped page).
+    QList<const QWidget *> controls;
+    for (const QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        bool insideScroll = false;
+        for (const QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
+            insideScroll = insideScroll || qobject_cast<const QAbstractScrollArea *>(p);
+        if (insideScroll)
+            continue;
+        if (qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+            qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractScrollArea *>(w))
+            controls << w;
+    }
+    auto rectIn = [root](const QWidget *w) {
+        return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
+    };
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QWidget *a = controls[i], *b = controls[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            if (rectIn(a).intersects(rectIn(b)))
+                problems << QStringLiteral("overlap: ") + describe(a, QString()) +
+                                QStringLiteral(" and ") + describe(b, QString());
+        }
     return problems;
 }
 

@@ -186,7 +186,8 @@ TEST(ConnectionGuide, IosAdviceFollowsTheOperatingSystem)
     QStringList texts;
     for (QLabel *label : dialog.findChildren<QLabel *>())
         texts << label->text();
-    EXPECT_TRUE(texts.contains(QStringLiteral("• Connect iPhone via USB and unlock it.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Connect iPhone via USB and unlock it.")));
+    EXPECT_EQ(texts.count(QStringLiteral("• ")), 13);
     EXPECT_EQ(texts.filter(QStringLiteral("iTunes")).size(), 0);
 }
 

@@ -1,10 +1,11 @@
 #include "ui/dialogs/connection_guide_dialog.h"
 
 #include "l10n/app_localizations.h"
+#include "ui/widgets/wrapping_scroll_area.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace velto::ui {
@@ -50,10 +51,19 @@ ConnectionGuideDialog::ConnectionGuideDialog(bool windowsHost, QWidget *parent)
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        if (bullet)
-            label->setContentsMargins(8, 0, 0, 0);
-        column->addWidget(label);
-        m_texts.append({label, bullet ? kBulletPrefix + key : key});
+        m_texts.append({label, key});
+        if (!bullet) {
+            column->addWidget(label);
+            return label;
+        }
+        // The bullet in a column of its own, so wrapped lines hang under the text.
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(8, 0, 0, 0);
+        row->setSpacing(0);
+        auto *mark = new QLabel(kBulletPrefix, page);
+        row->addWidget(mark, 0, Qt::AlignTop);
+        row->addWidget(label, 1);
+        column->addLayout(row);
         return label;
     };
     bool first = true;
@@ -69,11 +79,7 @@ ConnectionGuideDialog::ConnectionGuideDialog(bool windowsHost, QWidget *parent)
     }
     column->addStretch(1);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *scroll = new WrappingScrollArea(page, this);
     scroll->setMinimumHeight(520);
     content()->addWidget(scroll);
 
@@ -85,12 +91,8 @@ ConnectionGuideDialog::ConnectionGuideDialog(bool windowsHost, QWidget *parent)
 void ConnectionGuideDialog::retranslate()
 {
     setTitleText(l10n::tr(QStringLiteral("connectionGuideTitle")));
-    for (const auto &[label, key] : m_texts) {
-        if (key.startsWith(kBulletPrefix))
-            label->setText(kBulletPrefix + l10n::tr(key.mid(kBulletPrefix.size())));
-        else
-            label->setText(l10n::tr(key));
-    }
+    for (const auto &[label, key] : m_texts)
+        label->setText(l10n::tr(key));
     m_close->setText(l10n::tr(QStringLiteral("close")));
 }
 

@@ -29,7 +29,7 @@ protected:
     void retranslate() override;
 
 private:
-    QList<QPair<QLabel *, QString>> m_texts; // label and key; bullets carry a "• " prefix
+    QList<QPair<QLabel *, QString>> m_texts; // label and its text key
     QPushButton *m_close;
 };
 

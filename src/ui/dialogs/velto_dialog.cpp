@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,9 +47,28 @@ void VeltoDialog::setTitleText(const QString &title)
 
 void VeltoDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        fitHeight();
+    }
     QDialog::changeEvent(event);
+}
+
+void VeltoDialog::showEvent(QShowEvent *event)
+{
+    fitHeight();
+    QDialog::showEvent(event);
+}
+
+void VeltoDialog::fitHeight()
+{
+    QLayout *outer = layout();
+    outer->activate();
+    const int needed = outer->hasHeightForWidth() ? outer->totalHeightForWidth(width())
+                                                  : outer->totalMinimumSize().height();
+    setMinimumHeight(needed);
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 void makeHeading(QLabel *label, int pointSize)

@@ -21,6 +21,7 @@ protected:
     // Sets every visible text; called once the subclass is built and on LanguageChange.
     virtual void retranslate() = 0;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     QVBoxLayout *content() const { return m_content; }
     QHBoxLayout *buttonRow() const { return m_buttons; }
@@ -29,6 +30,9 @@ protected:
     void setTitleText(const QString &title);
 
 private:
+    // A fixed-width window does not grow for wrapped text on its own; make room for it.
+    void fitHeight();
+
     QLabel *m_title;
     QVBoxLayout *m_content;
     QHBoxLayout *m_buttons;

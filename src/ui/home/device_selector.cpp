@@ -1,6 +1,7 @@
 #include "ui/home/device_selector.h"
 
 #include "l10n/app_localizations.h"
+#include "ui/theme.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -13,16 +14,16 @@ DeviceSelector::DeviceSelector(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("deviceSelector"));
-    setFixedWidth(kWidth);
+    setFixedSize(kWidth, kHeight);
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
 
     m_box = new QLabel(this);
     m_box->setObjectName(QStringLiteral("deviceBox"));
-    m_box->setFrameShape(QFrame::StyledPanel);
-    m_box->setFrameShadow(QFrame::Plain);
+    m_box->setStyleSheet(QStringLiteral("QLabel#deviceBox { border: 1px solid %1;"
+                                        " border-radius: 4px; padding: 0 10px; }")
+                             .arg(themeColors().outline.name()));
     m_box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_box->setMargin(6);
     m_box->setFocusPolicy(Qt::TabFocus);
 
     m_dropDown = new QComboBox(this);

@@ -21,6 +21,7 @@ public:
     explicit DeviceSelector(QWidget *parent = nullptr);
 
     static constexpr int kWidth = 300;
+    static constexpr int kHeight = 36;
 
     // The entries with their labels, and the one standing for the selection (nothing:
     // the hint shows). `enabled` applies to the drop-down only.

@@ -72,7 +72,7 @@ HomeToolbar::HomeToolbar(app::DeviceController &devices, app::UsbWatcher &watche
     for (QWidget *w : {static_cast<QWidget *>(m_about), static_cast<QWidget *>(m_refresh),
                        static_cast<QWidget *>(m_selector), static_cast<QWidget *>(m_readability),
                        static_cast<QWidget *>(m_connected), static_cast<QWidget *>(m_djiFly)})
-        row->addWidget(w);
+        row->addWidget(w, 0, Qt::AlignVCenter);
     row->addStretch(1);
     row->addWidget(m_help);
     row->addWidget(m_logToggle);

@@ -1,0 +1,50 @@
+# Installation (Linux desktop layout) and the Debian package:
+#   cmake --install build --prefix /usr/local
+#   (cd build && cpack -G DEB)
+include(GNUInstallDirs)
+
+set(VELTO_APP_ID "app.veltolink.VeltoLink")
+set(VELTO_MAKER_URL "https://veltolink.app")
+
+install(TARGETS veltolink veltolink-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(tool mtp_courier pty_shuttle)
+  if(TARGET ${tool})
+    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+# The packaged assets; assetFolder() finds them at <prefix>/share/veltolink/asset.
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/asset/" DESTINATION ${CMAKE_INSTALL_DATADIR}/veltolink/asset)
+
+if(UNIX AND NOT APPLE)
+  install(FILES "${PROJECT_SOURCE_DIR}/packaging/linux/${VELTO_APP_ID}.desktop"
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  foreach(size 16 24 32 48 64 128 256 512)
+    install(FILES "${PROJECT_SOURCE_DIR}/asset/branding/veltolink_${size}.png"
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${VELTO_APP_ID}.png)
+  endforeach()
+  install(FILES "${PROJECT_SOURCE_DIR}/asset/branding/veltolink.svg"
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME ${VELTO_APP_ID}.svg)
+  configure_file("${PROJECT_SOURCE_DIR}/packaging/linux/${VELTO_APP_ID}.metainfo.xml.in"
+                 "${PROJECT_BINARY_DIR}/packaging/${VELTO_APP_ID}.metainfo.xml" @ONLY)
+  install(FILES "${PROJECT_BINARY_DIR}/packaging/${VELTO_APP_ID}.metainfo.xml"
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+
+set(CPACK_PACKAGE_NAME "veltolink")
+set(CPACK_PACKAGE_VENDOR "VeltoLink contributors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Move DJI waypoint missions between a computer and DJI Fly")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${VELTO_MAKER_URL}")
+set(CPACK_PACKAGE_CONTACT "VeltoLink contributors <hello@veltolink.app>")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
+set(CPACK_DEBIAN_PACKAGE_RELEASE "${VELTO_BUILD_NUMBER}")
+# Library dependencies are read from the binaries; the tools the app drives are suggested.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adb, libimobiledevice-utils, usbmuxd")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-translations-l10n")
+include(CPack)
