@@ -248,7 +248,8 @@ QCoro::Task<void> MainWindow::requestExit()
         co_return;
     m_exitApproved = true;
     m_screen.home.dispose();
-    close();
+    // Queued: the answer may arrive while the refused close event is still being handled.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 } // namespace velto::ui

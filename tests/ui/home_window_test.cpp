@@ -283,3 +283,30 @@ TEST_F(HomeWindowTest, RegionsHaveTheirSizesAndThePanelsShareTheWidth)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HomeWindowTest, ClosingWithADetailsDialogOpenClosesThatDialogInstead)
+{
+    bool dialogOpen = true;
+    app::HomeHooks hooks;
+    hooks.closeDetailsDialog = [&dialogOpen] {
+        const bool closed = dialogOpen;
+        dialogOpen = false;
+        return closed;
+    };
+    stack->home->setHooks(hooks);
+    stack->home->start();
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(dialogOpen);
+    window->close();
+    for (int i = 0; i < 20 && window->isVisible(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stack->diagnostics.count("[LIFECYCLE] onExitRequested"), 2);
+    EXPECT_TRUE(stack->diagnostics.contains("[UI] HomePage dispose"));
+}
+
+} // namespace
