@@ -310,3 +310,19 @@ TEST_F(HomeWindowTest, ClosingWithADetailsDialogOpenClosesThatDialogInstead)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HomeWindowTest, ALongDeviceNameIsCutWithAnEllipsisInTheBox)
+{
+    const QString name =
+        QStringLiteral("DJI RC Pro Enterprise with a very long user-given name 1234");
+    attach({Device{QStringLiteral("SER9"), name, ConnectionType::adb}}, false);
+    QLabel *box = bar().deviceSelector()->readOnlyBox();
+    EXPECT_TRUE(box->text().endsWith(QChar(0x2026))) << box->text().toStdString();
+    EXPECT_EQ(box->toolTip(), "ADB - " + name);
+    const QStringList cut = test::cutTexts(window.get());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+} // namespace

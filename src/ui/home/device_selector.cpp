@@ -21,8 +21,9 @@ DeviceSelector::DeviceSelector(QWidget *parent)
     m_box = new QLabel(this);
     m_box->setObjectName(QStringLiteral("deviceBox"));
     m_box->setStyleSheet(QStringLiteral("QLabel#deviceBox { border: 1px solid %1;"
-                                        " border-radius: 4px; padding: 0 10px; }")
-                             .arg(themeColors().outline.name()));
+                                        " border-radius: 4px; padding: 0 %2px; }")
+                             .arg(themeColors().outline.name())
+                             .arg(kBoxPadding));
     m_box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_box->setFocusPolicy(Qt::TabFocus);
 
@@ -45,7 +46,9 @@ void DeviceSelector::setEntries(const QList<Device> &devices, const QStringList 
 {
     m_devices = devices;
     if (devices.size() == 1) {
-        m_box->setText(labels.value(0));
+        // A long name ends in "…"; the tooltip and the accessible name keep all of it.
+        const int room = kWidth - 2 * kBoxPadding - 8;
+        m_box->setText(m_box->fontMetrics().elidedText(labels.value(0), Qt::ElideRight, room));
         m_box->setToolTip(labels.value(0));
         m_box->setAccessibleName(labels.value(0));
         m_stack->setCurrentWidget(m_box);

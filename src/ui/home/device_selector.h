@@ -22,6 +22,7 @@ public:
 
     static constexpr int kWidth = 300;
     static constexpr int kHeight = 36;
+    static constexpr int kBoxPadding = 10;
 
     // The entries with their labels, and the one standing for the selection (nothing:
     // the hint shows). `enabled` applies to the drop-down only.
