@@ -49,12 +49,12 @@ int main(int argc, char *argv[])
     velto::l10n::followLocaleSettings(locale.get());
 
     // Controllers first, then the window that shows them; questions reach the window's
-    // dialogs once it exists.
+    // dialogs once it exists. Preference lines go to the diagnostics log as "[PREFS] ".
     velto::app::LogConsole console;
     const velto::app::LogSink toConsole = [&console](const QString &line) {
         console.log(line);
     };
-    velto::app::Preferences preferences(toConsole);
+    velto::app::Preferences preferences([](const QString &line) { velto::diagLog(line); });
     preferences.load();
 
     auto registry = velto::createDefaultTransportRegistry();

@@ -5,6 +5,7 @@
 #include "l10n/language_switch.h"
 #include "platform/app_paths.h"
 #include "shell_fixture.h"
+#include "test_support.h"
 #include "transports/transport_registry.h"
 #include "ui/application_frame.h"
 #include "ui/dialogs/about_dialog.h"
@@ -73,7 +74,8 @@ TEST_P(Screenshots, DialogsRenderWithoutCutText)
 {
     const QString language = QString::fromLatin1(GetParam());
     test::ShellFixture shell;
-    l10n::applyLanguage(language);
+    // Chosen in the settings, so the language drop-down shows the flag and the name.
+    test::runTask(shell.locale->setLocaleCode(language));
     for (const Case &c : kDialogs) {
         std::unique_ptr<QDialog> dialog(c.make(shell));
         dialog->show();

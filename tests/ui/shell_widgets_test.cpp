@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -203,6 +204,24 @@ TEST(AboutDialog, ShowsTheVersionOrUnknown)
         texts << label->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Version unknown")));
     QCoreApplication::setApplicationVersion(saved);
+}
+
+TEST(AboutDialog, LicencesButtonOnlyWhenTheNoticesArePackaged)
+{
+    ui::AboutDialog dialog;
+    QPushButton *licences = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("Licences"))
+            licences = button;
+    ASSERT_NE(licences, nullptr);
+    const bool packaged = QFile::exists(QStringLiteral(":/asset/THIRD_PARTY_NOTICES.md"));
+    EXPECT_EQ(licences->isVisibleTo(&dialog), packaged);
+    if (packaged) {
+        licences->click();
+        auto *notices = dialog.findChild<ui::TextDocumentDialog *>();
+        ASSERT_NE(notices, nullptr);
+        EXPECT_FALSE(notices->shownText().trimmed().isEmpty());
+    }
 }
 
 TEST(ChangeLog, MissingAssetShowsNotAvailable)

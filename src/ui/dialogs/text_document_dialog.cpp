@@ -52,6 +52,8 @@ TextDocumentDialog::TextDocumentDialog(QString titleKey, QString resourcePath, F
     content()->addWidget(m_text);
     m_close = addButton(true);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    // Focus on Close, not in the text: no caret blinking in a read-only page.
+    m_close->setFocus();
     retranslate();
 }
 
