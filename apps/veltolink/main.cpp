@@ -1,6 +1,11 @@
 // VeltoLink desktop application entry point.
 #include "app/app_version.h"
+#include "app/device_controller.h"
+#include "app/forwarding_user_prompts.h"
+#include "app/home_controller.h"
+#include "app/log_console.h"
 #include "app/preferences.h"
+#include "app/usb_watcher.h"
 #include "l10n/language_switch.h"
 #include "l10n/locale_settings_controller.h"
 #include "platform/app_paths.h"
@@ -8,6 +13,7 @@
 #include "platform/startup_diagnostics.h"
 #include "transports/transport_registry.h"
 #include "ui/application_frame.h"
+#include "ui/dialog_user_prompts.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -42,11 +48,27 @@ int main(int argc, char *argv[])
         QCoro::waitFor(velto::l10n::LocaleSettingsController::load(velto::appSupportFolder()));
     velto::l10n::followLocaleSettings(locale.get());
 
+    // Controllers first, then the window that shows them; questions reach the window's
+    // dialogs once it exists. Preference lines go to the diagnostics log as "[PREFS] ".
+    velto::app::LogConsole console;
+    const velto::app::LogSink toConsole = [&console](const QString &line) {
+        console.log(line);
+    };
     velto::app::Preferences preferences([](const QString &line) { velto::diagLog(line); });
     preferences.load();
 
     auto registry = velto::createDefaultTransportRegistry();
-    velto::ui::MainWindow window(*registry, preferences, *locale);
+    velto::app::ForwardingUserPrompts prompts;
+    velto::app::DeviceController devices(*registry, prompts, toConsole);
+    velto::app::UsbWatcher watcher(devices);
+    velto::app::HomeController home(*registry, preferences, devices, watcher, console);
+
+    velto::ui::MainWindow window(*registry, preferences, *locale,
+                                 velto::ui::HomeScreen{console, devices, watcher, home});
+    prompts.setTarget(&window.prompts());
     window.show();
-    return app.exec();
+    home.start();
+    const int status = app.exec();
+    prompts.setTarget(nullptr);
+    return status;
 }

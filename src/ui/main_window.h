@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <qcoro/qcorotask.h>
+
 #include <memory>
 
 class QToolButton;
@@ -9,8 +11,12 @@ class QToolButton;
 namespace velto {
 class TransportRegistry;
 namespace app {
+class DeviceController;
+class HomeController;
+class LogConsole;
 class Preferences;
-}
+class UsbWatcher;
+} // namespace app
 namespace l10n {
 class LocaleSettingsController;
 }
@@ -19,21 +25,42 @@ class LocaleSettingsController;
 namespace velto::ui {
 
 class DialogUserPrompts;
+class HomeStatusBar;
+class HomeToolbar;
+class LogConsoleView;
+class MissionPanelPlaceholder;
+class UserActivityFilter;
 
-// The home screen's frame: the 72-pixel toolbar whose first control is the application
-// icon (about), and the work area. The device and mission panels arrive with their
-// controllers.
+// The controllers the home screen shows; they outlive the window.
+struct HomeScreen {
+    app::LogConsole &console;
+    app::DeviceController &devices;
+    app::UsbWatcher &watcher;
+    app::HomeController &home;
+};
+
+// The home screen, top to bottom: the 72-pixel toolbar, the update banner's slot, the
+// work area with the device and local mission panels at equal width, and in manual mode
+// the log console (when shown) and the status bar.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(TransportRegistry &registry, app::Preferences &preferences,
-               l10n::LocaleSettingsController &locale, QWidget *parent = nullptr);
+               l10n::LocaleSettingsController &locale, HomeScreen screen,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     static constexpr int kToolbarHeight = 72;
 
-    QToolButton *aboutButton() const { return m_aboutButton; }
+    QToolButton *aboutButton() const;
     DialogUserPrompts &prompts() const { return *m_prompts; }
+    HomeToolbar *toolbar() const { return m_toolbar; }
+    // Empty and hidden until the update banner moves in.
+    QWidget *bannerSlot() const { return m_bannerSlot; }
+    MissionPanelPlaceholder *deviceMissionsPanel() const { return m_devicePanel; }
+    MissionPanelPlaceholder *localMissionsPanel() const { return m_localPanel; }
+    LogConsoleView *logConsole() const { return m_console; }
+    HomeStatusBar *homeStatusBar() const { return m_statusBar; }
 
     // The dialogs of the window; each opens window-modal without waiting.
     void showNativeAboutPanel();
@@ -49,13 +76,27 @@ protected:
 
 private:
     void retranslate();
+    // Shows or hides the manual-mode parts and refreshes the counts.
+    void refreshRegions();
+    QCoro::Task<void> requestExit();
 
     TransportRegistry &m_registry;
     app::Preferences &m_preferences;
     l10n::LocaleSettingsController &m_locale;
-    QToolButton *m_aboutButton;
+    HomeScreen m_screen;
+    HomeToolbar *m_toolbar;
+    QWidget *m_bannerSlot;
+    MissionPanelPlaceholder *m_devicePanel;
+    MissionPanelPlaceholder *m_localPanel;
+    QWidget *m_consoleDivider;
+    LogConsoleView *m_console;
+    QWidget *m_statusDivider;
+    HomeStatusBar *m_statusBar;
+    UserActivityFilter *m_activityFilter;
     std::unique_ptr<DialogUserPrompts> m_prompts;
     bool m_shownOnce = false;
+    bool m_exitPending = false;
+    bool m_exitApproved = false;
 };
 
 } // namespace velto::ui

@@ -1,5 +1,6 @@
 // Renders the window's dialogs in several languages to build/screenshots/<dialog>_<lang>.png
 // and checks layout facts: every text fits its widget. Look at the pictures as well.
+#include "home_stack.h"
 #include "l10n/app_localizations.h"
 #include "l10n/language_switch.h"
 #include "platform/app_paths.h"
@@ -96,7 +97,8 @@ TEST_P(Screenshots, MainWindowHasTheToolbarWithTheApplicationIconFirst)
     test::ShellFixture shell;
     l10n::applyLanguage(language);
     TransportRegistry registry;
-    ui::MainWindow window(registry, *shell.preferences, *shell.locale);
+    test::HomeStack home(registry, *shell.preferences, shell.dir.path());
+    ui::MainWindow window(registry, *shell.preferences, *shell.locale, home.screen());
     window.resize(1200, 800);
     window.show();
     settle();

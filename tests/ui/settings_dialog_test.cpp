@@ -1,3 +1,4 @@
+#include "home_stack.h"
 #include "l10n/app_localizations.h"
 #include "shell_fixture.h"
 #include "test_support.h"
@@ -23,7 +24,8 @@ class SettingsDialogTest : public ::testing::Test {
 protected:
     test::ShellFixture shell;
     TransportRegistry registry;
-    ui::MainWindow window{registry, *shell.preferences, *shell.locale};
+    test::HomeStack home{registry, *shell.preferences, shell.dir.path()};
+    ui::MainWindow window{registry, *shell.preferences, *shell.locale, home.screen()};
 
     ui::SettingsDialog *openSettings()
     {
