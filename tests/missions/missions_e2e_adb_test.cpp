@@ -215,14 +215,17 @@ TEST_F(AdbSendFaultTest, EveryFaultLeavesAWholeMissionAVerifiedBackupAndAnHonest
         bool backupKept;
     };
     const Case cases[] = {
-        // A refused or broken direct push is redone through the Download folder.
-        {"push-fail", false, 0, true, nullptr, true},
-        {"push-half", false, 0, true, nullptr, true},
+        // Direct pushes (beside the target, then renamed over it).
         {"push-hang", false, 1, false, "device restored to the previous version", true},
         {"push-flip", false, 1, false, "device restored to the previous version", true},
         {"push-empty", false, 1, false, "device restored to the previous version", true},
         {"pull-truncate", false, 1, false, "differs from the device's file", false},
         {"readback-fail", false, 1, false, "device restored to the previous version", true},
+        // A broken direct push is redone through the Download folder, which this device
+        // then keeps using (the session remembers it), so the next push failing there has
+        // no second way and the backup goes back.
+        {"push-half", false, 0, true, nullptr, true},
+        {"push-fail", false, 1, false, "device restored to the previous version", true},
         {"cat-nospace", true, 1, false, "device restored to the previous version", true},
     };
     const QString source = writeFile(home.filePath("route.kmz"), newKmz);

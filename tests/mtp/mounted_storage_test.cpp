@@ -229,10 +229,12 @@ mtp::mounted_storage_files::ReplaceSteps refusingMount(bool renamesAside)
     steps.renameOver = [](const QString &, const QString &) {
         return false;
     };
-    if (!renamesAside)
-        steps.rename = [](const QString &, const QString &) {
-            return false;
-        };
+    const auto realRename = steps.rename;
+    // The new file can only arrive by the copy, which breaks off.
+    steps.rename = [realRename, renamesAside](const QString &from, const QString &to) {
+        return renamesAside && !from.endsWith(QStringLiteral(".veltolink-part")) &&
+               realRename(from, to);
+    };
     steps.copy = [realCopy](const QString &from, const QString &to) {
         if (!from.endsWith(QStringLiteral(".veltolink-part")))
             return realCopy(from, to);
