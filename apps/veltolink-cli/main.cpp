@@ -1,6 +1,7 @@
 // veltolink-cli: the scripting and support companion of VeltoLink.
 #include "cli/cli_command.h"
 #include "platform/error_hooks.h"
+#include "platform/interrupt_signals.h"
 #include "platform/startup_diagnostics.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     QTextStream out(&outFile);
     QTextStream err(&errFile);
     velto::cli::CliContext context(out, err);
+    velto::cancelOnInterruptSignals(context.cancellation);
     const int status =
         QCoro::waitFor(velto::cli::runCli(context, QCoreApplication::arguments().mid(1)));
     out.flush();

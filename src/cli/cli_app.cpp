@@ -16,8 +16,13 @@ CliContext::~CliContext() = default;
 
 TransportRegistry &CliContext::registry()
 {
-    if (!m_registry)
+    if (!m_registry) {
         m_registry = createDefaultTransportRegistry();
+        // The ADB server may be serving the window or another veltolink-cli right now;
+        // like adb's own client, this tool leaves it running.
+        if (auto *adb = m_registry->transportAs<AdbTransport>(ConnectionType::adb))
+            adb->session()->setIdleShutdownEnabled(false);
+    }
     return *m_registry;
 }
 
@@ -26,17 +31,55 @@ void CliContext::setRegistry(std::unique_ptr<TransportRegistry> registry)
     m_registry = std::move(registry);
 }
 
-QCoro::Task<void> CliContext::releaseTools()
-{
-    if (!m_registry)
-        co_return;
-    if (auto *adb = m_registry->transportAs<AdbTransport>(ConnectionType::adb))
-        co_await adb->shutdownServerIfRunning();
-}
-
 bool wantsHelp(const QStringList &arguments)
 {
-    return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--"))
+            return false;
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return true;
+    }
+    return false;
+}
+
+SplitArguments splitCommandArguments(const CliCommand &command, const QStringList &arguments)
+{
+    SplitArguments split;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        // "-" alone is a name (standard input by convention), never an option.
+        const bool looksLikeOption =
+            !optionsEnded && argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
+        if (!looksLikeOption) {
+            split.arguments.positional << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (command.flags.contains(argument)) {
+            split.arguments.flags << argument;
+        } else if (command.valueOptions.contains(argument)) {
+            if (i + 1 >= arguments.size()) {
+                split.problem = argument + QStringLiteral(" needs a value");
+                return split;
+            }
+            split.arguments.values.insert(argument, arguments.at(++i));
+        } else {
+            split.problem = QStringLiteral("unknown option ") + argument;
+            return split;
+        }
+    }
+    return split;
+}
+
+QString tsvField(QString text)
+{
+    for (QChar &c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return text;
 }
 
 int usageError(CliContext &context, const CliCommand &command, const QString &problem)
@@ -108,9 +151,12 @@ QCoro::Task<int> runCli(CliContext &context, QStringList arguments)
         printCommandHelp(context.out, *command);
         co_return 0;
     }
+    const SplitArguments split = splitCommandArguments(*command, arguments);
+    if (!split.problem.isEmpty())
+        co_return usageError(context, *command, split.problem);
     int status = 1;
     try {
-        status = co_await command->run(context, arguments);
+        status = co_await command->run(context, split.arguments);
     } catch (const std::exception &error) {
         const QString text = errorText(error);
         StartupDiagnostics::instance().logError(
@@ -119,7 +165,6 @@ QCoro::Task<int> runCli(CliContext &context, QStringList arguments)
                     << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
         status = 1;
     }
-    co_await context.releaseTools();
     context.out.flush();
     context.err.flush();
     co_return status;

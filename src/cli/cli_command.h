@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/cancellation_token.h"
 #include "transports/transport_registry.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QTextStream>
 
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <optional>
 
 namespace velto::cli {
 
@@ -23,12 +26,29 @@ public:
     TransportRegistry &registry();
     // For tests: use this registry instead of the default one.
     void setRegistry(std::unique_ptr<TransportRegistry> registry);
-    // Called once the command has ended: stops the ADB server a command may have started,
-    // as the application does on exit, so it does not keep USB devices busy. Never throws.
-    QCoro::Task<void> releaseTools();
+    // Set by a command that can be interrupted (send, restore): the program's SIGINT and
+    // SIGTERM handlers fire it.
+    CancellationTokenPtr cancellation = CancellationToken::create();
 
 private:
     std::unique_ptr<TransportRegistry> m_registry;
+};
+
+// The arguments after the command name, split by runCli(): options (only those the
+// command declares) and the rest in order. "--" ends the options, so a file named "-h"
+// can be given after it.
+struct CommandArguments {
+    QStringList positional;
+    QStringList flags;
+    QMap<QString, QString> values;
+
+    bool has(const QString &flag) const { return flags.contains(flag); }
+    std::optional<QString> value(const QString &option) const
+    {
+        if (!values.contains(option))
+            return std::nullopt;
+        return values.value(option);
+    }
 };
 
 // A sub-command of veltolink-cli. `run` gets the arguments after the command name and
@@ -38,7 +58,11 @@ struct CliCommand {
     QString synopsis; // "devices", "pull DEVICE UUID DIR [--preview]"
     QString summary;  // one line for the command list
     QString help;     // the rest of "--help"
-    QCoro::Task<int> (*run)(CliContext &context, QStringList arguments) = nullptr;
+    QCoro::Task<int> (*run)(CliContext &context, CommandArguments arguments) = nullptr;
+    // Options without a value ("--preview") and options taking the next argument as their
+    // value ("--background"); any other "-x" before "--" is a usage error.
+    QStringList flags = {};
+    QStringList valueOptions = {};
 };
 
 // Every command, in the order "--help" lists them (command_table.cpp).
@@ -49,7 +73,16 @@ const QList<CliCommand> &cliCommands();
 QCoro::Task<int> runCli(CliContext &context, QStringList arguments);
 
 // Shared argument helpers for commands.
+// "--help" or "-h" before any "--".
 bool wantsHelp(const QStringList &arguments);
+// The split, or the problem to report as a usage error ("unknown option -x").
+struct SplitArguments {
+    CommandArguments arguments;
+    QString problem;
+};
+SplitArguments splitCommandArguments(const CliCommand &command, const QStringList &arguments);
 int usageError(CliContext &context, const CliCommand &command, const QString &problem);
+// A text printed in a tab-separated column: tabs and line breaks become blanks.
+QString tsvField(QString text);
 
 } // namespace velto::cli

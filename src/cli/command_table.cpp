@@ -11,6 +11,7 @@ const QList<CliCommand> &cliCommands()
         missionsCommand(),
         pullCommand(),
         sendCommand(),
+        restoreCommand(),
         inspectCommand(),
         detailsCommand(),
         authorCommand(),

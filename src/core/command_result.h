@@ -7,6 +7,8 @@ namespace velto {
 
 inline constexpr int kExitTimedOut = 124;
 inline constexpr int kExitCannotStart = 127;
+// As a shell reports a program ended by Ctrl+C.
+inline constexpr int kExitCancelled = 130;
 
 // One outside-program run reduced to what callers need. Standard output is text
 // (UTF-8 decoded) unless the run asked for raw bytes; then stdoutBytes holds it and

@@ -1,6 +1,7 @@
 #include "missions/mission_backup.h"
 
 #include "core/errors.h"
+#include "core/kmz/kmz_waypoint_parser.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,55 +29,158 @@ QString fileNameOf(const QString &remotePath)
     return remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+QByteArray readWholeFile(const QString &path, bool *ok)
+{
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    if (!*ok)
+        return {};
+    QByteArray bytes = file.readAll();
+    *ok = file.error() == QFileDevice::NoError;
+    return bytes;
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Removes the new backup folder unless the backup was completed.
+struct PendingBackupFolder {
+    QString folder;
+    bool kept = false;
+    ~PendingBackupFolder()
+    {
+        if (!kept && !folder.isEmpty())
+            QDir(folder).removeRecursively();
+    }
+};
+
 } // namespace
 
-QString missionBackupFolder(const QString &backupsRoot, const Device &device, const QString &uuid,
-                            const QDateTime &when)
+QString missionBackupsFolder(const QString &backupsRoot, const Device &device, const QString &uuid)
 {
-    const QString base = backupsRoot + QLatin1Char('/') + safeFolderName(device.id) +
-                         QLatin1Char('/') + safeFolderName(uuid) + QLatin1Char('/') +
-                         when.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString folder = base;
-    for (int n = 2; QFileInfo::exists(folder); ++n)
-        folder = base + QLatin1Char('-') + QString::number(n);
-    return folder;
+    return backupsRoot + QLatin1Char('/') + safeFolderName(device.id) + QLatin1Char('/') +
+           safeFolderName(uuid);
+}
+
+QString createMissionBackupFolder(const QString &backupsRoot, const Device &device,
+                                  const QString &uuid, const QDateTime &when)
+{
+    const QString parent = missionBackupsFolder(backupsRoot, device, uuid);
+    if (!QDir().mkpath(parent))
+        throw StateError(QStringLiteral("Cannot create backup folder ") + parent);
+    const QString base = when.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    // mkdir fails on an existing folder, so two backups can never share one, even when
+    // two processes make them at the same moment.
+    QDir dir(parent);
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (!dir.exists(name) && dir.mkdir(name))
+            return dir.filePath(name);
+    }
+    throw StateError(QStringLiteral("Cannot create a new backup folder in ") + parent);
+}
+
+QStringList listMissionBackups(const QString &backupsRoot, const Device &device,
+                               const QString &uuid)
+{
+    QDir dir(missionBackupsFolder(backupsRoot, device, uuid));
+    QStringList folders;
+    const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (auto it = names.crbegin(); it != names.crend(); ++it)
+        folders << dir.filePath(*it);
+    return folders;
+}
+
+bool isReadableWaypointMission(const QByteArray &kmzBytes)
+{
+    const KmzInspection inspection = KmzWaypointParser::inspect(kmzBytes);
+    return inspection.hasWaylinesWpml && inspection.waypointCount.value_or(0) > 0;
 }
 
 QCoro::Task<MissionBackup> backupDeviceMission(MissionService &service, Device device,
-                                               Mission mission, QString backupsRoot)
+                                               Mission mission, QString backupsRoot,
+                                               bool acceptUnreadable)
 {
     MissionBackup backup;
+    PendingBackupFolder pending;
     backup.folder =
-        missionBackupFolder(backupsRoot, device, mission.uuid, QDateTime::currentDateTime());
-    if (!QDir().mkpath(backup.folder))
-        throw StateError(QStringLiteral("Cannot create backup folder ") + backup.folder);
+        createMissionBackupFolder(backupsRoot, device, mission.uuid, QDateTime::currentDateTime());
+    pending.folder = backup.folder;
     backup.kmzPath = backup.folder + QLatin1Char('/') + safeFolderName(fileNameOf(mission.kmzPath));
-    co_await service.downloadMissionKmz(device, backup.kmzPath, mission);
-    if (QFileInfo(backup.kmzPath).size() <= 0)
-        throw StateError(QStringLiteral("Backup of ") + mission.kmzPath +
-                         QStringLiteral(" came back empty; nothing was sent"));
+    const QString failedHead = QStringLiteral("Backup of ") + mission.kmzPath +
+                               QStringLiteral(" failed; nothing was sent: ");
 
-    if (!mission.hasPreview || !mission.previewPath)
-        co_return backup;
     try {
-        const std::optional<QByteArray> bytes = co_await service.loadPreviewBytes(device, mission);
-        if (!bytes || bytes->isEmpty()) {
-            backup.previewError = QStringLiteral("preview not readable from device");
-            co_return backup;
-        }
-        const QString path =
-            backup.folder + QLatin1Char('/') + safeFolderName(fileNameOf(*mission.previewPath));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(*bytes) != bytes->size() || !file.flush()) {
-            backup.previewError = QStringLiteral("cannot write ") + path;
-            co_return backup;
-        }
-        backup.previewPath = path;
+        co_await service.downloadMissionKmz(device, backup.kmzPath, mission);
     } catch (const std::exception &error) {
-        backup.previewError = errorText(error);
+        throw StateError(failedHead + errorText(error));
     }
+    bool readOk = false;
+    backup.kmzBytes = readWholeFile(backup.kmzPath, &readOk);
+    if (!readOk || backup.kmzBytes.isEmpty())
+        throw StateError(failedHead + QStringLiteral("the copy came back empty"));
+    // A second, independent read: a pull that stopped early but reported success leaves a
+    // shorter file than the device holds.
+    const std::optional<QByteArray> deviceBytes =
+        co_await service.loadMissionKmzBytes(device, mission);
+    if (!deviceBytes || *deviceBytes != backup.kmzBytes) {
+        throw StateError(
+            failedHead + QStringLiteral("the copy (") + QString::number(backup.kmzBytes.size()) +
+            QStringLiteral(" bytes) differs from the device's file (") +
+            QString::number(deviceBytes ? deviceBytes->size() : 0) + QStringLiteral(" bytes)"));
+    }
+    backup.readableMission = isReadableWaypointMission(backup.kmzBytes);
+    if (!backup.readableMission && !acceptUnreadable) {
+        throw StateError(QStringLiteral("The device's mission file ") + mission.kmzPath +
+                         QStringLiteral(" is not a readable waypoint mission, so a backup of it "
+                                        "could not be checked; nothing was sent (force the "
+                                        "overwrite to replace it anyway)"));
+    }
+
+    if (mission.hasPreview && mission.previewPath) {
+        try {
+            const std::optional<QByteArray> bytes =
+                co_await service.loadPreviewBytes(device, mission);
+            const QString path =
+                backup.folder + QLatin1Char('/') + safeFolderName(fileNameOf(*mission.previewPath));
+            if (!bytes || bytes->isEmpty())
+                backup.previewError = QStringLiteral("preview not readable from device");
+            else if (!writeWholeFile(path, *bytes))
+                backup.previewError = QStringLiteral("cannot write ") + path;
+            else
+                backup.previewPath = path;
+        } catch (const std::exception &error) {
+            backup.previewError = errorText(error);
+        }
+    }
+    pending.kept = true;
     co_return backup;
+}
+
+MissionBackup readMissionBackup(const QString &folder)
+{
+    MissionBackup backup;
+    backup.folder = folder;
+    const QDir dir(folder);
+    const QStringList kmz = dir.entryList({QStringLiteral("*.kmz")}, QDir::Files, QDir::Name);
+    if (kmz.isEmpty())
+        throw StateError(QStringLiteral("No mission file (.kmz) in backup folder ") + folder);
+    backup.kmzPath = dir.filePath(kmz.first());
+    bool ok = false;
+    backup.kmzBytes = readWholeFile(backup.kmzPath, &ok);
+    if (!ok || backup.kmzBytes.isEmpty())
+        throw StateError(QStringLiteral("Cannot read backup file ") + backup.kmzPath);
+    backup.readableMission = isReadableWaypointMission(backup.kmzBytes);
+    const QStringList pictures =
+        dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png")},
+                      QDir::Files, QDir::Name);
+    if (!pictures.isEmpty())
+        backup.previewPath = dir.filePath(pictures.first());
+    return backup;
 }
 
 } // namespace velto

@@ -4,7 +4,9 @@
 #include "missions/mission.h"
 #include "missions/mission_service.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -16,21 +18,48 @@ namespace velto {
 struct MissionBackup {
     QString folder;
     QString kmzPath;
+    // Exactly what the device held; the backup file has the same bytes.
+    QByteArray kmzBytes;
+    // False when the device's file is no readable waypoint mission (kept anyway when the
+    // caller forced it).
+    bool readableMission = true;
     // Absent when the mission has no preview; previewError says why a believed preview
     // could not be saved.
     std::optional<QString> previewPath;
     QString previewError;
 };
 
-// "<backupsRoot>/<device id made file-name safe>/<uuid>/<yyyyMMdd-HHmmss>", with "-2",
-// "-3" ... added when that folder already exists. Does not create it.
-QString missionBackupFolder(const QString &backupsRoot, const Device &device, const QString &uuid,
-                            const QDateTime &when);
+// "<backupsRoot>/<device id made file-name safe>/<uuid made file-name safe>".
+QString missionBackupsFolder(const QString &backupsRoot, const Device &device, const QString &uuid);
+
+// A new folder "<missionBackupsFolder>/<yyyyMMdd-HHmmss-zzz>" (local time with
+// milliseconds), created here; "-2", "-3" ... are added while a folder of that name exists,
+// so an existing backup is never written into. Raises StateError when none can be created.
+QString createMissionBackupFolder(const QString &backupsRoot, const Device &device,
+                                  const QString &uuid, const QDateTime &when);
+
+// The backup folders of one mission, newest first (their names sort by time).
+QStringList listMissionBackups(const QString &backupsRoot, const Device &device,
+                               const QString &uuid);
+
+// Whether the bytes are a waypoint mission DJI Fly can read: a KMZ archive with a readable
+// waylines entry holding at least one waypoint.
+bool isReadableWaypointMission(const QByteArray &kmzBytes);
 
 // Saves the device's current mission file (and its preview, best effort) before an
-// overwrite. Raises when the mission file could not be saved, so nothing is overwritten
-// without a copy.
+// overwrite, and verifies the copy: it is pulled into a new backup folder and must equal,
+// byte for byte, what the device gives when the file is read again (so a pull that was
+// cut short is caught), and it must not be empty. A device file that is no readable
+// mission is refused unless `acceptUnreadable` (the user forced it). On any failure the
+// new backup folder is removed and a StateError is raised: nothing may be overwritten
+// without a whole copy.
 QCoro::Task<MissionBackup> backupDeviceMission(MissionService &service, Device device,
-                                               Mission mission, QString backupsRoot);
+                                               Mission mission, QString backupsRoot,
+                                               bool acceptUnreadable = false);
+
+// A backup folder read back for a restore: its mission file (".kmz") and preview picture
+// (".jpg", ".jpeg" or ".png"), when there. Raises StateError when the folder holds no
+// mission file.
+MissionBackup readMissionBackup(const QString &folder);
 
 } // namespace velto

@@ -2,7 +2,6 @@
 
 #include "core/device.h"
 #include "missions/mission.h"
-#include "missions/mission_service.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,21 +34,5 @@ std::optional<QByteArray> devicePreviewBytesFromPng(const QByteArray &png,
 // Android layout); otherwise the target preview's own extension lower-cased ("png" when
 // the path has none), "jpg" when the target has no preview path.
 QString overwritePreviewExtension(const Device &device, const Mission &target);
-
-struct MissionOverwriteOutcome {
-    QString kmzDestination;
-    // Where the preview went; absent when none was sent (no picture, or no target preview).
-    std::optional<QString> previewDestination;
-};
-
-// Replaces the content of an existing device mission with a local KMZ file, keeping its
-// UUID and folder: stages the file in a fresh "veltolink_overwrite_" temporary folder,
-// renders the preview from the local file, uploads both through the service, clears DJI
-// Fly's temporary preview and, on ADB, refreshes the folder dates. The staging folder is
-// gone when the task ends, whatever the outcome. Transport errors are raised.
-QCoro::Task<MissionOverwriteOutcome> overwriteDeviceMission(MissionService &service, Device device,
-                                                            QString localKmzPath, Mission target,
-                                                            MissionPreviewRenderer renderPreview,
-                                                            MissionLogSink log);
 
 } // namespace velto

@@ -173,24 +173,25 @@ QStringList MissionService::orderedWindowsWaypointRoots(const Device &device) co
         device.id, defaultWaypointRoots(device.connectionType));
 }
 
-QCoro::Task<QList<Mission>> MissionService::loadMissionsForDevice(Device device)
+QCoro::Task<QList<Mission>> MissionService::loadMissionsForDevice(Device device,
+                                                                  bool withWaypointCounts)
 {
     if (device.connectionType == ConnectionType::iosAfc) {
         if (auto missions = co_await loadFromIosScan(device))
             co_return *missions;
-        co_return co_await loadByGenericWalk(device);
+        co_return co_await loadByGenericWalk(device, withWaypointCounts);
     }
     if (device.connectionType == ConnectionType::mtp) {
         // Storage mounted as a folder is no portable device: the Windows scan answers an
         // empty list for it, which would hide every mission. Its files are plain files,
         // so the full walk (with previews and counts) is cheap there.
         if (isMountedStorage(device))
-            co_return co_await loadByGenericWalk(device);
+            co_return co_await loadByGenericWalk(device, withWaypointCounts);
         if (auto missions = co_await loadFromWindowsScan(device))
             co_return *missions;
         co_return co_await loadByMtpFolderWalk(device);
     }
-    co_return co_await loadByGenericWalk(device);
+    co_return co_await loadByGenericWalk(device, withWaypointCounts);
 }
 
 // The AFC listing is one command for all missions; its failure (a tool problem, a locked
@@ -294,13 +295,13 @@ QCoro::Task<QList<Mission>> MissionService::loadByMtpFolderWalk(Device device)
     co_return co_await enrichMissingModifiedTimes(device, missions);
 }
 
-QCoro::Task<QList<Mission>> MissionService::loadByGenericWalk(Device device)
+QCoro::Task<QList<Mission>> MissionService::loadByGenericWalk(Device device, bool withCounts)
 {
     WaypointRootStore &preferred = WaypointRootMemory::shared().preferred;
     const bool hadRememberedRoot = !preferred.rootFor(device.id).isEmpty();
 
     for (const QString &root : orderedWaypointRoots(device)) {
-        QList<Mission> missions = co_await walkRoot(device, root, true);
+        QList<Mission> missions = co_await walkRoot(device, root, withCounts);
         if (!missions.isEmpty()) {
             preferred.remember(device.id, root);
             sortMissionsNewestFirst(missions);

@@ -64,7 +64,10 @@ public:
 
     // Newest first; empty when the device has no waypoint root. The iOS and MTP scans fall
     // back to folder walks when they fail; errors of the folder walks are raised.
-    QCoro::Task<QList<Mission>> loadMissionsForDevice(Device device);
+    // Without `withWaypointCounts` no mission file is read (the folder walk then leaves the
+    // counts absent, as the scans always do): enough to find one mission by its UUID.
+    QCoro::Task<QList<Mission>> loadMissionsForDevice(Device device,
+                                                      bool withWaypointCounts = true);
     // Looks in `rootHint` (may be empty) first, then in the ordered roots.
     QCoro::Task<std::optional<Mission>> loadMissionByUuid(Device device, QString uuid,
                                                           QString rootHint);
@@ -101,7 +104,7 @@ private:
     QCoro::Task<std::optional<QList<Mission>>> loadFromIosScan(Device device);
     QCoro::Task<std::optional<QList<Mission>>> loadFromWindowsScan(Device device);
     QCoro::Task<QList<Mission>> loadByMtpFolderWalk(Device device);
-    QCoro::Task<QList<Mission>> loadByGenericWalk(Device device);
+    QCoro::Task<QList<Mission>> loadByGenericWalk(Device device, bool withCounts);
     QCoro::Task<QList<Mission>> walkRoot(Device device, QString root, bool withCounts);
     QCoro::Task<std::optional<Mission>> loadMissionFromRoot(Device device, QString root,
                                                             QString uuid);

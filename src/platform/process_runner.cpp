@@ -65,6 +65,12 @@ QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
     const QProcessEnvironment environment =
         request.environment.value_or(QProcessEnvironment::systemEnvironment());
     // QProcess only reports a missing program after its start time-out; look it up first.
+    if (isCancelled(request.cancellation)) {
+        ProcessOutcome outcome;
+        outcome.status = ProcessOutcome::Status::cancelled;
+        outcome.exitCode = kExitCancelled;
+        co_return outcome;
+    }
     const QString resolved = findProgram(request.program, environment);
     if (resolved.isEmpty())
         co_return startFailure(request.program, QStringLiteral("program not found"));
@@ -79,21 +85,34 @@ QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
     ProcessSettledWatch watch(process.get());
 
     bool timedOut = false;
+    bool cancelled = false;
     QTimer deadlineTimer;
     QTimer killTimer;
+    QProcess *raw = process.get();
+    killTimer.setSingleShot(true);
+    killTimer.setTimerType(Qt::PreciseTimer);
+    killTimer.setInterval(request.killGrace);
+    QObject::connect(&killTimer, &QTimer::timeout, raw, [raw] { raw->kill(); });
     if (request.deadline) {
         deadlineTimer.setSingleShot(true);
         deadlineTimer.setTimerType(Qt::PreciseTimer);
-        killTimer.setSingleShot(true);
-        killTimer.setTimerType(Qt::PreciseTimer);
-        killTimer.setInterval(request.killGrace);
-        QProcess *raw = process.get();
         QObject::connect(&deadlineTimer, &QTimer::timeout, raw, [raw, &timedOut, &killTimer] {
             timedOut = true;
             raw->terminate();
             killTimer.start();
         });
-        QObject::connect(&killTimer, &QTimer::timeout, raw, [raw] { raw->kill(); });
+    }
+    // The connection dies with the process object, so a token that fires later (for the
+    // next step of the same work) cannot reach this finished run.
+    if (request.cancellation) {
+        QObject::connect(request.cancellation.get(), &CancellationToken::cancelled, raw,
+                         [raw, &cancelled, &killTimer, &timedOut] {
+                             if (timedOut || cancelled)
+                                 return;
+                             cancelled = true;
+                             raw->terminate();
+                             killTimer.start();
+                         });
     }
 
     process->start();
@@ -107,16 +126,21 @@ QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
     co_await awaitSettled(&watch);
     deadlineTimer.stop();
     killTimer.stop();
+    if (request.cancellation)
+        QObject::disconnect(request.cancellation.get(), nullptr, raw, nullptr);
 
     if (process->error() == QProcess::FailedToStart && process->state() == QProcess::NotRunning &&
-        !timedOut) {
+        !timedOut && !cancelled) {
         co_return startFailure(request.program, process->errorString());
     }
 
     ProcessOutcome outcome;
     outcome.standardOutput = process->readAllStandardOutput();
     outcome.standardError = process->readAllStandardError();
-    if (timedOut) {
+    if (cancelled) {
+        outcome.status = ProcessOutcome::Status::cancelled;
+        outcome.exitCode = kExitCancelled;
+    } else if (timedOut) {
         outcome.status = ProcessOutcome::Status::timedOut;
         outcome.exitCode = kExitTimedOut;
     } else if (process->exitStatus() == QProcess::CrashExit) {
@@ -138,6 +162,8 @@ CommandResult toCommandResult(const ProcessOutcome &outcome, bool rawStdout)
     else
         result.stdoutText = outcome.stdoutText();
     result.stderrText = outcome.failedToStart() ? outcome.startError : outcome.stderrText();
+    if (outcome.cancelled())
+        result.stderrText = (result.stderrText.trimmed() + QStringLiteral(" cancelled")).trimmed();
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/command_result.h"
+#include "platform/cancellation_token.h"
 
 #include <QByteArray>
 #include <QProcessEnvironment>
@@ -27,10 +28,13 @@ struct ProcessRequest {
     QString workingDirectory;
     // Written to the program's standard input, which is then closed.
     QByteArray standardInput;
+    // When it fires the program is ended like on the deadline (terminate, then kill after
+    // killGrace); a token that fired before the start means the program is never started.
+    CancellationTokenPtr cancellation;
 };
 
 struct ProcessOutcome {
-    enum class Status { exited, crashed, timedOut, failedToStart };
+    enum class Status { exited, crashed, timedOut, failedToStart, cancelled };
 
     Status status = Status::exited;
     int exitCode = 0;
@@ -41,6 +45,7 @@ struct ProcessOutcome {
 
     bool timedOut() const { return status == Status::timedOut; }
     bool failedToStart() const { return status == Status::failedToStart; }
+    bool cancelled() const { return status == Status::cancelled; }
     QString stdoutText() const { return QString::fromUtf8(standardOutput); }
     QString stderrText() const { return QString::fromUtf8(standardError); }
 };
@@ -51,7 +56,8 @@ struct ProcessOutcome {
 QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request);
 
 // The usual reduction: 124 on a time-out (stderr left as received, for the caller to
-// word), 127 with the start error as stderr when the program could not start.
+// word), 127 with the start error as stderr when the program could not start, 130 with
+// "cancelled" at the end of stderr when the run was cancelled.
 CommandResult toCommandResult(const ProcessOutcome &outcome, bool rawStdout);
 
 } // namespace velto

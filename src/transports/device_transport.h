@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/device.h"
+#include "platform/cancellation_token.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -48,6 +49,12 @@ public:
                                                                   QString remotePath) = 0;
     // Best effort; a missing path or a transport that cannot do it is not an error.
     virtual QCoro::Task<void> setFileModifiedNow(Device device, QString remotePath) = 0;
+
+    // Operations started from now on end their outside programs (terminate, grace, kill)
+    // when the token fires, and then raise; nullptr detaches. One overwrite at a time owns
+    // the token (MissionTransfer binds it for its steps and detaches before restoring).
+    // Transports that run no programs ignore it.
+    virtual void setCancellation(CancellationTokenPtr token) { Q_UNUSED(token); }
 };
 
 } // namespace velto

@@ -50,6 +50,47 @@ Resolution resolveTwice(const QString &configuredName, const AdbSearchPlaces &pl
 
 } // namespace
 
+// The memory must survive being handed out: a coroutine returning a member would move
+// from it and every other call would resolve afresh (or fail).
+TEST(AdbResolver, FourCallsInARowGiveOneAnswerAndLogEachLineOnce)
+{
+    QTemporaryDir sdk;
+    const QString adb = makeExecutable(sdk.filePath(QStringLiteral("platform-tools/adb")));
+    struct Case {
+        const char *name;
+        QProcessEnvironment environment;
+        QStringList answers;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"candidate file",
+         environmentWith({{QStringLiteral("ANDROID_HOME"), sdk.path()}}),
+         {adb, adb, adb, adb},
+         {QStringLiteral("[ADB] resolved candidate: ") + adb,
+          QStringLiteral("[ADB] using direct Windows adb path (no managed copy): ") + adb}},
+        {"nothing found",
+         environmentWith({{QStringLiteral("PATH"), QStringLiteral("/nonexistent")}}),
+         {QString(), QStringLiteral("adb"), QStringLiteral("adb"), QStringLiteral("adb")},
+         {QStringLiteral("[ADB] search PATH for adb"),
+          QStringLiteral("[ADB] fallback executable: adb")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AdbSearchPlaces places;
+        places.environment = c.environment;
+        AdbExecutableResolver resolver;
+        QStringList log;
+        const auto sink = [&log](const QString &line) {
+            log << line;
+        };
+        QStringList answers;
+        for (int call = 0; call < 4; ++call)
+            answers << runTask(resolver.resolve(QStringLiteral("adb"), places, sink));
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(log, c.log);
+    }
+}
+
 TEST(AdbCandidates, ScanOrderAndEmptyVariables)
 {
     AdbSearchPlaces places;

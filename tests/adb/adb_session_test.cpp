@@ -91,11 +91,15 @@ TEST(AdbRun, HangingCommandEndsAtTheDeadlineWithTheTimeoutText)
 
 TEST(AdbIdleShutdown, NeverArmedWhileACommandIsRunning)
 {
+    // Generous deadlines for both: the hanging command is ended by a cancel once the quick
+    // one is back, so a loaded machine cannot make the quick one time out.
     AdbOptions options = FakeAdbDevice::fastOptions();
-    options.commandDeadline = 2s;
+    options.commandDeadline = 60s;
     FakeAdbDevice fake(options);
     ScopedEnv hang("FAKE_ADB_HANG", "devices");
-    QCoro::Task<CommandResult> slow = fake.session()->runAdb(fake.adbPath(), kDevicesArguments);
+    const CancellationTokenPtr stopSlow = CancellationToken::create();
+    QCoro::Task<CommandResult> slow = fake.session()->runAdb(
+        fake.adbPath(), kDevicesArguments, false, AdbRunOptions{std::nullopt, stopSlow});
     const QStringList quick = {QStringLiteral("-s"), QStringLiteral("SER1"),
                                QStringLiteral("shell"), QStringLiteral("echo hi")};
     EXPECT_EQ(runTask(fake.session()->runAdb(fake.adbPath(), quick)).stdoutText,
@@ -103,9 +107,42 @@ TEST(AdbIdleShutdown, NeverArmedWhileACommandIsRunning)
     EXPECT_EQ(fake.session()->activeCommands(), 1);
     EXPECT_FALSE(fake.session()->idleShutdownPending());
 
-    EXPECT_EQ(runTask(std::move(slow)).exitCode, 124);
+    stopSlow->cancel();
+    const CommandResult stopped = runTask(std::move(slow));
+    EXPECT_EQ(stopped.exitCode, kExitCancelled);
+    EXPECT_TRUE(stopped.stderrText.endsWith(QStringLiteral("cancelled")));
     EXPECT_EQ(fake.session()->activeCommands(), 0);
     EXPECT_TRUE(fake.session()->idleShutdownPending());
+}
+
+TEST(AdbIdleShutdown, ACommandArrivingDuringKillServerWaitsForIt)
+{
+    FakeAdbDevice fake;
+    ScopedEnv slowKill("FAKE_ADB_KILL_SERVER_DELAY", "0.5");
+    // Settles which program the shutdown stops.
+    runTask(fake.session()->runAdb(fake.adbPath(), kDevicesArguments));
+    fake.clearCalls();
+
+    QCoro::Task<void> shutdown = fake.session()->shutdownServerIfIdle();
+    EXPECT_TRUE(fake.session()->shutdownRunning());
+    QCoro::Task<CommandResult> command = fake.session()->runAdb(fake.adbPath(), kDevicesArguments);
+    runTask(std::move(shutdown));
+    EXPECT_EQ(runTask(std::move(command)).exitCode, 0);
+
+    QStringList order;
+    for (const velto::test::FakeAdbCall &call : fake.calls())
+        order << call.argv.join(QLatin1Char(' '));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("kill-server"), QStringLiteral("kill-server done"),
+                                  kDevicesArguments.join(QLatin1Char(' '))}));
+}
+
+TEST(AdbRun, LargeTransfersGetLongerDeadlines)
+{
+    EXPECT_EQ(transferDeadline(12s, 0), 12s);
+    EXPECT_EQ(transferDeadline(12s, 1), 13s);
+    EXPECT_EQ(transferDeadline(12s, 1 << 20), 13s);
+    EXPECT_EQ(transferDeadline(12s, (1 << 20) + 1), 14s);
+    EXPECT_EQ(transferDeadline(12s, 50LL << 20), 62s);
 }
 
 TEST(AdbRun, UnresolvedProgramFirstThenTheSystemsCannotStartText)

@@ -206,6 +206,19 @@ TEST(AdbTransportFiles, PathsWithQuotesAndBlanksReachTheDeviceUnchanged)
     EXPECT_TRUE(QFileInfo(fake.hostPath(folder + QStringLiteral("/sub 1"))).isDir());
 }
 
+// A direct push's first target: a hidden temporary file in the target's own folder.
+bool isTemporaryBeside(const QString &pushed, const QString &target)
+{
+    const QString folder = target.left(target.lastIndexOf(QLatin1Char('/')));
+    return pushed.startsWith(folder + QStringLiteral("/.veltolink_push_")) &&
+           pushed.endsWith(QStringLiteral(".tmp"));
+}
+
+QStringList hiddenFilesIn(const FakeAdbDevice &fake, const QString &folder)
+{
+    return QDir(fake.hostPath(folder)).entryList(QDir::Files | QDir::Hidden);
+}
+
 TEST(AdbTransportPush, VerifiedDirectPushLogsTheSnapshot)
 {
     FakeAdbDevice fake;
@@ -216,7 +229,16 @@ TEST(AdbTransportPush, VerifiedDirectPushLogsTheSnapshot)
 
     runTask(fake.transport().pushFile(fake.device(), local, target));
     EXPECT_EQ(readFile(fake.hostPath(target)), QByteArray("new mission"));
-    EXPECT_EQ(fake.pushTargets(), QStringList{target});
+    // Pushed beside the target and renamed over it in one step.
+    ASSERT_EQ(fake.pushTargets().size(), 1);
+    const QString temporary = fake.pushTargets().first();
+    EXPECT_TRUE(isTemporaryBeside(temporary, target)) << temporary.toStdString();
+    EXPECT_TRUE(fake.shellTexts().contains(
+        QStringLiteral("mv -f ") + adb::shellQuote(temporary) + QLatin1Char(' ') +
+        adb::shellQuote(target) + QStringLiteral(" || { rc=$?; rm -f ") +
+        adb::shellQuote(temporary) + QStringLiteral("; exit $rc; }")));
+    EXPECT_EQ(hiddenFilesIn(fake, target.left(target.lastIndexOf('/'))),
+              QStringList{QStringLiteral("U1.kmz")});
     EXPECT_TRUE(fake.logLines().contains(QStringLiteral("[ADB] write verified for ") + target +
                                          QStringLiteral(": local=11 remote=11")));
     EXPECT_TRUE(fake.logLines().contains(QStringLiteral("[ADB] snapshot kmz for ") + target +
@@ -236,7 +258,7 @@ TEST(AdbTransportPush, RefusedPushIntoAppStorageFallsBackAndIsRemembered)
     EXPECT_EQ(readFile(fake.hostPath(first)), QByteArray("new mission"));
     const QStringList pushes = fake.pushTargets();
     ASSERT_EQ(pushes.size(), 2);
-    EXPECT_EQ(pushes[0], first);
+    EXPECT_TRUE(isTemporaryBeside(pushes[0], first)) << pushes[0].toStdString();
     EXPECT_TRUE(pushes[1].startsWith(QStringLiteral("/sdcard/Download/.veltolink_push_")));
     EXPECT_TRUE(pushes[1].endsWith(QStringLiteral(".tmp")));
     // The staging file never stays behind.
@@ -247,7 +269,7 @@ TEST(AdbTransportPush, RefusedPushIntoAppStorageFallsBackAndIsRemembered)
                                                         "SER1 after fallback success: direct push "
                                                         "failed (exit=1) stderr=\"adb: error: "
                                                         "failed to copy '") +
-                                         local + QStringLiteral("' to '") + first +
+                                         local + QStringLiteral("' to '") + pushes[0] +
                                          QStringLiteral("': remote fchown failed\" stdout=\"\"")));
 
     // From now on this device skips the direct push into app storage.
@@ -263,7 +285,9 @@ TEST(AdbTransportPush, RefusedPushIntoAppStorageFallsBackAndIsRemembered)
     // Outside app storage, and on other devices, pushes stay direct.
     fake.clearCalls();
     runTask(fake.transport().pushFile(fake.device(), local, QStringLiteral("/sdcard/Download/a")));
-    EXPECT_EQ(fake.pushTargets(), QStringList{QStringLiteral("/sdcard/Download/a")});
+    ASSERT_EQ(fake.pushTargets().size(), 1);
+    EXPECT_TRUE(
+        isTemporaryBeside(fake.pushTargets().first(), QStringLiteral("/sdcard/Download/a")));
 }
 
 TEST(AdbTransportPush, OtherFailuresRaiseWithoutFallback)
@@ -275,13 +299,16 @@ TEST(AdbTransportPush, OtherFailuresRaiseWithoutFallback)
     const CommandFailure failure =
         commandFailureOf(fake.transport().pushFile(fake.device(), local, target));
     EXPECT_EQ(failure.errorCode(), 1);
+    ASSERT_EQ(fake.pushTargets().size(), 1);
+    const QString temporary = fake.pushTargets().first();
+    EXPECT_TRUE(isTemporaryBeside(temporary, target));
     EXPECT_EQ(failure.arguments(), (QStringList{QStringLiteral("-s"), QStringLiteral("SER1"),
-                                                QStringLiteral("push"), local, target}));
+                                                QStringLiteral("push"), local, temporary}));
     EXPECT_TRUE(failure.message().endsWith(
         QStringLiteral("Permission denied\nHint: if ADB write fails on this device, try "
                        "reconnecting with MTP mode and retry.")))
         << failure.message().toStdString();
-    EXPECT_EQ(fake.pushTargets(), QStringList{target});
+    EXPECT_TRUE(hiddenFilesIn(fake, QStringLiteral("/sdcard/Download")).isEmpty());
 }
 
 TEST(AdbTransportPush, DjiRcControllersOnlyEverGetCat)
@@ -314,6 +341,28 @@ TEST(AdbTransportPush, DjiRcControllersOnlyEverGetCat)
     }
 }
 
+TEST(AdbTransportPush, AFailedCatKeepsItsStagedCopy)
+{
+    FakeAdbDevice fake;
+    fake.setListing(QStringLiteral("RC2\tdevice product:rc model:DJI_RC_Pro_2 device:rc520\n"));
+    runTask(fake.transport().getConnectedDevices());
+    ScopedEnv noSpace("FAKE_ADB_FAULT", "cat-nospace");
+    const QString local = writeFile(fake.scratch(QStringLiteral("new.kmz")), "new mission bytes");
+    const QString target = missionKmz(QStringLiteral("Waypoint"), QStringLiteral("U1"));
+    writeFile(fake.hostPath(target), "old mission");
+
+    const CommandFailure failure = commandFailureOf(
+        fake.transport().pushFile(fake.device(QStringLiteral("RC2")), local, target));
+    EXPECT_TRUE(failure.message().contains(QStringLiteral("No space left on device")))
+        << failure.message().toStdString();
+    // The target is cut short (the safe overwrite puts the backup back); the staged copy
+    // is the only whole copy of the new file on the device and stays.
+    const QStringList staged = hiddenFilesIn(fake, QStringLiteral("/sdcard/Download"));
+    ASSERT_EQ(staged.size(), 1);
+    EXPECT_EQ(readFile(fake.hostPath(QStringLiteral("/sdcard/Download/") + staged.first())),
+              QByteArray("new mission bytes"));
+}
+
 TEST(AdbTransportPush, ShortRemoteFileFailsVerification)
 {
     struct Case {
@@ -333,11 +382,14 @@ TEST(AdbTransportPush, ShortRemoteFileFailsVerification)
                   expected + QStringLiteral("\nHint: if ADB write is unreliable on this device, "
                                             "prefer MTP mode."));
         EXPECT_EQ(failure.errorCode(), 1);
-        EXPECT_EQ(failure.arguments(), (QStringList{QStringLiteral("-s"), QStringLiteral("SER1"),
-                                                    QStringLiteral("push"), local, target}));
+        ASSERT_EQ(fake.pushTargets().size(), 1);
+        EXPECT_EQ(failure.arguments(),
+                  (QStringList{QStringLiteral("-s"), QStringLiteral("SER1"), QStringLiteral("push"),
+                               local, fake.pushTargets().first()}));
         EXPECT_TRUE(fake.logLines().contains(QStringLiteral("[ADB] ") + expected));
-        // Nothing is retried after a failed verification.
-        EXPECT_EQ(fake.pushTargets().size(), 1);
+        // The short temporary file never replaced anything and is gone.
+        EXPECT_FALSE(QFileInfo::exists(fake.hostPath(target)));
+        EXPECT_TRUE(hiddenFilesIn(fake, QStringLiteral("/sdcard/Download")).isEmpty());
     }
 }
 
@@ -403,6 +455,8 @@ TEST(AdbCli, DevicesCommandListsAdbDevices)
     EXPECT_EQ(runTask(cli::runCli(context, {QStringLiteral("devices")})), 0);
     EXPECT_EQ(outText, QStringLiteral("adb\tR5CR10\tSM G991B\n"));
     EXPECT_TRUE(errText.isEmpty());
-    // Like the application on exit, the command leaves no ADB server behind.
-    EXPECT_EQ(fake.calls().last().argv, QStringList{QStringLiteral("kill-server")});
+    // The server may serve the window or another command: like adb's own client, the
+    // command leaves it running.
+    for (const velto::test::FakeAdbCall &call : fake.calls())
+        EXPECT_NE(call.argv, QStringList{QStringLiteral("kill-server")});
 }

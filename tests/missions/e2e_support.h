@@ -6,6 +6,7 @@
 #include "cli/cli_command.h"
 #include "test_support.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QMap>
 #include <QTextStream>
@@ -39,6 +40,17 @@ inline QStringList changedFiles(const QMap<QString, QByteArray> &before,
     }
     changed.sort();
     return changed;
+}
+
+// A local time as the missions command prints it: ISO 8601 with the UTC offset.
+inline QString withOffset(const QDateTime &local)
+{
+    const int seconds = local.offsetFromUtc();
+    if (seconds == 0)
+        return local.toString("yyyy-MM-ddTHH:mm:ss") + "Z";
+    const int minutes = std::abs(seconds) / 60;
+    return local.toString("yyyy-MM-ddTHH:mm:ss") + (seconds < 0 ? "-" : "+") +
+           QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
 }
 
 struct CommandRun {

@@ -56,6 +56,14 @@ void MemoryTransport::record(const char *operation, const QString &path)
         throw RemoteFileError(QStringLiteral("injected failure"), path);
 }
 
+bool MemoryTransport::takeFault(Fault kind, const QString &path)
+{
+    if (fault != kind || faultHits <= 0 || !path.endsWith(QLatin1String(".kmz")))
+        return false;
+    --faultHits;
+    return true;
+}
+
 QString MemoryTransport::parentOf(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -111,7 +119,10 @@ QCoro::Task<void> MemoryTransport::pullFile(Device, QString localPath, QString r
     QFile file(localPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw RemoteFileError(QStringLiteral("cannot write local file"), localPath);
-    file.write(entries.value(remotePath).bytes);
+    QByteArray bytes = entries.value(remotePath).bytes;
+    if (takeFault(Fault::pullTruncates, remotePath))
+        bytes.truncate(bytes.size() / 2);
+    file.write(bytes);
     co_return;
 }
 
@@ -125,13 +136,33 @@ QCoro::Task<void> MemoryTransport::pushFile(Device, QString localPath, QString r
     if (!file.open(QIODevice::ReadOnly))
         throw RemoteFileError(QStringLiteral("cannot read local file"), localPath);
     const QByteArray sent = file.readAll();
-    entries.insert(remotePath, Entry{false, pushedContent ? pushedContent(sent) : sent, now});
+    m_pushed = true;
+    if (onPush)
+        onPush();
+    if (cancellation && cancellation->isCancelled()) {
+        entries.insert(remotePath, Entry{false, sent.left(sent.size() / 2), now});
+        throw RemoteFileError(QStringLiteral("cancelled"), remotePath);
+    }
+    if (takeFault(Fault::pushFailsWritingNothing, remotePath))
+        throw RemoteFileError(QStringLiteral("injected push failure"), remotePath);
+    if (takeFault(Fault::pushWritesHalfThenFails, remotePath)) {
+        entries.insert(remotePath, Entry{false, sent.left(sent.size() / 2), now});
+        throw RemoteFileError(QStringLiteral("injected push failure half-way"), remotePath);
+    }
+    QByteArray stored = pushedContent ? pushedContent(sent) : sent;
+    if (takeFault(Fault::pushFlipsOneByte, remotePath) && !stored.isEmpty())
+        stored[stored.size() / 2] = static_cast<char>(stored.at(stored.size() / 2) ^ 1);
+    if (takeFault(Fault::pushLeavesEmptyFile, remotePath))
+        stored.clear();
+    entries.insert(remotePath, Entry{false, stored, now});
     co_return;
 }
 
 QCoro::Task<std::optional<QByteArray>> MemoryTransport::readFileBytes(Device, QString remotePath)
 {
     record("readFileBytes", remotePath);
+    if (m_pushed && takeFault(Fault::readAfterPushFails, remotePath))
+        co_return std::nullopt;
     if (!hasFile(remotePath) || entries.value(remotePath).bytes.isEmpty())
         co_return std::nullopt;
     co_return entries.value(remotePath).bytes;

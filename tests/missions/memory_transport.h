@@ -31,6 +31,25 @@ public:
     QSet<QString> failingPaths;
     // What a push stores, given what was sent (to play a device that mangles a copy).
     std::function<QByteArray(const QByteArray &)> pushedContent;
+    // One injected fault on mission files (".kmz"), hitting the next `faultHits` calls of
+    // its kind; the fault table of the safe overwrite runs on these.
+    enum class Fault {
+        none,
+        pushFailsWritingNothing,
+        pushWritesHalfThenFails,
+        pushFlipsOneByte,
+        pushLeavesEmptyFile,
+        pullTruncates,
+        readAfterPushFails,
+    };
+    Fault fault = Fault::none;
+    int faultHits = 1;
+    // Called when a push starts (a test cancels here, as a signal would mid-push). When
+    // the bound token has fired by then the push writes half and fails, as a killed
+    // program would leave it.
+    std::function<void()> onPush;
+    // The bound cancellation token (setCancellation), for tests to look at.
+    CancellationTokenPtr cancellation;
     // The time setFileModifiedNow and pushFile stamp.
     QDateTime now = QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5));
 
@@ -55,9 +74,12 @@ public:
     QCoro::Task<std::optional<QDateTime>> getLastModified(Device device,
                                                           QString remotePath) override;
     QCoro::Task<void> setFileModifiedNow(Device device, QString remotePath) override;
+    void setCancellation(CancellationTokenPtr token) override { cancellation = std::move(token); }
 
 private:
     void record(const char *operation, const QString &path);
+    bool takeFault(Fault kind, const QString &path);
+    bool m_pushed = false;
     static QString parentOf(const QString &path);
 };
 

@@ -1,5 +1,6 @@
 // The mission commands of veltolink-cli over in-memory devices of every kind.
 
+#include "e2e_support.h"
 #include "memory_transport.h"
 #include "qt_printers.h"
 
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -149,10 +151,10 @@ TEST(MissionBackupFolder, DeviceIdsCannotLeaveTheBackupsFolder)
     QTemporaryDir dir;
     const QDateTime when(QDate(2025, 6, 7), QTime(8, 9, 10));
     const Device wpd{"\\\\?\\usb#vid_2ca3&pid_1020#../..", {}, ConnectionType::mtp};
-    const QString folder = missionBackupFolder(dir.path(), wpd, kOld, when);
-    EXPECT_EQ(folder, dir.path() + "/_usb_vid_2ca3_pid_1020_.._../" + kOld + "/20250607-080910");
-    QDir().mkpath(folder);
-    EXPECT_EQ(missionBackupFolder(dir.path(), wpd, kOld, when), folder + "-2");
+    const QString folder = createMissionBackupFolder(dir.path(), wpd, kOld, when);
+    EXPECT_EQ(folder,
+              dir.path() + "/_usb_vid_2ca3_pid_1020_.._../" + kOld + "/20250607-080910-000");
+    EXPECT_EQ(createMissionBackupFolder(dir.path(), wpd, kOld, when), folder + "-2");
 }
 
 TEST_F(MissionCliTest, MissionsListsNewestFirstWithCountsOnEveryKind)
@@ -177,9 +179,10 @@ TEST_F(MissionCliTest, MissionsListsNewestFirstWithCountsOnEveryKind)
         const QString id = c.device->devices.first().id;
         const CliOutcome result = run({"missions", id});
         EXPECT_EQ(result.status, 0) << result.err.toStdString();
-        EXPECT_EQ(result.out, kNew + "\t2024-05-01T12:00:00\t9\t" + c.previewShown + "\t" +
-                                  missionKmzPathIn(c.root, kNew) + "\n" + kOld +
-                                  "\tunknown\t4\tno\t" + missionKmzPathIn(c.root, kOld) + "\n");
+        EXPECT_EQ(result.out, kNew + "\t" + withOffset(QDateTime(QDate(2024, 5, 1), QTime(12, 0))) +
+                                  "\t9\t" + c.previewShown + "\t" + missionKmzPathIn(c.root, kNew) +
+                                  "\n" + kOld + "\tunknown\t4\tno\t" +
+                                  missionKmzPathIn(c.root, kOld) + "\n");
     }
 }
 
@@ -272,29 +275,101 @@ TEST_F(MissionCliTest, SendOverwritesInPlaceOnEveryKindAndTheBackupRestoresTheOl
         if (c.device != mtp)
             EXPECT_EQ(readFile(expectedBackup[1]), "old preview " + c.previewExt.toUtf8());
 
-        c.device->calls.clear();
-        const CliOutcome restored =
-            run({"send", backupFolder + "/" + kOld + ".kmz", id, kOld, "--no-backup"});
+        const CliOutcome listed = run({"restore", id, kOld});
+        ASSERT_EQ(listed.status, 0) << listed.err.toStdString();
+        EXPECT_EQ(listed.out, QDir::toNativeSeparators(backupFolder) + "\n");
+
+        const CliOutcome restored = run({"restore", id, kOld, backupFolder});
         ASSERT_EQ(restored.status, 0) << restored.err.toStdString();
         EXPECT_EQ(c.device->bytesOf(kmzPath), oldKmz);
-        EXPECT_FALSE(restored.out.contains("Backup"));
+        // The saved picture goes back where this app writes previews (on ADB always
+        // "<uuid>.jpg"); these test bytes are no PNG, so they are written as saved.
+        const QString restoredPreview =
+            c.device == adb ? c.expectedPreviewPushes.first() : oldPreviewPath;
+        if (c.device != mtp)
+            EXPECT_EQ(c.device->bytesOf(restoredPreview), "old preview " + c.previewExt.toUtf8());
+        // The restore backed up what it replaced, in a folder of its own.
+        EXPECT_EQ(run({"restore", id, kOld}).out.count('\n'), 2);
     }
-    EXPECT_EQ(filesBelow(appSupportFolder() + "/backups").size(), 5);
     EXPECT_TRUE(stagingFolders().isEmpty());
 }
 
-TEST_F(MissionCliTest, SendReportsAReadBackMismatchAsFailure)
+TEST_F(MissionCliTest, SendReportsEachEndingHonestly)
 {
+    const QString route = local("route.kmz", newKmz);
+    const QString kmzPath = missionKmzPathIn(kAndroidRoot, kOld);
     seed(adb, kAndroidRoot, kOld, oldKmz, {}, "jpg");
+
+    adb->fault = MemoryTransport::Fault::pushFlipsOneByte;
+    const CliOutcome restored = run({"send", route, "SERIAL1", kOld});
+    EXPECT_EQ(restored.status, 1);
+    EXPECT_EQ(adb->bytesOf(kmzPath), oldKmz);
+    const QString backup = restored.out.section('\n', 0, 0).section(" saved to ", 1);
+    EXPECT_EQ(restored.err, "veltolink-cli send: backing up the device's mission...\n"
+                            "veltolink-cli send: backup saved to " +
+                                QDir::toNativeSeparators(backup) +
+                                "\n"
+                                "veltolink-cli send: sending...\n"
+                                "veltolink-cli send: checking the device's copy...\n"
+                                "veltolink-cli send: restoring the previous version...\n"
+                                "veltolink-cli send: sending failed: read-back of " +
+                                kmzPath + " does not match the mission sent (device holds " +
+                                QString::number(newKmz.size()) + " bytes, sent " +
+                                QString::number(newKmz.size()) +
+                                ")\n"
+                                "veltolink-cli send: device restored to the previous version\n");
+
+    // A device that mangles every copy: the backup is the only whole one left.
     adb->pushedContent = [](const QByteArray &sent) {
         return sent.left(sent.size() / 2);
     };
-    const CliOutcome result = run({"send", local("route.kmz", newKmz), "SERIAL1", kOld});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
-    EXPECT_TRUE(result.err.contains("does not match")) << result.err.toStdString();
-    EXPECT_TRUE(result.err.contains("previous mission is in")) << result.err.toStdString();
+    const CliOutcome failed = run({"send", route, "SERIAL1", kOld});
+    EXPECT_EQ(failed.status, 3);
+    const QString backupFolder = failed.out.section('\n', 0, 0).section(" saved to ", 1);
+    EXPECT_TRUE(
+        failed.err.endsWith("veltolink-cli send: restore failed; the previous version is at " +
+                            QDir::toNativeSeparators(backupFolder + "/" + kOld + ".kmz") + "\n"))
+        << failed.err.toStdString();
+    EXPECT_EQ(readFile(backupFolder + "/" + kOld + ".kmz"), oldKmz);
     EXPECT_TRUE(stagingFolders().isEmpty());
+}
+
+TEST_F(MissionCliTest, SendUploadsTheCheckedBytesEvenWhenTheFileChangesMeanwhile)
+{
+    seed(adb, kAndroidRoot, kOld, oldKmz, {}, {});
+    const QString route = local("-h", newKmz);
+    adb->pushedContent = [route](const QByteArray &sent) {
+        writeFile(route, "replaced after the check");
+        return sent;
+    };
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(home.filePath("local"));
+    // "--" ends the options, so the file may be named "-h".
+    const CliOutcome sent = run({"send", "--", "-h", "SERIAL1", kOld});
+    QDir::setCurrent(previousFolder);
+    ASSERT_EQ(sent.status, 0) << sent.err.toStdString();
+    EXPECT_EQ(adb->bytesOf(missionKmzPathIn(kAndroidRoot, kOld)), newKmz);
+    EXPECT_EQ(readFile(route), "replaced after the check");
+}
+
+TEST_F(MissionCliTest, OptionsAndColumnsAreStrict)
+{
+    EXPECT_EQ(run({"send", "--no-backup", "a.kmz", "SERIAL1", kOld}).status, 2);
+    const CliOutcome unknown = run({"pull", "SERIAL1", kOld, "dir", "--previews"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.contains("unknown option --previews")) << unknown.err.toStdString();
+    EXPECT_EQ(run({"restore", "SERIAL1", kOld}).status, 1);
+
+    adb->devices.first().name = "Pilot's\tRC\nPro";
+    const CliOutcome devices = run({"devices"});
+    EXPECT_TRUE(devices.out.contains("adb\tSERIAL1\tPilot's RC Pro\n"))
+        << devices.out.toStdString();
+
+    seed(adb, kAndroidRoot, kOld, oldKmz, QDateTime(QDate(2024, 1, 1), QTime(9, 0)), {});
+    const CliOutcome missions = run({"missions", "SERIAL1"});
+    const QString time = missions.out.section('\t', 1, 1);
+    EXPECT_TRUE(time.endsWith("Z") || time.contains(QRegularExpression("[+-]\\d\\d:\\d\\d$")))
+        << time.toStdString();
 }
 
 TEST_F(MissionCliTest, SendRefusesBadInputWithoutTouchingTheDevice)

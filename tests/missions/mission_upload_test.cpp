@@ -6,6 +6,7 @@
 
 #include "missions/mission_overwrite.h"
 #include "missions/mission_service.h"
+#include "missions/mission_transfer.h"
 #include "missions/waypoint_root_memory.h"
 #include "test_support.h"
 
@@ -67,7 +68,8 @@ protected:
     {
         WaypointRootMemory::shared() = {};
         ASSERT_TRUE(temp.isValid());
-        localKmz = velto::test::writeFile(temp.filePath("route.kmz"), "new mission");
+        newMission = velto::test::makeKmz(velto::test::syntheticWaylines(3));
+        localKmz = velto::test::writeFile(temp.filePath("route.kmz"), newMission);
     }
     void TearDown() override { WaypointRootMemory::shared() = {}; }
 
@@ -80,16 +82,31 @@ protected:
                               "old preview");
     }
 
-    MissionOverwriteOutcome overwrite(const Device &device, const Mission &target,
-                                      std::optional<QByteArray> png)
+    // The old mission file on these devices is no real mission, so the overwrite is forced.
+    SafeOverwriteResult overwrite(const Device &device, const Mission &target,
+                                  std::optional<QByteArray> png)
     {
         MissionService service(
             transport, [this](const QString &l) { logLines << l; }, MissionServiceHooks{});
         MissionPreviewRenderer renderer = [png](QByteArray, QString) {
             return renderFixed(png);
         };
-        return runTask(overwriteDeviceMission(service, device, localKmz, target, renderer,
+        return runTask(overwriteMissionSafely(service, request(device, target, renderer),
                                               [this](const QString &l) { logLines << l; }));
+    }
+
+    SafeOverwriteRequest request(const Device &device, const Mission &target,
+                                 MissionPreviewRenderer renderer)
+    {
+        SafeOverwriteRequest r;
+        r.device = device;
+        r.target = target;
+        r.missionBytes = velto::test::readFile(localKmz);
+        r.sourceLabel = localKmz;
+        r.backupsRoot = backups.path();
+        r.force = true;
+        r.renderPreview = std::move(renderer);
+        return r;
     }
 
     static QCoro::Task<std::optional<QByteArray>> renderFixed(std::optional<QByteArray> png)
@@ -103,6 +120,8 @@ protected:
     }
 
     QTemporaryDir temp;
+    QTemporaryDir backups;
+    QByteArray newMission;
     // Staging folders go here, so parallel test runs cannot be mistaken for leftovers.
     QTemporaryDir privateTemp;
     velto::test::ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
@@ -156,7 +175,7 @@ TEST_F(MissionUploadTest, AdbOverwriteWritesJpegPreviewRemovesSiblingsAndTouches
     transport.addFile(folder + "/" + kUuid + ".jpeg", "stale");
     transport.addFile(kAdbRoot + "/map_preview/temp/temp.jpg", "temp");
 
-    const MissionOverwriteOutcome outcome = overwrite(adb, targetIn(kAdbRoot, "png"), pngBytes());
+    const SafeOverwriteResult outcome = overwrite(adb, targetIn(kAdbRoot, "png"), pngBytes());
 
     const QString kmz = missionKmzPathIn(kAdbRoot, kUuid);
     const QString jpg = folder + "/" + kUuid + ".jpg";
@@ -175,7 +194,7 @@ TEST_F(MissionUploadTest, AdbOverwriteWritesJpegPreviewRemovesSiblingsAndTouches
                                           "setFileModifiedNow " + kAdbRoot + "/map_preview",
                                           "setFileModifiedNow " + folder,
                                       }));
-    EXPECT_EQ(transport.bytesOf(kmz), "new mission");
+    EXPECT_EQ(transport.bytesOf(kmz), newMission);
     EXPECT_TRUE(isJpeg(transport.bytesOf(jpg)));
     EXPECT_FALSE(transport.hasFile(folder + "/" + kUuid + ".png"));
     EXPECT_EQ(outcome.kmzDestination, kmz);
@@ -209,7 +228,7 @@ TEST_F(MissionUploadTest, StagedKindsWriteOnlyTheTargetPathsWithoutTouching)
         overwrite(device, target, pngBytes());
         EXPECT_EQ(transport.writeCalls(),
                   (QStringList{"pushFile " + target.kmzPath, "pushFile " + *target.previewPath}));
-        EXPECT_EQ(transport.bytesOf(target.kmzPath), "new mission");
+        EXPECT_EQ(transport.bytesOf(target.kmzPath), newMission);
         EXPECT_EQ(isJpeg(transport.bytesOf(*target.previewPath)), c.expectJpeg);
         EXPECT_TRUE(logLines.contains("Prepared staged overwrite KMZ for " +
                                       connectionTypeLabel(c.kind) + " mission " + kUuid + "."));
@@ -220,7 +239,7 @@ TEST_F(MissionUploadTest, UnrenderablePreviewStillSendsTheMissionFile)
 {
     seedDevice(kIosRoot, "jpg");
     const Mission target = targetIn(kIosRoot, "jpg");
-    const MissionOverwriteOutcome outcome = overwrite(ios, target, std::nullopt);
+    const SafeOverwriteResult outcome = overwrite(ios, target, std::nullopt);
     EXPECT_EQ(transport.writeCalls(), QStringList{"pushFile " + target.kmzPath});
     EXPECT_EQ(transport.bytesOf(*target.previewPath), "old preview");
     EXPECT_FALSE(outcome.previewDestination.has_value());
@@ -244,10 +263,9 @@ TEST_F(MissionUploadTest, FailedUploadStillRemovesTheStagingFolder)
 {
     seedDevice(kAdbRoot, "jpg");
     const Mission target = targetIn(kAdbRoot, "jpg");
-    transport.failingPaths << target.kmzPath;
-    MissionService service(transport, {}, MissionServiceHooks{});
-    EXPECT_THROW(runTask(overwriteDeviceMission(service, adb, localKmz, target, {}, {})),
-                 RemoteFileError);
+    transport.fault = MemoryTransport::Fault::pushFailsWritingNothing;
+    const SafeOverwriteResult result = overwrite(adb, target, std::nullopt);
+    EXPECT_EQ(result.status, SafeOverwriteResult::Status::restored);
     EXPECT_TRUE(stagingFolders().isEmpty());
 }
 
@@ -258,7 +276,7 @@ TEST_F(MissionUploadTest, PreviewIsRenderedFromTheLocalMissionFile)
     seedDevice(kIosRoot, "png");
     const Mission target = targetIn(kIosRoot, "png");
     MissionService service(transport, {}, MissionServiceHooks{});
-    runTask(overwriteDeviceMission(service, ios, localKmz, target, &renderMissionPreviewPng, {}));
+    runTask(overwriteMissionSafely(service, request(ios, target, &renderMissionPreviewPng), {}));
     const QImage preview = QImage::fromData(transport.bytesOf(*target.previewPath), "PNG");
     EXPECT_EQ(preview.size(), QSize(1200, 900));
 }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QTest>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -75,7 +76,15 @@ protected:
     ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
     QTemporaryDir privateTemp;
     ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
-    FakeAdbDevice fake;
+    // A short command deadline, so the hanging push of the fault table ends soon; still
+    // far above what any step of the fake needs.
+    static adb::AdbOptions e2eOptions()
+    {
+        adb::AdbOptions options = FakeAdbDevice::fastOptions();
+        options.commandDeadline = std::chrono::seconds(6);
+        return options;
+    }
+    FakeAdbDevice fake{e2eOptions()};
     QByteArray oldKmz;
     QByteArray newKmz;
 };
@@ -139,12 +148,12 @@ TEST_F(AdbMissionsE2eTest, SendWritesOnlyTheMissionFilePreviewAndDjiFlysCachesAn
     EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".png"), "old png");
 
     out.clear();
-    ASSERT_EQ(
-        runCommand({"send", backupFolder + "/" + kTarget + ".kmz", "SER1", kTarget, "--no-backup"},
-                   &out, &err),
-        0)
+    ASSERT_EQ(runCommand({"restore", "SER1", kTarget, backupFolder}, &out, &err), 0)
         << err.toStdString();
     EXPECT_EQ(readFile(host(missionKmzPathIn(kLower, kTarget))), oldKmz);
+    // Nothing of the temporary names is left beside the mission.
+    EXPECT_EQ(QDir(host(kLower + "/" + kTarget)).entryList(QDir::Files | QDir::Hidden),
+              QStringList{kTarget + ".kmz"});
 }
 
 TEST_F(AdbMissionsE2eTest, MissionsAndPullThroughTheCommands)
@@ -155,8 +164,9 @@ TEST_F(AdbMissionsE2eTest, MissionsAndPullThroughTheCommands)
     EXPECT_EQ(out, "adb\tSER1\tPixel 7\n");
     out.clear();
     ASSERT_EQ(runCommand({"missions", "SER1"}, &out, &err), 0) << err.toStdString();
-    EXPECT_EQ(out, kTarget + "\t2024-04-02T08:00:00\t5\tyes\t" + missionKmzPathIn(kLower, kTarget) +
-                       "\n" + kOther + "\t2024-04-01T08:00:00\t2\tno\t" +
+    EXPECT_EQ(out, kTarget + "\t" + withOffset(QDateTime(QDate(2024, 4, 2), QTime(8, 0))) +
+                       "\t5\tyes\t" + missionKmzPathIn(kLower, kTarget) + "\n" + kOther + "\t" +
+                       withOffset(QDateTime(QDate(2024, 4, 1), QTime(8, 0))) + "\t2\tno\t" +
                        missionKmzPathIn(kLower, kOther) + "\n");
 
     const QString dir = home.filePath("library");
@@ -180,7 +190,107 @@ TEST_F(AdbMissionsE2eTest, TheInstalledProgramFindsTheFakeAdbOnPath)
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    EXPECT_TRUE(out.startsWith(kTarget + "\t2024-04-02T08:00:00\t5\tyes\t")) << out.toStdString();
+    EXPECT_TRUE(out.startsWith(
+        kTarget + "\t" + withOffset(QDateTime(QDate(2024, 4, 2), QTime(8, 0))) + "\t5\tyes\t"))
+        << out.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The fault table of the safe overwrite over the fake adb, one injected fault per case
+// (tests/support/fakes/fake_adb.py, FAKE_ADB_FAULT), each hitting once.
+class AdbSendFaultTest : public AdbMissionsE2eTest {};
+
+TEST_F(AdbSendFaultTest, EveryFaultLeavesAWholeMissionAVerifiedBackupAndAnHonestReport)
+{
+    struct Case {
+        const char *fault;
+        bool djiRc;
+        int status;
+        // The mission the device holds afterwards.
+        bool holdsNew;
+        const char *message;
+        bool backupKept;
+    };
+    const Case cases[] = {
+        // Direct pushes (beside the target, then renamed over it).
+        {"push-hang", false, 1, false, "device restored to the previous version", true},
+        {"push-flip", false, 1, false, "device restored to the previous version", true},
+        {"push-empty", false, 1, false, "device restored to the previous version", true},
+        {"pull-truncate", false, 1, false, "differs from the device's file", false},
+        {"readback-fail", false, 1, false, "device restored to the previous version", true},
+        // A broken direct push is redone through the Download folder, which this device
+        // then keeps using (the session remembers it), so the next push failing there has
+        // no second way and the backup goes back.
+        {"push-half", false, 0, true, nullptr, true},
+        {"push-fail", false, 1, false, "device restored to the previous version", true},
+        {"cat-nospace", true, 1, false, "device restored to the previous version", true},
+    };
+    const QString source = writeFile(home.filePath("route.kmz"), newKmz);
+    const QString missionFolder = kLower + "/" + kTarget;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        writeFile(host(missionKmzPathIn(kLower, kTarget)), oldKmz);
+        QDir(appSupportFolder() + "/backups").removeRecursively();
+        fake.setListing(c.djiRc ? "SER1\tdevice product:rc model:DJI_RC_Pro_2 device:rc520\n"
+                                : "SER1\tdevice usb:1-1 product:p model:Pixel_7 device:panther\n");
+        const QString state = fake.scratch(QStringLiteral("fault-") + c.fault);
+        ScopedEnv fault("FAKE_ADB_FAULT", c.fault);
+        ScopedEnv once("FAKE_ADB_FAULT_STATE", state.toUtf8());
+
+        QString out;
+        QString err;
+        const int status = runCommand({"send", source, "SER1", kTarget}, &out, &err);
+
+        EXPECT_EQ(status, c.status) << err.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(state)) << "the fault never fired";
+        EXPECT_EQ(readFile(host(missionKmzPathIn(kLower, kTarget))), c.holdsNew ? newKmz : oldKmz);
+        if (c.message)
+            EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
+        const QString backupFolder = out.section('\n', 0, 0).section(" saved to ", 1);
+        if (c.backupKept) {
+            EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".kmz"), oldKmz) << out.toStdString();
+        } else {
+            QDirIterator it(appSupportFolder() + "/backups", QDir::Files,
+                            QDirIterator::Subdirectories);
+            EXPECT_FALSE(it.hasNext()) << "a partial backup was left behind";
+        }
+        EXPECT_TRUE(
+            QDir(privateTemp.path()).entryList({"veltolink_overwrite_*"}, QDir::Dirs).isEmpty());
+        EXPECT_EQ(QDir(host(missionFolder)).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{kTarget + ".kmz"});
+    }
+}
+
+// The installed program, interrupted while the push hangs: the child adb is stopped, the
+// previous mission is put back and the program says so.
+TEST_F(AdbMissionsE2eTest, SigtermDuringThePushRestoresThePreviousMission)
+{
+    const QString source = writeFile(home.filePath("route.kmz"), newKmz);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("FAKE_ADB_FAULT", "push-hang");
+    environment.insert("FAKE_ADB_FAULT_STATE", fake.scratch("hang-state"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELTO_BINARY_DIR "/apps/veltolink-cli"),
+                  {QStringLiteral("send"), source, QStringLiteral("SER1"), kTarget});
+    // The fake marks the fault as fired just before it starts hanging.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QFileInfo::exists(fake.scratch("hang-state")); }, 60000));
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("veltolink-cli send: cancelled\n")) << err.toStdString();
+    EXPECT_TRUE(err.endsWith("veltolink-cli send: device restored to the previous version\n"))
+        << err.toStdString();
+    EXPECT_EQ(readFile(host(missionKmzPathIn(kLower, kTarget))), oldKmz);
+    EXPECT_EQ(QDir(host(kLower + "/" + kTarget)).entryList(QDir::Files | QDir::Hidden),
+              QStringList{kTarget + ".kmz"});
 }
 
 } // namespace

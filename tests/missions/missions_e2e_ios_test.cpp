@@ -100,10 +100,10 @@ TEST_F(IosMissionsE2eTest, CommandsListPullAndSendInPlace)
     EXPECT_EQ(run.out, "iosAfc\t" + id + "\tPilot's iPhone\n");
     run = command({"missions", id});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, kTarget + "\t2024-07-03T09:30:00\t6\tyes\t" +
-                           missionKmzPathIn(kRoot, kTarget) + "\n" + kOther +
-                           "\t2024-07-01T09:30:00\t3\tyes\t" + missionKmzPathIn(kRoot, kOther) +
-                           "\n");
+    EXPECT_EQ(run.out, kTarget + "\t" + withOffset(QDateTime(QDate(2024, 7, 3), QTime(9, 30))) +
+                           "\t6\tyes\t" + missionKmzPathIn(kRoot, kTarget) + "\n" + kOther + "\t" +
+                           withOffset(QDateTime(QDate(2024, 7, 1), QTime(9, 30))) + "\t3\tyes\t" +
+                           missionKmzPathIn(kRoot, kOther) + "\n");
 
     const QString dir = home.filePath("library");
     writeFile(dir + "/" + kTarget + ".kmz", "kept");
@@ -129,9 +129,49 @@ TEST_F(IosMissionsE2eTest, CommandsListPullAndSendInPlace)
         << run.out.toStdString();
     EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".kmz"), oldKmz);
     EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".jpg"), "old jpg");
-    run = command({"send", backupFolder + "/" + kTarget + ".kmz", id, kTarget, "--no-backup"});
+    run = command({"restore", id, kTarget, backupFolder});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(readFile(containerPath(missionKmzPathIn(kRoot, kTarget))), oldKmz);
+}
+
+TEST_F(IosMissionsE2eTest, SendFaultsLeaveAWholeMissionAndAnHonestReport)
+{
+    struct Case {
+        const char *fault;
+        int status;
+        const char *message;
+        bool backupKept;
+    };
+    const Case cases[] = {
+        {"put-half", 1, "device restored to the previous version", true},
+        {"put-flip", 1, "device restored to the previous version", true},
+        {"get-truncate", 1, "differs from the device's file", false},
+    };
+    const QString id = device().id;
+    const QString source = writeFile(home.filePath("route.kmz"), newKmz);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        putInContainer(missionKmzPathIn(kRoot, kTarget), oldKmz);
+        QDir(appSupportFolder() + "/backups").removeRecursively();
+        const QString state = home.filePath(QStringLiteral("afc-fault-") + c.fault);
+        ScopedEnv fault("FAKE_AFC_FAULT", c.fault);
+        ScopedEnv once("FAKE_AFC_FAULT_STATE", state.toUtf8());
+
+        const CommandRun run = command({"send", source, id, kTarget});
+
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(state)) << "the fault never fired";
+        EXPECT_EQ(readFile(containerPath(missionKmzPathIn(kRoot, kTarget))), oldKmz);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        const QString backupFolder = run.out.section('\n', 0, 0).section(" saved to ", 1);
+        if (c.backupKept)
+            EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".kmz"), oldKmz);
+        else
+            EXPECT_TRUE(snapshot(appSupportFolder() + "/backups").isEmpty())
+                << "a partial backup was left behind";
+        EXPECT_TRUE(
+            QDir(privateTemp.path()).entryList({"veltolink_overwrite_*"}, QDir::Dirs).isEmpty());
+    }
 }
 
 } // namespace

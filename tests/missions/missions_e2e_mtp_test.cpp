@@ -155,10 +155,10 @@ TEST_F(MtpMissionsE2eTest, CommandsListPullAndSendInPlace)
 
     run = command({"missions", device.id});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, kTarget + "\t2024-09-05T18:00:00\t7\tyes\t" +
-                           missionKmzPathIn(kRoot, kTarget) + "\n" + kOther +
-                           "\t2024-09-04T18:00:00\t2\tno\t" + missionKmzPathIn(kRoot, kOther) +
-                           "\n");
+    EXPECT_EQ(run.out, kTarget + "\t" + withOffset(QDateTime(QDate(2024, 9, 5), QTime(18, 0))) +
+                           "\t7\tyes\t" + missionKmzPathIn(kRoot, kTarget) + "\n" + kOther + "\t" +
+                           withOffset(QDateTime(QDate(2024, 9, 4), QTime(18, 0))) + "\t2\tno\t" +
+                           missionKmzPathIn(kRoot, kOther) + "\n");
 
     const QString dir = home.filePath("library");
     writeFile(dir + "/" + kTarget + ".kmz", "kept");
@@ -188,10 +188,49 @@ TEST_F(MtpMissionsE2eTest, CommandsListPullAndSendInPlace)
         << run.out.toStdString();
     EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".kmz"), oldKmz);
     EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".jpg"), "old jpg");
-    run =
-        command({"send", backupFolder + "/" + kTarget + ".kmz", device.id, kTarget, "--no-backup"});
+    run = command({"restore", device.id, kTarget, backupFolder});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(readFile(host(missionKmzPathIn(kRoot, kTarget))), oldKmz);
+}
+
+// Faults of the WPD action script (mtp_courier refuses to overwrite, so the script
+// writes): whatever happens, the phone keeps a whole mission.
+TEST_F(MtpMissionsE2eTest, SendFaultsLeaveAWholeMissionAndAnHonestReport)
+{
+    struct Case {
+        const char *fault;
+        const char *message;
+        bool backupKept;
+    };
+    const Case cases[] = {
+        {"push-half", "device restored to the previous version", true},
+        {"push-flip", "device restored to the previous version", true},
+        {"pull-truncate", "differs from the device's file", false},
+    };
+    world.setEnv("FAKE_COURIER_OVERWRITE", "fail");
+    const QString source = writeFile(home.filePath("route.kmz"), newKmz);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        put(missionKmzPathIn(kRoot, kTarget), oldKmz);
+        QDir(appSupportFolder() + "/backups").removeRecursively();
+        const QString state = home.filePath(QStringLiteral("wpd-fault-") + c.fault);
+        ScopedEnv fault("FAKE_WPD_FAULT", c.fault);
+        ScopedEnv once("FAKE_WPD_FAULT_STATE", state.toUtf8());
+
+        const CommandRun run = command({"send", source, device.id, kTarget});
+
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(state)) << "the fault never fired";
+        EXPECT_EQ(readFile(host(missionKmzPathIn(kRoot, kTarget))), oldKmz);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        const QString backupFolder = run.out.section('\n', 0, 0).section(" saved to ", 1);
+        if (c.backupKept)
+            EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".kmz"), oldKmz);
+        else
+            EXPECT_TRUE(snapshot(appSupportFolder() + "/backups").isEmpty());
+        EXPECT_TRUE(
+            QDir(privateTemp.path()).entryList({"veltolink_overwrite_*"}, QDir::Dirs).isEmpty());
+    }
 }
 
 // A phone the desktop mounted as a folder: the Windows scan cannot see it, the folder walk
@@ -231,8 +270,8 @@ TEST(MountedMtpMissionsE2eTest, MissionsAreListedAndSentLikeOnAnyFolder)
 
     const QByteArray newKmz = makeKmz(syntheticWaylines(8));
     const QMap<QString, QByteArray> before = snapshot(storage);
-    run = runCliCommand(registryWith(), {"send", writeFile(home.filePath("route.kmz"), newKmz), id,
-                                         kTarget, "--no-backup"});
+    run = runCliCommand(registryWith(),
+                        {"send", writeFile(home.filePath("route.kmz"), newKmz), id, kTarget});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     QStringList expected = {missionKmzPathIn(root, kTarget),
                             root + "/map_preview/" + kTarget + "/" + kTarget + ".png"};

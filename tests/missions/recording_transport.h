@@ -33,6 +33,10 @@ public:
     QCoro::Task<std::optional<QDateTime>> getLastModified(Device device,
                                                           QString remotePath) override;
     QCoro::Task<void> setFileModifiedNow(Device device, QString remotePath) override;
+    void setCancellation(CancellationTokenPtr token) override
+    {
+        m_inner.setCancellation(std::move(token));
+    }
 
 private:
     void record(const char *operation, const QString &path)

@@ -1,5 +1,6 @@
 #include "qt_printers.h"
 #include "transports/mtp/mounted_storage.h"
+#include "transports/mtp/mounted_storage_files.h"
 #include "transports/mtp/mtp_transport.h"
 
 #include "core/errors.h"
@@ -215,4 +216,68 @@ TEST(MountedStorage, MissingFilesAreReportedWithTheirPaths)
         EXPECT_EQ(error.message(), QStringLiteral("Local file not found"));
         EXPECT_EQ(error.remotePath(), missingLocal);
     }
+}
+
+namespace {
+
+// A mount that refuses renames over a file (MTP through GVFS) and whose copy of the new
+// file breaks off half-way.
+mtp::mounted_storage_files::ReplaceSteps refusingMount(bool renamesAside)
+{
+    auto steps = mtp::mounted_storage_files::ReplaceSteps::real();
+    const auto realCopy = steps.copy;
+    steps.renameOver = [](const QString &, const QString &) {
+        return false;
+    };
+    const auto realRename = steps.rename;
+    // The new file can only arrive by the copy, which breaks off.
+    steps.rename = [realRename, renamesAside](const QString &from, const QString &to) {
+        return renamesAside && !from.endsWith(QStringLiteral(".veltolink-part")) &&
+               realRename(from, to);
+    };
+    steps.copy = [realCopy](const QString &from, const QString &to) {
+        if (!from.endsWith(QStringLiteral(".veltolink-part")))
+            return realCopy(from, to);
+        QFile source(from);
+        source.open(QIODevice::ReadOnly);
+        QFile target(to);
+        target.open(QIODevice::WriteOnly);
+        target.write(source.readAll().left(source.size() / 2));
+        return false;
+    };
+    return steps;
+}
+
+} // namespace
+
+TEST(MountedStorage, AReplaceFailingHalfWayKeepsTheOldFile)
+{
+    for (const bool renamesAside : {true, false}) {
+        SCOPED_TRACE(renamesAside ? "old file renamed aside" : "old file copied aside");
+        QTemporaryDir folder;
+        const QString target = writeFile(folder.filePath(QStringLiteral("U1.kmz")), "old mission");
+        const QString source = writeFile(folder.filePath(QStringLiteral("new.kmz")),
+                                         "the new mission, a little longer");
+        QString error;
+        EXPECT_FALSE(mtp::mounted_storage_files::copyReplacing(source, target, &error,
+                                                               refusingMount(renamesAside)));
+        EXPECT_TRUE(error.contains(QStringLiteral("old file was kept"))) << error.toStdString();
+        EXPECT_EQ(readFile(target), QByteArray("old mission"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral("U1.kmz"), QStringLiteral("new.kmz")}));
+    }
+
+    // Without the fault the same refusing mount still gets the new file.
+    QTemporaryDir folder;
+    const QString target = writeFile(folder.filePath(QStringLiteral("U1.kmz")), "old mission");
+    const QString source = writeFile(folder.filePath(QStringLiteral("new.kmz")), "new mission");
+    auto steps = mtp::mounted_storage_files::ReplaceSteps::real();
+    steps.renameOver = [](const QString &, const QString &) {
+        return false;
+    };
+    QString error;
+    EXPECT_TRUE(mtp::mounted_storage_files::copyReplacing(source, target, &error, steps));
+    EXPECT_EQ(readFile(target), QByteArray("new mission"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("U1.kmz"), QStringLiteral("new.kmz")}));
 }

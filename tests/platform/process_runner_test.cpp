@@ -2,7 +2,12 @@
 
 #include "test_support.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +58,37 @@ TEST(ProcessRunner, DeadlineTerminatesThenKillsAfterGrace)
     EXPECT_EQ(outcome.standardOutput, QByteArray("started\n"));
     EXPECT_GE(elapsed, 480);
     EXPECT_LT(elapsed, 5000);
+}
+
+TEST(ProcessRunner, CancelEndsTheProgramLikeTheDeadlineAndAFiredTokenStartsNothing)
+{
+    // The program ignores the polite terminate: only the kill after the grace ends it. No
+    // deadline, so nothing but the cancel can.
+    const QString marker =
+        QDir::temp().filePath(QStringLiteral("velto_cancel_marker_") +
+                              QString::number(QCoreApplication::applicationPid()));
+    QFile::remove(marker);
+    ProcessRequest request{QStringLiteral("sh"),
+                           {QStringLiteral("-c"),
+                            QStringLiteral("trap '' TERM; echo started; : > \"$1\"; sleep 30"),
+                            QStringLiteral("sh"), marker}};
+    request.killGrace = 200ms;
+    request.cancellation = CancellationToken::create();
+    QCoro::Task<ProcessOutcome> running = runProcess(request);
+    EXPECT_TRUE(QTest::qWaitFor([&marker] { return QFileInfo::exists(marker); }, 30000));
+    request.cancellation->cancel();
+    const ProcessOutcome outcome = runTask(std::move(running));
+    QFile::remove(marker);
+    EXPECT_TRUE(outcome.cancelled());
+    EXPECT_EQ(toCommandResult(outcome, false).exitCode, kExitCancelled);
+    EXPECT_TRUE(toCommandResult(outcome, false).stderrText.endsWith(QStringLiteral("cancelled")));
+    EXPECT_EQ(outcome.standardOutput, QByteArray("started\n"));
+
+    // The same token again: the program is not even started.
+    request.arguments = QStringList{QStringLiteral("-c"), QStringLiteral(": > \"$1\""),
+                                    QStringLiteral("sh"), marker};
+    EXPECT_TRUE(runTask(runProcess(request)).cancelled());
+    EXPECT_FALSE(QFileInfo::exists(marker));
 }
 
 TEST(ProcessRunner, UsesGivenEnvironmentAndStandardInput)

@@ -7,8 +7,9 @@ namespace velto::cli {
 
 namespace {
 
-QCoro::Task<int> runAuthor(CliContext &context, QStringList arguments)
+QCoro::Task<int> runAuthor(CliContext &context, CommandArguments commandArguments)
 {
+    const QStringList arguments = commandArguments.positional;
     if (arguments.size() != 1)
         co_return usageError(context, authorCommand(), QStringLiteral("needs exactly one FILE"));
     const std::optional<QString> author =

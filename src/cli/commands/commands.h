@@ -13,4 +13,5 @@ CliCommand previewCommand();
 CliCommand missionsCommand();
 CliCommand pullCommand();
 CliCommand sendCommand();
+CliCommand restoreCommand();
 } // namespace velto::cli

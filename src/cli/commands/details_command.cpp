@@ -75,8 +75,9 @@ QByteArray detailsJson(const MissionDetailsData &data)
     return json + "]}";
 }
 
-QCoro::Task<int> runDetails(CliContext &context, QStringList arguments)
+QCoro::Task<int> runDetails(CliContext &context, CommandArguments commandArguments)
 {
+    const QStringList arguments = commandArguments.positional;
     if (arguments.size() != 1)
         co_return usageError(context, detailsCommand(), QStringLiteral("needs exactly one FILE"));
     const std::optional<MissionDetailsData> data =

@@ -42,7 +42,8 @@ std::unique_ptr<MissionService> missionServiceFor(CliContext &context, const Dev
 
 QCoro::Task<Mission> findDeviceMission(MissionService &service, Device device, QString uuid)
 {
-    const QList<Mission> missions = co_await service.loadMissionsForDevice(device);
+    // Only the listing: reading every mission file in full to find one would be slow.
+    const QList<Mission> missions = co_await service.loadMissionsForDevice(device, false);
     for (const Mission &mission : missions) {
         if (mission.uuid.compare(uuid, Qt::CaseInsensitive) == 0)
             co_return mission;

@@ -7,8 +7,9 @@ namespace velto::cli {
 
 namespace {
 
-QCoro::Task<int> runDevices(CliContext &context, QStringList arguments)
+QCoro::Task<int> runDevices(CliContext &context, CommandArguments commandArguments)
 {
+    const QStringList arguments = commandArguments.positional;
     if (!arguments.isEmpty())
         co_return usageError(context, devicesCommand(), QStringLiteral("takes no arguments"));
     TransportRegistry &registry = context.registry();
@@ -18,8 +19,8 @@ QCoro::Task<int> runDevices(CliContext &context, QStringList arguments)
         try {
             const QList<Device> devices = co_await transport->getConnectedDevices();
             for (const Device &device : devices) {
-                context.out << connectionTypeName(device.connectionType) << '\t' << device.id
-                            << '\t' << device.name << '\n';
+                context.out << connectionTypeName(device.connectionType) << '\t'
+                            << tsvField(device.id) << '\t' << tsvField(device.name) << '\n';
             }
             context.out.flush();
         } catch (const std::exception &error) {

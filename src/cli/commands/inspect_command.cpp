@@ -7,8 +7,9 @@ namespace velto::cli {
 
 namespace {
 
-QCoro::Task<int> runInspect(CliContext &context, QStringList arguments)
+QCoro::Task<int> runInspect(CliContext &context, CommandArguments commandArguments)
 {
+    const QStringList arguments = commandArguments.positional;
     if (arguments.isEmpty())
         co_return usageError(context, inspectCommand(), QStringLiteral("needs at least one FILE"));
     bool anyUnreadable = false;

@@ -11,11 +11,15 @@ QString formatModified(const QDateTime &time)
 {
     if (isUnknownMissionTime(time))
         return QStringLiteral("unknown");
-    return time.toLocalTime().toString(Qt::ISODate);
+    // With the offset, so the column means the same on any machine it is read on.
+    QDateTime local = time.toLocalTime();
+    local.setOffsetFromUtc(local.offsetFromUtc());
+    return local.toString(Qt::ISODate);
 }
 
-QCoro::Task<int> runMissions(CliContext &context, QStringList arguments)
+QCoro::Task<int> runMissions(CliContext &context, CommandArguments commandArguments)
 {
+    const QStringList arguments = commandArguments.positional;
     if (arguments.size() != 1)
         co_return usageError(context, missionsCommand(), QStringLiteral("needs DEVICE"));
     const Device device = co_await findDeviceById(context, arguments.first());
@@ -39,8 +43,8 @@ QCoro::Task<int> runMissions(CliContext &context, QStringList arguments)
         context.out << mission.uuid << '\t' << formatModified(mission.modifiedAt) << '\t'
                     << (mission.waypointCount ? QString::number(*mission.waypointCount)
                                               : QStringLiteral("-"))
-                    << '\t' << (mission.hasPreview ? "yes" : "no") << '\t' << mission.kmzPath
-                    << '\n';
+                    << '\t' << (mission.hasPreview ? "yes" : "no") << '\t'
+                    << tsvField(mission.kmzPath) << '\n';
     }
     context.out.flush();
     co_return 0;
@@ -56,8 +60,9 @@ CliCommand missionsCommand()
         QStringLiteral("List the DJI Fly missions on a device, newest first."),
         QStringLiteral(
             "DEVICE is the id printed by \"veltolink-cli devices\".\n"
-            "One line per mission, tab-separated: uuid, modified time (local, ISO 8601, or "
-            "\"unknown\"), waypoint count (\"-\" when the file cannot be read), preview "
+            "One line per mission, tab-separated: uuid, modified time (local, ISO 8601 with its "
+            "UTC offset, or \"unknown\"), waypoint count (\"-\" when the file cannot be read), "
+            "preview "
             "(yes/no), path of the mission file on the device."),
         &runMissions,
     };

@@ -9,17 +9,11 @@ namespace velto::cli {
 
 namespace {
 
-QCoro::Task<int> runPreview(CliContext &context, QStringList arguments)
+QCoro::Task<int> runPreview(CliContext &context, CommandArguments commandArguments)
 {
-    std::optional<QString> backgroundPath;
-    const qsizetype option = arguments.indexOf(QStringLiteral("--background"));
-    if (option >= 0) {
-        if (option + 1 >= arguments.size())
-            co_return usageError(context, previewCommand(),
-                                 QStringLiteral("--background needs an IMAGE"));
-        backgroundPath = arguments.at(option + 1);
-        arguments.remove(option, 2);
-    }
+    const std::optional<QString> backgroundPath =
+        commandArguments.value(QStringLiteral("--background"));
+    const QStringList arguments = commandArguments.positional;
     if (arguments.size() != 2)
         co_return usageError(context, previewCommand(), QStringLiteral("needs FILE and OUT.png"));
     const QByteArray kmz = readInputFile(arguments.at(0));
@@ -49,6 +43,8 @@ CliCommand previewCommand()
                        "IMAGE that cannot be decoded falls back to it too. Exit status 1 when the "
                        "mission has no waypoints to draw."),
         &runPreview,
+        {},
+        {QStringLiteral("--background")},
     };
 }
 

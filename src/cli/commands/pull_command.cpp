@@ -27,9 +27,10 @@ bool startsWithPngSignature(const QByteArray &bytes)
     return bytes.startsWith(QByteArray::fromRawData("\x89PNG\r\n\x1a\n", 8));
 }
 
-QCoro::Task<int> runPull(CliContext &context, QStringList arguments)
+QCoro::Task<int> runPull(CliContext &context, CommandArguments commandArguments)
 {
-    const bool withPreview = arguments.removeAll(QStringLiteral("--preview")) > 0;
+    const bool withPreview = commandArguments.has(QStringLiteral("--preview"));
+    const QStringList arguments = commandArguments.positional;
     if (arguments.size() != 3)
         co_return usageError(context, pullCommand(), QStringLiteral("needs DEVICE, UUID and DIR"));
     const QString folder = arguments.at(2);
@@ -84,6 +85,7 @@ CliCommand pullCommand()
             "picture as UUID_preview.png or .jpg (by its content), numbered the same way.\n"
             "DEVICE is the id printed by \"veltolink-cli devices\"."),
         &runPull,
+        {QStringLiteral("--preview")},
     };
 }
 

@@ -7,8 +7,9 @@ namespace velto::cli {
 
 namespace {
 
-QCoro::Task<int> runRewriteAuthor(CliContext &context, QStringList arguments)
+QCoro::Task<int> runRewriteAuthor(CliContext &context, CommandArguments commandArguments)
 {
+    const QStringList arguments = commandArguments.positional;
     if (arguments.size() != 2)
         co_return usageError(context, rewriteAuthorCommand(), QStringLiteral("needs IN and OUT"));
     const QByteArray rewritten =

@@ -1,80 +1,39 @@
 #include "cli/commands/command_files.h"
 #include "cli/commands/commands.h"
 #include "cli/commands/device_missions.h"
+#include "cli/commands/mission_sending.h"
 
 #include "core/errors.h"
-#include "core/kmz/kmz_waypoint_parser.h"
 #include "missions/mission_backup.h"
-#include "missions/mission_overwrite.h"
-#include "platform/app_paths.h"
-#include "platform/startup_diagnostics.h"
-
-#include <QDir>
 
 namespace velto::cli {
 
 namespace {
 
-// Rendering traces go to standard output, which belongs to the command's own report.
-QCoro::Task<std::optional<QByteArray>> renderQuietly(QByteArray kmzBytes, QString)
+QCoro::Task<int> runSend(CliContext &context, CommandArguments arguments)
 {
-    co_return co_await renderMissionPreviewPng(kmzBytes, QString());
-}
-
-QCoro::Task<int> runSend(CliContext &context, QStringList arguments)
-{
-    const bool noBackup = arguments.removeAll(QStringLiteral("--no-backup")) > 0;
-    if (arguments.size() != 3)
+    if (arguments.positional.size() != 3)
         co_return usageError(context, sendCommand(),
                              QStringLiteral("needs LOCAL.kmz, DEVICE and UUID"));
-    const QString localPath = arguments.at(0);
+    const QString localPath = arguments.positional.at(0);
+    // Read once: these checked bytes are what reaches the device, whatever happens to the
+    // file meanwhile.
     const QByteArray localBytes = readInputFile(localPath);
-    // DJI Fly keeps whatever lands in the mission folder; a file it cannot read would
-    // leave the pilot with a broken mission on the controller.
-    if (!KmzWaypointParser::inspect(localBytes).hasWaylinesWpml)
-        throw StateError(localPath +
-                         QStringLiteral(" is not a DJI waypoint mission (no waylines.wpml)"));
+    if (!isReadableWaypointMission(localBytes))
+        throw StateError(localPath + QStringLiteral(" is not a DJI waypoint mission (it needs a "
+                                                    "waylines.wpml entry with waypoints)"));
 
-    const Device device = co_await findDeviceById(context, arguments.at(1));
+    const Device device = co_await findDeviceById(context, arguments.positional.at(1));
     std::unique_ptr<MissionService> service = missionServiceFor(context, device);
-    const Mission target = co_await findDeviceMission(*service, device, arguments.at(2));
+    const Mission target = co_await findDeviceMission(*service, device, arguments.positional.at(2));
 
-    QString backupNote;
-    if (!noBackup) {
-        const QString backupsRoot = appSupportFolder() + QStringLiteral("/backups");
-        const MissionBackup backup =
-            co_await backupDeviceMission(*service, device, target, backupsRoot);
-        context.out << "Backup of " << target.uuid << " saved to "
-                    << QDir::toNativeSeparators(backup.folder) << '\n';
-        if (!backup.previewError.isEmpty())
-            context.out << "Backup has no preview: " << backup.previewError << '\n';
-        context.out.flush();
-        backupNote = QStringLiteral(" (the previous mission is in ") +
-                     QDir::toNativeSeparators(backup.folder) + QStringLiteral(")");
-    }
-
-    const MissionOverwriteOutcome outcome = co_await overwriteDeviceMission(
-        *service, device, localPath, target, &renderQuietly,
-        [](const QString &line) { diagLog(QStringLiteral("[CLI] ") + line); });
-
-    // A transport can report success and still leave other bytes behind (an MTP copy that
-    // was cut short, a full device); only reading the file back tells.
-    const std::optional<QByteArray> written =
-        co_await service->transport().readFileBytes(device, outcome.kmzDestination);
-    if (!written || *written != localBytes)
-        throw StateError(
-            QStringLiteral("read-back of ") + outcome.kmzDestination +
-            QStringLiteral(" does not match ") + localPath + QStringLiteral(" (device holds ") +
-            QString::number(written ? written->size() : 0) + QStringLiteral(" bytes, sent ") +
-            QString::number(localBytes.size()) + QStringLiteral(")") + backupNote);
-
-    context.out << "Sent " << localPath << " -> " << outcome.kmzDestination << '\n';
-    if (outcome.previewDestination)
-        context.out << "Preview written to " << *outcome.previewDestination << '\n';
-    else
-        context.out << "Preview left unchanged\n";
-    context.out.flush();
-    co_return 0;
+    SafeOverwriteRequest request;
+    request.device = device;
+    request.target = target;
+    request.missionBytes = localBytes;
+    request.sourceLabel = localPath;
+    request.force = arguments.has(QStringLiteral("--force"));
+    co_return co_await sendSafely(context, QStringLiteral("send"), *service, std::move(request));
 }
 
 } // namespace
@@ -83,18 +42,29 @@ CliCommand sendCommand()
 {
     return {
         QStringLiteral("send"),
-        QStringLiteral("send LOCAL.kmz DEVICE UUID [--no-backup]"),
+        QStringLiteral("send [--force] [--] LOCAL.kmz DEVICE UUID"),
         QStringLiteral("Overwrite a device mission with a local KMZ file, keeping its UUID."),
         QStringLiteral(
             "DJI Fly only shows missions it created, so a route is sent by replacing an "
             "existing mission: its file and its preview picture (drawn from LOCAL.kmz) are "
             "written in place.\n"
-            "First the device's current file and preview are saved under the app's data "
-            "folder in backups/DEVICE/UUID/TIMESTAMP/ (printed); --no-backup skips that. "
-            "Afterwards the mission file is read back and compared with LOCAL.kmz; a "
-            "difference is reported as a failure.\n"
-            "DEVICE is the id printed by \"veltolink-cli devices\"."),
+            "Steps (printed on standard error): the device's current mission file and preview "
+            "are backed up and the copy is checked against the device; the mission is sent and "
+            "read back byte for byte; then the preview follows. If anything fails, or the "
+            "command is interrupted (Ctrl+C, SIGTERM), the backup is put back and the command "
+            "says either \"device restored to the previous version\" or \"restore failed; the "
+            "previous version is at <backup path>\".\n"
+            "Backups live in the app's data folder under backups/DEVICE/UUID/TIME/ (the folder "
+            "is printed). \"veltolink-cli restore DEVICE UUID\" lists them, and "
+            "\"veltolink-cli restore DEVICE UUID BACKUP\" puts one back the same safe way.\n"
+            "--force: send even when the device's own mission file is not a readable mission "
+            "(it is still backed up).\n"
+            "Exit status: 0 sent; 1 failed or refused (the device holds its previous mission); "
+            "3 failed and the restore failed too.\n"
+            "DEVICE is the id printed by \"veltolink-cli devices\"; put \"--\" before a file "
+            "name that starts with \"-\"."),
         &runSend,
+        {QStringLiteral("--force")},
     };
 }
 

@@ -89,13 +89,18 @@ QString AdbExecutableResolver::prepare(const QString &path, const LogSink &log)
 QCoro::Task<QString> AdbExecutableResolver::resolve(QString configuredName, AdbSearchPlaces places,
                                                     LogSink log)
 {
-    if (!m_prepared.isEmpty())
-        co_return m_prepared;
+    // Members are copied before co_return: QCoro moves from a returned lvalue, which
+    // would empty the memory for the next call.
+    if (!m_prepared.isEmpty()) {
+        const QString prepared = m_prepared;
+        co_return prepared;
+    }
     if (!m_remembered.isEmpty()) {
         if (isExistingFile(m_remembered))
             co_return prepare(m_remembered, log);
         // Possibly the bare name: the system looks it up on its search path when run.
-        co_return m_remembered;
+        const QString remembered = m_remembered;
+        co_return remembered;
     }
     if (looksLikePath(configuredName)) {
         m_remembered = configuredName;

@@ -11,8 +11,6 @@
 
 namespace velto::adb {
 
-namespace {
-
 QCoro::Task<std::optional<qint64>> readRemoteSize(AdbClient client, QString serial,
                                                   QString remotePath)
 {
@@ -21,6 +19,25 @@ QCoro::Task<std::optional<qint64>> readRemoteSize(AdbClient client, QString seri
     if (result.exitCode != 0)
         co_return std::nullopt;
     co_return parseRemoteSize(result.stdoutText);
+}
+
+namespace {
+
+// Clean-up after a failed or cancelled step must still run when the step's token fired.
+AdbClient uncancellable(AdbClient client)
+{
+    client.cancellation.reset();
+    return client;
+}
+
+QCoro::Task<void> removeQuietly(AdbClient client, QString serial, QString remotePath)
+{
+    co_await client.run(shellArguments(serial, deleteFileShellText(shellQuote(remotePath))));
+}
+
+std::chrono::milliseconds pushDeadline(const AdbClient &client, const QString &localPath)
+{
+    return transferDeadline(client.session->options().commandDeadline, QFileInfo(localPath).size());
 }
 
 // Diagnostics only: the sizes of the mission's files around the one just written, so a
@@ -69,7 +86,10 @@ QCoro::Task<void> pushThroughDownloadCopy(AdbClient client, QString serial, QStr
         stagingPath(QDateTime::currentMSecsSinceEpoch(), QCoreApplication::applicationPid());
     const QStringList pushArguments = {QStringLiteral("-s"), serial, QStringLiteral("push"),
                                        localPath, staging};
-    const CommandResult pushed = co_await client.run(pushArguments);
+    const CommandResult pushed =
+        co_await client.runWithDeadline(pushArguments, pushDeadline(client, localPath));
+    if (pushed.exitCode != 0)
+        co_await removeQuietly(uncancellable(client), serial, staging);
     throwIfFailed(pushed, pushArguments);
 
     const QString copyText =
@@ -77,8 +97,44 @@ QCoro::Task<void> pushThroughDownloadCopy(AdbClient client, QString serial, QStr
                             shellQuote(remoteParentFolder(remotePath)), catOnly);
     const QStringList copyArguments = shellArguments(serial, copyText);
     const CommandResult copied = co_await client.run(copyArguments);
+    if (copied.exitCode != 0) {
+        client.session->log(
+            QStringLiteral("[ADB] staged copy failed; the whole new file stays at ") + staging);
+    }
     throwIfFailed(copied, copyArguments, mtpHintFor(copied.stderrText.trimmed()));
     co_await verifyWrite(client, serial, localPath, remotePath);
+}
+
+// Checks the temporary file's size before it replaces anything, then renames it over the
+// target and verifies the target as every write is verified. False when the device refused
+// the rename (the temporary file is gone then and the target untouched).
+QCoro::Task<bool> replaceWithTemporary(AdbClient client, QString serial, QString localPath,
+                                       QString temporary, QString remotePath)
+{
+    const qint64 localSize = QFileInfo(localPath).size();
+    const std::optional<qint64> temporarySize = co_await readRemoteSize(client, serial, temporary);
+    if (!temporarySize || *temporarySize != localSize || localSize <= 0) {
+        co_await removeQuietly(uncancellable(client), serial, temporary);
+        const QString failure = verificationFailureText(remotePath, localSize, temporarySize);
+        client.session->log(QStringLiteral("[ADB] ") + failure);
+        const QStringList arguments = {QStringLiteral("-s"), serial, QStringLiteral("push"),
+                                       localPath, temporary};
+        throw CommandFailure(QStringLiteral("adb"), arguments,
+                             failure + QLatin1Char('\n') + QLatin1String(kWriteUnreliableHint), 1);
+    }
+    const QStringList renameArguments =
+        shellArguments(serial, renameOverShellText(shellQuote(temporary), shellQuote(remotePath)));
+    const CommandResult renamed = co_await client.run(renameArguments);
+    if (renamed.exitCode == kExitCancelled || renamed.exitCode == kExitTimedOut)
+        throwIfFailed(renamed, renameArguments);
+    if (renamed.exitCode != 0) {
+        client.session->log(QStringLiteral("[ADB] rename over ") + remotePath +
+                            QStringLiteral(" failed (exit=") + QString::number(renamed.exitCode) +
+                            QStringLiteral(") stderr=") + renamed.stderrText.trimmed());
+        co_return false;
+    }
+    co_await verifyWrite(client, serial, localPath, remotePath);
+    co_return true;
 }
 
 } // namespace
@@ -100,13 +156,24 @@ QCoro::Task<void> pushFileVerified(AdbClient client, QString serial, QString loc
         co_return;
     }
 
+    // The file goes to a temporary name beside the target and is renamed over it, so a
+    // push that is cut off (time-out, cancel, unplugged cable) leaves the target whole.
+    const QString temporary = besideTargetTemporaryPath(
+        remotePath, QDateTime::currentMSecsSinceEpoch(), QCoreApplication::applicationPid());
     const QStringList pushArguments = {QStringLiteral("-s"), serial, QStringLiteral("push"),
-                                       localPath, remotePath};
-    const CommandResult pushed = co_await client.run(pushArguments);
+                                       localPath, temporary};
+    const CommandResult pushed =
+        co_await client.runWithDeadline(pushArguments, pushDeadline(client, localPath));
     if (pushed.exitCode == 0) {
-        co_await verifyWrite(client, serial, localPath, remotePath);
+        if (co_await replaceWithTemporary(client, serial, localPath, temporary, remotePath))
+            co_return;
+        // Some storage lets adb create files but not rename them: copy in place instead.
+        co_await pushThroughDownloadCopy(client, serial, localPath, remotePath, false);
         co_return;
     }
+    co_await removeQuietly(uncancellable(client), serial, temporary);
+    if (pushed.exitCode == kExitCancelled || pushed.exitCode == kExitTimedOut)
+        throwIfFailed(pushed, pushArguments);
     const QString stderrText = pushed.stderrText.trimmed();
     const QString stdoutText = pushed.stdoutText.trimmed();
     if (!shouldFallBackAfterPushFailure(remotePath, stderrText, stdoutText))

@@ -131,4 +131,13 @@ std::optional<SnapshotPlan> snapshotPlan(const QString &remotePath)
     return plan;
 }
 
+QString besideTargetTemporaryPath(const QString &remotePath, qint64 millisecondsSinceEpoch,
+                                  qint64 processId)
+{
+    const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash <= 0 ? QString() : remotePath.left(slash);
+    return folder + QStringLiteral("/.veltolink_push_") + QString::number(millisecondsSinceEpoch) +
+           QLatin1Char('_') + QString::number(processId) + QStringLiteral(".tmp");
+}
+
 } // namespace velto::adb

@@ -33,6 +33,11 @@ std::optional<QString> mtpHintFor(const QString &stderrText);
 // "/sdcard/Download/.veltolink_push_<ms>_<pid>.tmp": unique per push of this process.
 QString stagingPath(qint64 millisecondsSinceEpoch, qint64 processId);
 
+// "<folder of R>/.veltolink_push_<ms>_<pid>.tmp": the name a direct push writes before the
+// file is renamed over R, so an interrupted push never leaves R cut short.
+QString besideTargetTemporaryPath(const QString &remotePath, qint64 millisecondsSinceEpoch,
+                                  qint64 processId);
+
 // "ADB write verification failed for R: local=N remote=M" ("remote=missing" without a size).
 QString verificationFailureText(const QString &remotePath, qint64 localSize,
                                 std::optional<qint64> remoteSize);

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 
+#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 namespace velto::adb {
@@ -61,7 +62,7 @@ AdbSearchPlaces AdbSession::searchPlaces() const
 }
 
 QCoro::Task<CommandResult> AdbSession::runAdb(QString executableName, QStringList arguments,
-                                              bool binaryStdout)
+                                              bool binaryStdout, AdbRunOptions runOptions)
 {
     const auto self = shared_from_this();
     m_idleTimer.stop();
@@ -69,8 +70,9 @@ QCoro::Task<CommandResult> AdbSession::runAdb(QString executableName, QStringLis
     std::exception_ptr failure;
     CommandResult result;
     try {
-        result =
-            co_await resolveAndRun(std::move(executableName), std::move(arguments), binaryStdout);
+        co_await waitForShutdowns();
+        result = co_await resolveAndRun(std::move(executableName), std::move(arguments),
+                                        binaryStdout, std::move(runOptions));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -81,8 +83,15 @@ QCoro::Task<CommandResult> AdbSession::runAdb(QString executableName, QStringLis
     co_return result;
 }
 
+QCoro::Task<void> AdbSession::waitForShutdowns()
+{
+    const auto self = shared_from_this();
+    while (m_shutdownsRunning > 0)
+        co_await qCoro(this, &AdbSession::shutdownsSettled);
+}
+
 QCoro::Task<CommandResult> AdbSession::resolveAndRun(QString executableName, QStringList arguments,
-                                                     bool binaryStdout)
+                                                     bool binaryStdout, AdbRunOptions runOptions)
 {
     const auto sink = [self = shared_from_this()](const QString &line) {
         self->log(line);
@@ -100,17 +109,17 @@ QCoro::Task<CommandResult> AdbSession::resolveAndRun(QString executableName, QSt
 
     const QString commandLine = executable + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
     log(QStringLiteral("[ADB] run: ") + commandLine);
-    Run run = co_await runWithDeadline(executable, arguments, binaryStdout);
+    Run run = co_await runWithDeadline(executable, arguments, binaryStdout, runOptions);
     if (!run.started)
         co_return run.result;
     log(QStringLiteral("[ADB] exit=") + QString::number(run.result.exitCode) +
         QStringLiteral(" stderr=") + run.result.stderrText.trimmed());
-    if (!needsDaemonRetry(run.result))
+    if (!needsDaemonRetry(run.result) || isCancelled(runOptions.cancellation))
         co_return run.result;
 
     log(QStringLiteral("[ADB] retry after daemon wake: ") + commandLine);
     co_await QCoro::sleepFor(m_options.retryWait);
-    Run retry = co_await runWithDeadline(executable, arguments, binaryStdout);
+    Run retry = co_await runWithDeadline(executable, arguments, binaryStdout, runOptions);
     if (retry.started) {
         log(QStringLiteral("[ADB] retry exit=") + QString::number(retry.result.exitCode) +
             QStringLiteral(" stderr=") + retry.result.stderrText.trimmed());
@@ -119,19 +128,26 @@ QCoro::Task<CommandResult> AdbSession::resolveAndRun(QString executableName, QSt
 }
 
 QCoro::Task<AdbSession::Run> AdbSession::runWithDeadline(QString executable, QStringList arguments,
-                                                         bool binaryStdout)
+                                                         bool binaryStdout,
+                                                         AdbRunOptions runOptions)
 {
+    const std::chrono::milliseconds deadline =
+        runOptions.deadline.value_or(m_options.commandDeadline);
     ProcessRequest request{executable, arguments};
-    request.deadline = m_options.commandDeadline;
+    request.deadline = deadline;
     request.killGrace = m_options.killGrace;
+    request.cancellation = runOptions.cancellation;
     const ProcessOutcome outcome = co_await runProcess(std::move(request));
     Run run{toCommandResult(outcome, binaryStdout), true};
     if (outcome.failedToStart()) {
         logError(QStringLiteral("[ADB] process start failed for ") + executable,
                  outcome.startError);
         run.started = false;
+    } else if (outcome.cancelled()) {
+        log(QStringLiteral("[ADB] cancelled: ") + executable + QLatin1Char(' ') +
+            arguments.join(QLatin1Char(' ')));
     } else if (outcome.timedOut()) {
-        const QString message = timeoutMessage(m_options.commandDeadline, executable, arguments);
+        const QString message = timeoutMessage(deadline, executable, arguments);
         run.result.stderrText =
             (run.result.stderrText.trimmed() + QLatin1Char(' ') + message).trimmed();
         log(QStringLiteral("[ADB] timeout: ") + message);
@@ -139,9 +155,16 @@ QCoro::Task<AdbSession::Run> AdbSession::runWithDeadline(QString executable, QSt
     co_return run;
 }
 
+void AdbSession::setIdleShutdownEnabled(bool enabled)
+{
+    m_idleShutdownEnabled = enabled;
+    if (!enabled)
+        m_idleTimer.stop();
+}
+
 void AdbSession::scheduleIdleShutdown()
 {
-    if (m_activeCommands != 0)
+    if (m_activeCommands != 0 || !m_idleShutdownEnabled)
         return;
     m_idleTimer.stop();
     m_idleTimer.start(m_selectedDeviceUsesAdb ? m_options.idleDelayWhenSelected
@@ -189,6 +212,16 @@ QCoro::Task<void> AdbSession::shutdown(QString reason)
             targets << path;
     }
     const QString head = QStringLiteral("[ADB] shutdown(") + reason + QLatin1Char(')');
+    // Commands that start meanwhile wait for this (runAdb), whatever happens below.
+    ++m_shutdownsRunning;
+    struct Settle {
+        AdbSession *session;
+        ~Settle()
+        {
+            if (--session->m_shutdownsRunning == 0)
+                emit session->shutdownsSettled();
+        }
+    } settle{this};
     for (const QString &path : std::as_const(targets)) {
         if (!QFileInfo(path).isFile())
             continue;

@@ -7,6 +7,7 @@
 // the download-copy workaround).
 
 #include "core/command_result.h"
+#include "platform/cancellation_token.h"
 #include "transports/adb/adb_executable_resolver.h"
 
 #include <QObject>
@@ -39,6 +40,15 @@ struct AdbOptions {
     std::function<void(const QString &)> logSink;
 };
 
+// What one run may change from the session's defaults.
+struct AdbRunOptions {
+    // Instead of the command deadline (a large file's push or pull needs longer).
+    std::optional<std::chrono::milliseconds> deadline;
+    // Stops the running adb (terminate, grace, kill) and skips the retry; the result is
+    // then exit code 130 with "cancelled" ending stderr.
+    CancellationTokenPtr cancellation;
+};
+
 // Shared by every AdbTransport of the process (shared()); tests make private ones with
 // create(). Lives on the GUI thread. Its coroutines keep the session alive until they end.
 class AdbSession : public QObject, public std::enable_shared_from_this<AdbSession> {
@@ -53,20 +63,26 @@ public:
 
     // Runs one adb command: resolves the program, applies the deadline, retries once when
     // the server was only starting. Never throws for the command's sake: 127 when adb
-    // cannot be found or started, 124 on the deadline (the time-out text ends stderr).
+    // cannot be found or started, 124 on the deadline (the time-out text ends stderr), 130
+    // when cancelled. A command that arrives while the server is being stopped waits for
+    // that to end, so it starts a fresh server instead of meeting a dying one.
     QCoro::Task<CommandResult> runAdb(QString executableName, QStringList arguments,
-                                      bool binaryStdout = false);
+                                      bool binaryStdout = false, AdbRunOptions runOptions = {});
 
     // The home screen tells us whether the selected device is an ADB one; the idle delay
     // follows.
     void setSelectedDeviceUsesAdb(bool usesAdb);
     bool selectedDeviceUsesAdb() const { return m_selectedDeviceUsesAdb; }
+    // Off: the idle timer never stops the server (the command-line tool, which may share
+    // the server with the window). On by default.
+    void setIdleShutdownEnabled(bool enabled);
     // Stops the server now unless a command is running (before a browser is opened).
     QCoro::Task<void> shutdownServerIfIdle();
     // Stops the server now, running commands or not (application exit). Never throws.
     QCoro::Task<void> shutdownServerIfRunning();
 
     int activeCommands() const { return m_activeCommands; }
+    bool shutdownRunning() const { return m_shutdownsRunning > 0; }
     bool idleShutdownPending() const { return m_idleTimer.isActive(); }
     const AdbExecutableResolver &resolver() const { return m_resolver; }
 
@@ -83,6 +99,10 @@ public:
     void log(const QString &line) const;
     void logError(const QString &label, const QString &errorText) const;
 
+signals:
+    // The last running kill-server has ended.
+    void shutdownsSettled();
+
 private:
     struct Run {
         CommandResult result;
@@ -92,8 +112,10 @@ private:
     explicit AdbSession(AdbOptions options);
     AdbSearchPlaces searchPlaces() const;
     QCoro::Task<CommandResult> resolveAndRun(QString executableName, QStringList arguments,
-                                             bool binaryStdout);
-    QCoro::Task<Run> runWithDeadline(QString executable, QStringList arguments, bool binaryStdout);
+                                             bool binaryStdout, AdbRunOptions runOptions);
+    QCoro::Task<Run> runWithDeadline(QString executable, QStringList arguments, bool binaryStdout,
+                                     AdbRunOptions runOptions);
+    QCoro::Task<void> waitForShutdowns();
     void scheduleIdleShutdown();
     void onIdleTimeout();
     QCoro::Task<void> shutdown(QString reason);
@@ -101,8 +123,10 @@ private:
     AdbOptions m_options;
     AdbExecutableResolver m_resolver;
     int m_activeCommands = 0;
+    int m_shutdownsRunning = 0;
     QTimer m_idleTimer;
     bool m_selectedDeviceUsesAdb = false;
+    bool m_idleShutdownEnabled = true;
     QSet<QString> m_djiRcSerials;
     QSet<QString> m_preferDownloadCopy;
 };

@@ -94,7 +94,15 @@ QString stagedCopyShellText(const QString &quotedStaging, const QString &quotedT
                                        QStringLiteral(" || cat ") + qt + QStringLiteral(" > ") +
                                        qr + QLatin1Char(')');
     return QStringLiteral("mkdir -p ") + quotedTargetParent + QStringLiteral(" && ") + copy +
-           QStringLiteral("; rc=$?; rm -f ") + qt + QStringLiteral("; exit $rc");
+           QStringLiteral("; rc=$?; if [ $rc -eq 0 ]; then rm -f ") + qt +
+           QStringLiteral("; fi; exit $rc");
+}
+
+QString renameOverShellText(const QString &quotedTemporary, const QString &quotedTarget)
+{
+    return QStringLiteral("mv -f ") + quotedTemporary + QLatin1Char(' ') + quotedTarget +
+           QStringLiteral(" || { rc=$?; rm -f ") + quotedTemporary +
+           QStringLiteral("; exit $rc; }");
 }
 
 QStringList outputLines(const QString &output)

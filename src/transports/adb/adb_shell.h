@@ -38,11 +38,16 @@ QString lastModifiedShellText(const QString &quotedPath);
 QString touchShellText(const QString &quotedPath);
 // Prints the size in bytes of a regular file, or nothing.
 QString remoteSizeShellText(const QString &quotedPath);
-// Copies the staged file over the target (creating its folder), always removes the
-// staged file, and exits with the copy's status. `catOnly` rewrites the target's bytes in
+// Copies the staged file over the target (creating its folder) and exits with the copy's
+// status. The staged file is removed only after a good copy: when the copy failed it may
+// be the only whole copy of the new file on the device. `catOnly` rewrites the target's bytes in
 // place with cat instead of trying cp first.
 QString stagedCopyShellText(const QString &quotedStaging, const QString &quotedTarget,
                             const QString &quotedTargetParent, bool catOnly);
+
+// Renames the file over the target in one step (same folder, so the device's file system
+// does it atomically); a failed rename removes the temporary file.
+QString renameOverShellText(const QString &quotedTemporary, const QString &quotedTarget);
 
 // Output split into lines, each trimmed, empty ones dropped.
 QStringList outputLines(const QString &output);

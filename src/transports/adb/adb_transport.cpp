@@ -84,7 +84,10 @@ QCoro::Task<void> pull(AdbClient client, Device device, QString localPath, QStri
 {
     const QStringList arguments = {QStringLiteral("-s"), device.id, QStringLiteral("pull"),
                                    remotePath, localPath};
-    const CommandResult result = co_await client.run(arguments);
+    // A large file needs longer than a command; an unknown size gets the plain deadline.
+    const std::optional<qint64> size = co_await readRemoteSize(client, device.id, remotePath);
+    const CommandResult result = co_await client.runWithDeadline(
+        arguments, transferDeadline(client.session->options().commandDeadline, size.value_or(0)));
     throwIfFailed(result, arguments);
 }
 
@@ -115,8 +118,13 @@ QCoro::Task<std::optional<QDateTime>> lastModified(AdbClient client, Device devi
 } // namespace
 
 AdbTransport::AdbTransport(QString executableName, std::shared_ptr<AdbSession> session)
-    : m_client{std::move(session), std::move(executableName)}
+    : m_client{std::move(session), std::move(executableName), nullptr}
 {
+}
+
+void AdbTransport::setCancellation(CancellationTokenPtr token)
+{
+    m_client.cancellation = std::move(token);
 }
 
 QCoro::Task<QList<Device>> AdbTransport::getConnectedDevices()

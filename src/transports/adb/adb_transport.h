@@ -35,6 +35,7 @@ public:
     QCoro::Task<std::optional<QDateTime>> getLastModified(Device device,
                                                           QString remotePath) override;
     QCoro::Task<void> setFileModifiedNow(Device device, QString remotePath) override;
+    void setCancellation(CancellationTokenPtr token) override;
 
     // Extras for the DJI Fly check (package "dji.go.v5"); they take the adb serial.
     QCoro::Task<bool> isPackageOpen(QString serial, QString packageName);

@@ -30,53 +30,65 @@ IosAfcTransport::IosAfcTransport(IosAfcTransportOptions options)
 {
 }
 
-IosToolsSetup &IosAfcTransport::toolsSetup() const
+IosAfcTransport::Context IosAfcTransport::context() const
 {
-    return m_options.toolsSetup ? *m_options.toolsSetup : IosToolsSetup::processWide();
+    return Context{m_options, m_cancellation};
 }
 
-QString IosAfcTransport::afcclientProgram() const
+void IosAfcTransport::setCancellation(CancellationTokenPtr token)
+{
+    m_cancellation = std::move(token);
+}
+
+IosToolsSetup &IosAfcTransport::Context::toolsSetup() const
+{
+    return options.toolsSetup ? *options.toolsSetup : IosToolsSetup::processWide();
+}
+
+QString IosAfcTransport::Context::afcclientProgram() const
 {
     const QString recorded = toolsSetup().locations().afcclient;
-    return recorded.isEmpty() ? m_options.afcclientTool : recorded;
+    return recorded.isEmpty() ? options.afcclientTool : recorded;
 }
 
-QString IosAfcTransport::ideviceIdProgram() const
+QString IosAfcTransport::Context::ideviceIdProgram() const
 {
     const QString recorded = toolsSetup().locations().ideviceId;
-    return recorded.isEmpty() ? m_options.ideviceIdTool : recorded;
+    return recorded.isEmpty() ? options.ideviceIdTool : recorded;
 }
 
-QString IosAfcTransport::ideviceNameProgram() const
+QString IosAfcTransport::Context::ideviceNameProgram() const
 {
     const QString recorded = toolsSetup().locations().ideviceName;
-    return recorded.isEmpty() ? m_options.ideviceNameTool : recorded;
+    return recorded.isEmpty() ? options.ideviceNameTool : recorded;
 }
 
-QCoro::Task<bool> IosAfcTransport::commandAvailable(QString program)
+QCoro::Task<bool> IosAfcTransport::commandAvailable(Context ctx, QString program)
 {
     if (program.contains(QLatin1Char('/')) || program.contains(QLatin1Char('\\')))
         co_return QFileInfo::exists(program);
-    if (!m_options.useWhereCommand)
+    if (!ctx.options.useWhereCommand)
         co_return !findProgram(program).isEmpty();
     try {
         const QStringList arguments{program};
         const ToolRun run =
-            co_await runTool(QStringLiteral("where"), arguments, m_options.toolDeadline);
+            co_await runTool(ctx, QStringLiteral("where"), arguments, ctx.options.toolDeadline);
         co_return run.exitCode == 0;
     } catch (const std::exception &) {
         co_return false;
     }
 }
 
-QCoro::Task<IosAfcTransport::ToolRun>
-IosAfcTransport::runTool(QString program, QStringList arguments, std::chrono::milliseconds deadline)
+QCoro::Task<IosAfcTransport::ToolRun> IosAfcTransport::runTool(Context ctx, QString program,
+                                                               QStringList arguments,
+                                                               std::chrono::milliseconds deadline)
 {
     ProcessRequest request;
     request.program = program;
     request.arguments = arguments;
     request.deadline = deadline;
-    request.killGrace = m_options.killGrace;
+    request.killGrace = ctx.options.killGrace;
+    request.cancellation = ctx.cancellation;
     const ProcessOutcome outcome = co_await runProcess(std::move(request));
     if (outcome.failedToStart())
         throw CommandFailure(program, arguments, outcome.startError, kExitCannotStart);
@@ -89,14 +101,14 @@ IosAfcTransport::runTool(QString program, QStringList arguments, std::chrono::mi
     co_return run;
 }
 
-QCoro::Task<QString> IosAfcTransport::readDeviceName(QString udid)
+QCoro::Task<QString> IosAfcTransport::readDeviceName(Context ctx, QString udid)
 {
-    const QString program = ideviceNameProgram();
-    const bool available = co_await commandAvailable(program);
+    const QString program = ctx.ideviceNameProgram();
+    const bool available = co_await commandAvailable(ctx, program);
     if (!available)
         co_return QString();
     const QStringList arguments{QStringLiteral("-u"), udid};
-    const ToolRun run = co_await runTool(program, arguments, m_options.toolDeadline);
+    const ToolRun run = co_await runTool(ctx, program, arguments, ctx.options.toolDeadline);
     if (run.exitCode != 0)
         co_return QString();
     co_return run.stdoutText.trimmed();
@@ -104,12 +116,17 @@ QCoro::Task<QString> IosAfcTransport::readDeviceName(QString udid)
 
 QCoro::Task<QList<Device>> IosAfcTransport::getConnectedDevices()
 {
-    co_await toolsSetup().ensureReady();
-    const AppleUsbCheckOptions checks = m_options.appleChecks;
+    return listDevices(context());
+}
 
-    bool toolsUsable = co_await commandAvailable(ideviceIdProgram());
+QCoro::Task<QList<Device>> IosAfcTransport::listDevices(Context ctx)
+{
+    co_await ctx.toolsSetup().ensureReady();
+    const AppleUsbCheckOptions checks = ctx.options.appleChecks;
+
+    bool toolsUsable = co_await commandAvailable(ctx, ctx.ideviceIdProgram());
     if (toolsUsable)
-        toolsUsable = co_await commandAvailable(afcclientProgram());
+        toolsUsable = co_await commandAvailable(ctx, ctx.afcclientProgram());
     if (!toolsUsable) {
         const bool attached = co_await hasLikelyAppleUsbDeviceWindows(checks);
         co_await throwIfWindowsAppleUsbPresentButSupportMissing(attached, checks);
@@ -119,8 +136,8 @@ QCoro::Task<QList<Device>> IosAfcTransport::getConnectedDevices()
     }
 
     const QStringList listArguments{QStringLiteral("-l")};
-    const ToolRun list =
-        co_await runTool(ideviceIdProgram(), listArguments, m_options.deviceListDeadline);
+    const ToolRun list = co_await runTool(ctx, ctx.ideviceIdProgram(), listArguments,
+                                          ctx.options.deviceListDeadline);
     if (list.exitCode == 0) {
         QStringList udids;
         const QStringList lines = list.stdoutText.split(QLatin1Char('\n'));
@@ -132,7 +149,7 @@ QCoro::Task<QList<Device>> IosAfcTransport::getConnectedDevices()
         if (!udids.isEmpty()) {
             QList<Device> devices;
             for (const QString &udid : udids) {
-                const QString name = co_await readDeviceName(udid);
+                const QString name = co_await readDeviceName(ctx, udid);
                 devices << Device{deviceIdForUdid(udid), name.isEmpty() ? udid : name,
                                   ConnectionType::iosAfc};
             }
@@ -145,7 +162,7 @@ QCoro::Task<QList<Device>> IosAfcTransport::getConnectedDevices()
     co_return QList<Device>{};
 }
 
-QProcessEnvironment IosAfcTransport::afcEnvironment() const
+QProcessEnvironment IosAfcTransport::Context::afcEnvironment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString folder = toolsSetup().locations().folder;
@@ -162,23 +179,30 @@ QCoro::Task<QString>
 IosAfcTransport::runAfcCommands(Device device, QStringList commands,
                                 std::optional<std::chrono::milliseconds> deadline)
 {
-    co_await toolsSetup().ensureReady();
-    co_return co_await runAfcCommandsWindows(extractUdid(device.id), std::move(commands),
-                                             deadline.value_or(m_options.afcDeadline));
+    return runAfc(context(), std::move(device), std::move(commands), deadline);
 }
 
-QCoro::Task<QString> IosAfcTransport::runAfcCommandsWindows(QString udid, QStringList commands,
+QCoro::Task<QString> IosAfcTransport::runAfc(Context ctx, Device device, QStringList commands,
+                                             std::optional<std::chrono::milliseconds> deadline)
+{
+    co_await ctx.toolsSetup().ensureReady();
+    co_return co_await runAfcCommandsWindows(ctx, extractUdid(device.id), std::move(commands),
+                                             deadline.value_or(ctx.options.afcDeadline));
+}
+
+QCoro::Task<QString> IosAfcTransport::runAfcCommandsWindows(Context ctx, QString udid,
+                                                            QStringList commands,
                                                             std::chrono::milliseconds deadline)
 {
-    const QProcessEnvironment environment = afcEnvironment();
-    const QString program = afcclientProgram();
+    const QProcessEnvironment environment = ctx.afcEnvironment();
+    const QString program = ctx.afcclientProgram();
     QStringList kept;
     for (const QString &command : commands) {
         const QStringList words = splitCommandArgs(command);
         if (words.isEmpty())
             continue;
         QStringList arguments{QStringLiteral("--udid"), udid, QStringLiteral("--documents"),
-                              m_options.appId, QStringLiteral("--")};
+                              ctx.options.appId, QStringLiteral("--")};
         arguments += words;
         diagLog(QStringLiteral("[IOS-AFC] win run: ") + program + QLatin1Char(' ') +
                 arguments.join(QLatin1Char(' ')));
@@ -187,8 +211,9 @@ QCoro::Task<QString> IosAfcTransport::runAfcCommandsWindows(QString udid, QStrin
         request.program = program;
         request.arguments = arguments;
         request.deadline = deadline;
-        request.killGrace = m_options.killGrace;
+        request.killGrace = ctx.options.killGrace;
         request.environment = environment;
+        request.cancellation = ctx.cancellation;
         const ProcessOutcome outcome = co_await runProcess(std::move(request));
         if (outcome.failedToStart()) {
             diagLog(QStringLiteral("[IOS-AFC] win start failed: ") + outcome.startError);
@@ -199,6 +224,8 @@ QCoro::Task<QString> IosAfcTransport::runAfcCommandsWindows(QString udid, QStrin
             normalizeAfcOutput(outcome.stdoutText() + QLatin1Char('\n') + outcome.stderrText());
         diagLog(QStringLiteral("[IOS-AFC] win exit=") + QString::number(outcome.exitCode) +
                 QStringLiteral(" out=") + output.trimmed());
+        if (outcome.cancelled())
+            throw CommandFailure(program, arguments, QStringLiteral("cancelled"), kExitCancelled);
         if (outcome.timedOut()) {
             throw CommandFailure(program, arguments,
                                  QStringLiteral("afc timeout after ") + wholeSeconds(deadline),
@@ -210,51 +237,62 @@ QCoro::Task<QString> IosAfcTransport::runAfcCommandsWindows(QString udid, QStrin
     co_return kept.join(QLatin1Char('\n'));
 }
 
-void IosAfcTransport::throwIfAfcFailed(const QString &commandWord, const QString &output) const
+void IosAfcTransport::Context::throwIfAfcFailed(const QString &commandWord,
+                                                const QString &output) const
 {
     if (containsAfcError(output))
         throw CommandFailure(afcclientProgram(), QStringList{commandWord}, output.trimmed(), 1);
 }
 
-QCoro::Task<QString> IosAfcTransport::runOne(Device device, QString command,
+QCoro::Task<QString> IosAfcTransport::runOne(Context ctx, Device device, QString command,
                                              std::optional<std::chrono::milliseconds> deadline)
 {
     QStringList commands;
     commands << command;
-    co_return co_await runAfcCommands(std::move(device), std::move(commands), deadline);
+    co_return co_await runAfc(ctx, std::move(device), std::move(commands), deadline);
 }
 
-QCoro::Task<QList<AfcEntry>> IosAfcTransport::listEntries(Device device, QString remotePath)
+QCoro::Task<QList<AfcEntry>> IosAfcTransport::listEntries(Context ctx, Device device,
+                                                          QString remotePath)
 {
-    const QString output = co_await runOne(device, QStringLiteral("ls -l ") + quote(remotePath));
+    const QString output =
+        co_await runOne(ctx, device, QStringLiteral("ls -l ") + quote(remotePath));
     if (containsNotFound(output))
         co_return QList<AfcEntry>{};
-    throwIfAfcFailed(QStringLiteral("ls"), output);
+    ctx.throwIfAfcFailed(QStringLiteral("ls"), output);
     co_return parseLongListing(output);
 }
 
-QCoro::Task<std::optional<AfcStat>> IosAfcTransport::stat(Device device, QString remotePath)
+QCoro::Task<std::optional<AfcStat>> IosAfcTransport::stat(Context ctx, Device device,
+                                                          QString remotePath)
 {
-    const QString output = co_await runOne(device, QStringLiteral("info ") + quote(remotePath));
+    const QString output =
+        co_await runOne(ctx, device, QStringLiteral("info ") + quote(remotePath));
     if (containsNotFound(output))
         co_return std::nullopt;
-    throwIfAfcFailed(QStringLiteral("info"), output);
+    ctx.throwIfAfcFailed(QStringLiteral("info"), output);
     co_return parseInfoOutput(output);
 }
 
-QCoro::Task<QStringList> IosAfcTransport::listNamesFast(Device device)
+QCoro::Task<QStringList> IosAfcTransport::listNamesFast(Context ctx, Device device)
 {
     const QString command = QStringLiteral("ls ") + quote(QLatin1String(kWaylineMissionFolder));
-    const QString output = co_await runOne(device, command, m_options.scanDeadline);
+    const QString output = co_await runOne(ctx, device, command, ctx.options.scanDeadline);
     if (containsNotFound(output))
         co_return QStringList{};
-    throwIfAfcFailed(QStringLiteral("ls"), output);
+    ctx.throwIfAfcFailed(QStringLiteral("ls"), output);
     co_return namesFromPlainListing(output);
 }
 
 QCoro::Task<QStringList> IosAfcTransport::listDirectories(Device device, QString remotePath)
 {
-    const QList<AfcEntry> entries = co_await listEntries(device, remotePath);
+    return listDirectoriesWith(context(), std::move(device), std::move(remotePath));
+}
+
+QCoro::Task<QStringList> IosAfcTransport::listDirectoriesWith(Context ctx, Device device,
+                                                              QString remotePath)
+{
+    const QList<AfcEntry> entries = co_await listEntries(ctx, device, remotePath);
     QStringList names;
     for (const AfcEntry &entry : entries) {
         if (entry.isDirectory)
@@ -265,44 +303,82 @@ QCoro::Task<QStringList> IosAfcTransport::listDirectories(Device device, QString
 
 QCoro::Task<bool> IosAfcTransport::fileExists(Device device, QString remotePath)
 {
-    const std::optional<AfcStat> info = co_await stat(device, remotePath);
+    return fileExistsWith(context(), std::move(device), std::move(remotePath));
+}
+
+QCoro::Task<bool> IosAfcTransport::fileExistsWith(Context ctx, Device device, QString remotePath)
+{
+    const std::optional<AfcStat> info = co_await stat(ctx, device, remotePath);
     co_return info && !info->isDirectory;
 }
 
 QCoro::Task<bool> IosAfcTransport::directoryExists(Device device, QString remotePath)
 {
-    const std::optional<AfcStat> info = co_await stat(device, remotePath);
+    return directoryExistsWith(context(), std::move(device), std::move(remotePath));
+}
+
+QCoro::Task<bool> IosAfcTransport::directoryExistsWith(Context ctx, Device device,
+                                                       QString remotePath)
+{
+    const std::optional<AfcStat> info = co_await stat(ctx, device, remotePath);
     co_return info && info->isDirectory;
 }
 
 QCoro::Task<void> IosAfcTransport::createDirectory(Device device, QString remotePath)
 {
+    return createDirectoryWith(context(), std::move(device), std::move(remotePath));
+}
+
+QCoro::Task<void> IosAfcTransport::createDirectoryWith(Context ctx, Device device,
+                                                       QString remotePath)
+{
     const QStringList parts = remotePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (qsizetype count = 1; count <= parts.size(); ++count) {
         const QString prefix = parts.first(count).join(QLatin1Char('/'));
-        const QString output = co_await runOne(device, QStringLiteral("mkdir ") + quote(prefix));
+        const QString output =
+            co_await runOne(ctx, device, QStringLiteral("mkdir ") + quote(prefix));
         if (mkdirOutputSaysExists(output))
             continue;
-        throwIfAfcFailed(QStringLiteral("mkdir"), output);
+        ctx.throwIfAfcFailed(QStringLiteral("mkdir"), output);
     }
 }
 
 QCoro::Task<void> IosAfcTransport::pullFile(Device device, QString localPath, QString remotePath)
 {
-    const QString output = co_await runOne(device, QStringLiteral("get -rf ") + quote(remotePath) +
-                                                       QLatin1Char(' ') + quote(localPath));
-    throwIfAfcFailed(QStringLiteral("get"), output);
+    return pullFileWith(context(), std::move(device), std::move(localPath), std::move(remotePath));
+}
+
+QCoro::Task<void> IosAfcTransport::pullFileWith(Context ctx, Device device, QString localPath,
+                                                QString remotePath)
+{
+    const QString output = co_await runOne(ctx, device,
+                                           QStringLiteral("get -rf ") + quote(remotePath) +
+                                               QLatin1Char(' ') + quote(localPath));
+    ctx.throwIfAfcFailed(QStringLiteral("get"), output);
 }
 
 QCoro::Task<void> IosAfcTransport::pushFile(Device device, QString localPath, QString remotePath)
 {
-    const QString output = co_await runOne(device, QStringLiteral("put -rf ") + quote(localPath) +
-                                                       QLatin1Char(' ') + quote(remotePath));
-    throwIfAfcFailed(QStringLiteral("put"), output);
+    return pushFileWith(context(), std::move(device), std::move(localPath), std::move(remotePath));
+}
+
+QCoro::Task<void> IosAfcTransport::pushFileWith(Context ctx, Device device, QString localPath,
+                                                QString remotePath)
+{
+    const QString output = co_await runOne(ctx, device,
+                                           QStringLiteral("put -rf ") + quote(localPath) +
+                                               QLatin1Char(' ') + quote(remotePath));
+    ctx.throwIfAfcFailed(QStringLiteral("put"), output);
 }
 
 QCoro::Task<std::optional<QByteArray>> IosAfcTransport::readFileBytes(Device device,
                                                                       QString remotePath)
+{
+    return readFileBytesWith(context(), std::move(device), std::move(remotePath));
+}
+
+QCoro::Task<std::optional<QByteArray>>
+IosAfcTransport::readFileBytesWith(Context ctx, Device device, QString remotePath)
 {
     // Removed with its content when this frame ends, whatever happens.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/veltolink_ios_XXXXXX"));
@@ -310,12 +386,13 @@ QCoro::Task<std::optional<QByteArray>> IosAfcTransport::readFileBytes(Device dev
         throw StateError(QStringLiteral("Cannot create a temporary folder: ") +
                          folder.errorString());
     const QString localPath = folder.path() + QStringLiteral("/read.bin");
-    const QString output = co_await runOne(device, QStringLiteral("get -rf ") + quote(remotePath) +
-                                                       QLatin1Char(' ') + quote(localPath));
+    const QString output = co_await runOne(ctx, device,
+                                           QStringLiteral("get -rf ") + quote(remotePath) +
+                                               QLatin1Char(' ') + quote(localPath));
     // A missing file is "nothing" for readers, not a failed pull.
     if (containsNotFound(output))
         co_return std::nullopt;
-    throwIfAfcFailed(QStringLiteral("get"), output);
+    ctx.throwIfAfcFailed(QStringLiteral("get"), output);
     QFile file(localPath);
     if (!file.exists() || file.size() == 0 || !file.open(QIODevice::ReadOnly))
         co_return std::nullopt;
@@ -324,15 +401,26 @@ QCoro::Task<std::optional<QByteArray>> IosAfcTransport::readFileBytes(Device dev
 
 QCoro::Task<void> IosAfcTransport::deleteFile(Device device, QString remotePath)
 {
-    const QString output = co_await runOne(device, QStringLiteral("rm ") + quote(remotePath));
+    return deleteFileWith(context(), std::move(device), std::move(remotePath));
+}
+
+QCoro::Task<void> IosAfcTransport::deleteFileWith(Context ctx, Device device, QString remotePath)
+{
+    const QString output = co_await runOne(ctx, device, QStringLiteral("rm ") + quote(remotePath));
     if (!containsNotFound(output))
-        throwIfAfcFailed(QStringLiteral("rm"), output);
+        ctx.throwIfAfcFailed(QStringLiteral("rm"), output);
 }
 
 QCoro::Task<std::optional<QDateTime>> IosAfcTransport::getLastModified(Device device,
                                                                        QString remotePath)
 {
-    const std::optional<AfcStat> info = co_await stat(device, remotePath);
+    return getLastModifiedWith(context(), std::move(device), std::move(remotePath));
+}
+
+QCoro::Task<std::optional<QDateTime>>
+IosAfcTransport::getLastModifiedWith(Context ctx, Device device, QString remotePath)
+{
+    const std::optional<AfcStat> info = co_await stat(ctx, device, remotePath);
     if (!info || !info->mtimeNanos)
         co_return std::nullopt;
     co_return QDateTime::fromMSecsSinceEpoch(*info->mtimeNanos / 1000000).toLocalTime();
@@ -345,7 +433,12 @@ QCoro::Task<void> IosAfcTransport::setFileModifiedNow(Device, QString)
 
 QCoro::Task<QList<QVariantMap>> IosAfcTransport::scanDjiFlyMissions(Device device)
 {
-    const QStringList names = co_await listNamesFast(device);
+    return scanDjiFlyMissionsWith(context(), std::move(device));
+}
+
+QCoro::Task<QList<QVariantMap>> IosAfcTransport::scanDjiFlyMissionsWith(Context ctx, Device device)
+{
+    const QStringList names = co_await listNamesFast(ctx, device);
     co_return missionRecordsFromNames(names);
 }
 

@@ -98,6 +98,9 @@ public:
 
     const IosAfcTransportOptions &options() const { return m_options; }
 
+    // Later operations stop their afcclient runs when the token fires.
+    void setCancellation(CancellationTokenPtr token) override;
+
 private:
     struct ToolRun {
         int exitCode = 0;
@@ -105,26 +108,57 @@ private:
         QString stderrText;
     };
 
-    IosToolsSetup &toolsSetup() const;
-    QString afcclientProgram() const;
-    QString ideviceIdProgram() const;
-    QString ideviceNameProgram() const;
+    // What an operation needs, copied into its frame: operations are static coroutines
+    // that never touch the transport once they have started.
+    struct Context {
+        IosAfcTransportOptions options;
+        CancellationTokenPtr cancellation;
 
-    QCoro::Task<bool> commandAvailable(QString program);
-    QCoro::Task<ToolRun> runTool(QString program, QStringList arguments,
-                                 std::chrono::milliseconds deadline);
-    QCoro::Task<QString> readDeviceName(QString udid);
-    QCoro::Task<QString> runAfcCommandsWindows(QString udid, QStringList commands,
-                                               std::chrono::milliseconds deadline);
-    QProcessEnvironment afcEnvironment() const;
-    void throwIfAfcFailed(const QString &commandWord, const QString &output) const;
-    QCoro::Task<QString> runOne(Device device, QString command,
-                                std::optional<std::chrono::milliseconds> deadline = {});
-    QCoro::Task<QList<afc::AfcEntry>> listEntries(Device device, QString remotePath);
-    QCoro::Task<std::optional<afc::AfcStat>> stat(Device device, QString remotePath);
-    QCoro::Task<QStringList> listNamesFast(Device device);
+        IosToolsSetup &toolsSetup() const;
+        QString afcclientProgram() const;
+        QString ideviceIdProgram() const;
+        QString ideviceNameProgram() const;
+        QProcessEnvironment afcEnvironment() const;
+        void throwIfAfcFailed(const QString &commandWord, const QString &output) const;
+    };
+    Context context() const;
+
+    static QCoro::Task<bool> commandAvailable(Context ctx, QString program);
+    static QCoro::Task<ToolRun> runTool(Context ctx, QString program, QStringList arguments,
+                                        std::chrono::milliseconds deadline);
+    static QCoro::Task<QString> readDeviceName(Context ctx, QString udid);
+    static QCoro::Task<QList<Device>> listDevices(Context ctx);
+    static QCoro::Task<QString> runAfc(Context ctx, Device device, QStringList commands,
+                                       std::optional<std::chrono::milliseconds> deadline);
+    static QCoro::Task<QString> runAfcCommandsWindows(Context ctx, QString udid,
+                                                      QStringList commands,
+                                                      std::chrono::milliseconds deadline);
+    static QCoro::Task<QString> runOne(Context ctx, Device device, QString command,
+                                       std::optional<std::chrono::milliseconds> deadline = {});
+    static QCoro::Task<QList<afc::AfcEntry>> listEntries(Context ctx, Device device,
+                                                         QString remotePath);
+    static QCoro::Task<std::optional<afc::AfcStat>> stat(Context ctx, Device device,
+                                                         QString remotePath);
+    static QCoro::Task<QStringList> listNamesFast(Context ctx, Device device);
+
+    static QCoro::Task<QStringList> listDirectoriesWith(Context ctx, Device device,
+                                                        QString remotePath);
+    static QCoro::Task<bool> fileExistsWith(Context ctx, Device device, QString remotePath);
+    static QCoro::Task<bool> directoryExistsWith(Context ctx, Device device, QString remotePath);
+    static QCoro::Task<void> createDirectoryWith(Context ctx, Device device, QString remotePath);
+    static QCoro::Task<void> pullFileWith(Context ctx, Device device, QString localPath,
+                                          QString remotePath);
+    static QCoro::Task<void> pushFileWith(Context ctx, Device device, QString localPath,
+                                          QString remotePath);
+    static QCoro::Task<std::optional<QByteArray>> readFileBytesWith(Context ctx, Device device,
+                                                                    QString remotePath);
+    static QCoro::Task<void> deleteFileWith(Context ctx, Device device, QString remotePath);
+    static QCoro::Task<std::optional<QDateTime>> getLastModifiedWith(Context ctx, Device device,
+                                                                     QString remotePath);
+    static QCoro::Task<QList<QVariantMap>> scanDjiFlyMissionsWith(Context ctx, Device device);
 
     IosAfcTransportOptions m_options;
+    CancellationTokenPtr m_cancellation;
 };
 
 } // namespace velto

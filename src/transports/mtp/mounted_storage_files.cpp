@@ -48,32 +48,63 @@ std::filesystem::path toFsPath(const QString &path)
 #endif
 }
 
-// Copies over the target. The new bytes are completed next to the target and then
-// renamed over it, so a failed copy leaves the old file in place.
-bool copyReplacing(const QString &source, const QString &target, QString *error)
+} // namespace
+
+ReplaceSteps ReplaceSteps::real()
+{
+    ReplaceSteps steps;
+    steps.renameOver = [](const QString &from, const QString &to) {
+        std::error_code error;
+        std::filesystem::rename(toFsPath(from), toFsPath(to), error);
+        return !error;
+    };
+    steps.rename = [](const QString &from, const QString &to) {
+        return QFile::rename(from, to);
+    };
+    steps.copy = [](const QString &from, const QString &to) {
+        return QFile::copy(from, to);
+    };
+    return steps;
+}
+
+bool copyReplacing(const QString &source, const QString &target, QString *error,
+                   const ReplaceSteps &steps)
 {
     const QString partial = target + QStringLiteral(".veltolink-part");
     QFile::remove(partial);
-    QFile input(source);
-    if (!input.copy(partial)) {
-        *error = input.errorString();
+    if (!steps.copy(source, partial)) {
+        *error = QStringLiteral("cannot write ") + partial;
         QFile::remove(partial);
         return false;
     }
-    std::error_code renameError;
-    std::filesystem::rename(toFsPath(partial), toFsPath(target), renameError);
-    if (!renameError)
+    if (steps.renameOver(partial, target))
         return true;
-    // Some mounts (MTP through GVFS) refuse to rename over a file: write it directly.
-    QFile::remove(target);
-    const bool copied = QFile::copy(partial, target);
-    if (!copied)
-        *error = QStringLiteral("cannot write the file");
-    QFile::remove(partial);
-    return copied;
-}
 
-} // namespace
+    // Some mounts (MTP through GVFS) refuse to rename over a file: keep the old file aside
+    // until the new one is complete.
+    const bool hadTarget = QFileInfo::exists(target);
+    const QString old = target + QStringLiteral(".veltolink-old");
+    QFile::remove(old);
+    if (hadTarget && !steps.rename(target, old)) {
+        if (!steps.copy(target, old) || !QFile::remove(target)) {
+            QFile::remove(old);
+            QFile::remove(partial);
+            *error = QStringLiteral("cannot replace the file (the old file was kept)");
+            return false;
+        }
+    }
+    const bool written = steps.rename(partial, target) || steps.copy(partial, target);
+    QFile::remove(partial);
+    if (written) {
+        QFile::remove(old);
+        return true;
+    }
+    QFile::remove(target);
+    if (hadTarget && !steps.rename(old, target) && steps.copy(old, target))
+        QFile::remove(old);
+    *error = QStringLiteral("cannot write the file (the old file was kept)");
+    return false;
+}
 
 void pullFile(const QString &localPath, const QString &mappedPath, const QString &remotePath)
 {

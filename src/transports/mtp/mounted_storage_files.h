@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace velto::mtp {
@@ -33,6 +34,26 @@ void deleteFile(const QString &path, const QString &remotePath);
 std::optional<QDateTime> lastModified(const QString &path);
 // Touches an existing file; folders, missing paths and errors are ignored.
 void setFileModifiedNow(const QString &path);
+
+// The file steps a replace is made of; tests swap them to play mounts that refuse a rename
+// over a file or break off a copy half-way.
+struct ReplaceSteps {
+    // Renames `from` over `to`, replacing an existing `to`.
+    std::function<bool(const QString &from, const QString &to)> renameOver;
+    // Renames `from` to a name that does not exist yet.
+    std::function<bool(const QString &from, const QString &to)> rename;
+    // Copies `from` to a name that does not exist yet.
+    std::function<bool(const QString &from, const QString &to)> copy;
+
+    static ReplaceSteps real();
+};
+
+// Copies the source over the target. The new bytes are completed beside the target and
+// renamed over it; on mounts that refuse that rename, the old file is first moved (or
+// copied) aside and only removed once the new one is complete, and put back when writing
+// the new one fails. So a failure leaves the old file, never nothing or a part.
+bool copyReplacing(const QString &source, const QString &target, QString *error,
+                   const ReplaceSteps &steps = ReplaceSteps::real());
 
 } // namespace mounted_storage_files
 } // namespace velto::mtp

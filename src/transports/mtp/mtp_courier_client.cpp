@@ -64,12 +64,14 @@ QString resolveWindowsOverwriteHelperPath(const QStringList &candidates)
 
 QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString devicePath,
                                                        QString remotePath,
-                                                       std::chrono::milliseconds deadline)
+                                                       std::chrono::milliseconds deadline,
+                                                       CancellationTokenPtr cancellation)
 {
     ProcessRequest request;
     request.program = courier;
     request.arguments = QStringList{QStringLiteral("read"), devicePath, remotePath};
     request.deadline = deadline;
+    request.cancellation = std::move(cancellation);
     request.killGrace = std::chrono::milliseconds(250);
     const ProcessOutcome outcome = co_await runProcess(request);
     if (outcome.failedToStart()) {
@@ -88,12 +90,14 @@ QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString 
 
 QCoro::Task<int> overwriteWithCourier(QString courier, QString devicePath, QString remotePath,
                                       QString localPath,
-                                      std::optional<std::chrono::milliseconds> deadline)
+                                      std::optional<std::chrono::milliseconds> deadline,
+                                      CancellationTokenPtr cancellation)
 {
     ProcessRequest request;
     request.program = courier;
     request.arguments = QStringList{devicePath, remotePath, localPath};
     request.deadline = deadline;
+    request.cancellation = std::move(cancellation);
     const ProcessOutcome outcome = co_await runProcess(request);
     if (outcome.failedToStart())
         throw CommandFailure(courier, request.arguments, outcome.startError, outcome.exitCode);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cancellation_token.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,8 @@ struct MtpCourierOptions {
     // against a program that never ends.
     std::optional<std::chrono::milliseconds> overwriteDeadline = std::chrono::minutes(10);
     std::optional<std::chrono::milliseconds> scanDeadline = std::chrono::minutes(10);
+    // Stops read and overwrite runs (terminate, grace, kill).
+    CancellationTokenPtr cancellation;
 };
 
 // The program's file name on this system: "mtp_courier.exe" on Windows, else "mtp_courier".
@@ -45,13 +49,15 @@ QString resolveWindowsOverwriteHelperPath(const QStringList &candidates);
 // (possibly none), nullopt for any other outcome, which is logged.
 QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString devicePath,
                                                        QString remotePath,
-                                                       std::chrono::milliseconds deadline);
+                                                       std::chrono::milliseconds deadline,
+                                                       CancellationTokenPtr cancellation = {});
 
 // `mtp_courier <device path> <remote path> <local path>`: the exit status (logged with its
 // trimmed standard error). Throws CommandFailure (127) when the program cannot start.
 QCoro::Task<int> overwriteWithCourier(QString courier, QString devicePath, QString remotePath,
                                       QString localPath,
-                                      std::optional<std::chrono::milliseconds> deadline);
+                                      std::optional<std::chrono::milliseconds> deadline,
+                                      CancellationTokenPtr cancellation = {});
 
 // `mtp_courier scan <device path> <packages> <folders> <roots>` (lists joined with ";"):
 // the mission records, possibly none; nullopt when the run fails or prints something other

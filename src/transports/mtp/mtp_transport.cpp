@@ -68,9 +68,23 @@ QChar fsSeparator()
     return isWindowsHost() ? QLatin1Char('\\') : QLatin1Char('/');
 }
 
-QString mappedPath(const Device &device, const QString &remotePath)
+// May stat and walk folders (seconds on a GVFS mount): call it only in off-loop work.
+QString mappedPath(const QString &deviceId, const QString &remotePath)
 {
-    return resolveFilesystemPath(extractFsRoot(device.id), remotePath, fsSeparator());
+    return resolveFilesystemPath(extractFsRoot(deviceId), remotePath, fsSeparator());
+}
+
+QString courierPathFor(const MtpCourierOptions &courier)
+{
+    const QStringList candidates =
+        courier.candidates.isEmpty() ? defaultCourierCandidates() : courier.candidates;
+    return resolveWindowsOverwriteHelperPath(candidates);
+}
+
+QCoro::Task<QVariantMap> runAction(QString action, QVariantMap payload, WpdActionRunOptions options)
+{
+    co_return co_await runWindowsWpdAction(std::move(action), std::move(payload),
+                                           std::move(options));
 }
 
 // GVFS names its MTP mounts "mtp:host=...", with the phone's storages as sub-folders.
@@ -97,32 +111,26 @@ QStringList MtpTransport::waypointFolderNames()
     return {QStringLiteral("Waypoint"), QStringLiteral("waypoint")};
 }
 
-QString MtpTransport::courierPath() const
+void MtpTransport::setCancellation(CancellationTokenPtr token)
 {
-    const QStringList candidates = m_options.courier.candidates.isEmpty()
-                                       ? defaultCourierCandidates()
-                                       : m_options.courier.candidates;
-    return resolveWindowsOverwriteHelperPath(candidates);
-}
-
-QCoro::Task<QVariantMap> MtpTransport::runAction(QString action, QVariantMap payload)
-{
-    co_return co_await runWindowsWpdAction(std::move(action), std::move(payload),
-                                           m_options.wpdActions);
+    m_options.wpdActions.cancellation = token;
+    m_options.courier.cancellation = std::move(token);
 }
 
 // ---- discovery ----
 
 QCoro::Task<QList<Device>> MtpTransport::getConnectedDevices()
 {
+    // Operations never touch the transport after they first suspend: copy what they need.
+    const MtpTransportOptions options = m_options;
     QList<Device> portable;
-    if (!m_options.portableDevicesOptional) {
-        portable = co_await getWindowsWpdDevices();
+    if (!options.portableDevicesOptional) {
+        portable = co_await getWindowsWpdDevices(options);
     } else {
         const WindowsShell shell = co_await resolveWindowsShellExecutable();
         if (shell.found) {
             try {
-                portable = co_await getWindowsWpdDevices();
+                portable = co_await getWindowsWpdDevices(options);
             } catch (const std::exception &error) {
                 diagLog(QStringLiteral("[MTP/WPD] no portable devices here: ") + errorText(error));
             }
@@ -130,12 +138,13 @@ QCoro::Task<QList<Device>> MtpTransport::getConnectedDevices()
     }
     if (!portable.isEmpty())
         co_return portable;
-    co_return co_await getMountedStorageDevices();
+    co_return co_await getMountedStorageDevices(options);
 }
 
-QCoro::Task<QList<Device>> MtpTransport::getWindowsWpdDevices()
+QCoro::Task<QList<Device>> MtpTransport::getWindowsWpdDevices(MtpTransportOptions options)
 {
-    const QVariantMap result = co_await runAction(QStringLiteral("devices"), QVariantMap());
+    const QVariantMap result =
+        co_await runAction(QStringLiteral("devices"), QVariantMap(), options.wpdActions);
     QList<Device> devices;
     const std::optional<QVariantList> elements = valuesArray(result);
     if (!elements)
@@ -164,9 +173,9 @@ QCoro::Task<QList<Device>> MtpTransport::getWindowsWpdDevices()
     co_return devices;
 }
 
-QCoro::Task<QList<Device>> MtpTransport::getMountedStorageDevices()
+QCoro::Task<QList<Device>> MtpTransport::getMountedStorageDevices(MtpTransportOptions options)
 {
-    const std::optional<QStringList> searchFolders = m_options.mountSearchFolders;
+    const std::optional<QStringList> searchFolders = options.mountSearchFolders;
     std::function<QList<Device>()> probe = [searchFolders] {
         QList<Device> devices;
         QSet<QString> seen;
@@ -188,16 +197,18 @@ QCoro::Task<QList<Device>> MtpTransport::getMountedStorageDevices()
 
 QCoro::Task<QStringList> MtpTransport::listDirectories(Device device, QString remotePath)
 {
+    const WpdActionRunOptions actions = m_options.wpdActions;
     if (!isWindowsWpdDevice(device.id)) {
-        const QString path = mappedPath(device, remotePath);
-        std::function<QStringList()> work = [path] {
+        const QString deviceId = device.id;
+        std::function<QStringList()> work = [deviceId, remotePath] {
+            const QString path = mappedPath(deviceId, remotePath);
             return mounted_storage_files::listDirectories(path);
         };
         co_return co_await runOffLoop(std::move(work));
     }
     const QVariantMap payload =
         QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("list-dirs"), payload);
+    const QVariantMap result = co_await runAction(QStringLiteral("list-dirs"), payload, actions);
     QStringList names;
     for (const QVariant &value : valuesArray(result).value_or(QVariantList{})) {
         const QString name = value.toString();
@@ -209,9 +220,11 @@ QCoro::Task<QStringList> MtpTransport::listDirectories(Device device, QString re
 
 QCoro::Task<bool> MtpTransport::fileExists(Device device, QString remotePath)
 {
+    const WpdActionRunOptions actions = m_options.wpdActions;
     if (!isWindowsWpdDevice(device.id)) {
-        const QString path = mappedPath(device, remotePath);
-        std::function<bool()> work = [path] {
+        const QString deviceId = device.id;
+        std::function<bool()> work = [deviceId, remotePath] {
+            const QString path = mappedPath(deviceId, remotePath);
             return mounted_storage_files::fileExists(path);
         };
         co_return co_await runOffLoop(std::move(work));
@@ -219,15 +232,17 @@ QCoro::Task<bool> MtpTransport::fileExists(Device device, QString remotePath)
     const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
                                             {kPath, remotePath},
                                             {QStringLiteral("type"), QStringLiteral("file")}};
-    const QVariantMap result = co_await runAction(QStringLiteral("exists"), payload);
+    const QVariantMap result = co_await runAction(QStringLiteral("exists"), payload, actions);
     co_return isTrue(result, QStringLiteral("exists"));
 }
 
 QCoro::Task<bool> MtpTransport::directoryExists(Device device, QString remotePath)
 {
+    const WpdActionRunOptions actions = m_options.wpdActions;
     if (!isWindowsWpdDevice(device.id)) {
-        const QString path = mappedPath(device, remotePath);
-        std::function<bool()> work = [path] {
+        const QString deviceId = device.id;
+        std::function<bool()> work = [deviceId, remotePath] {
+            const QString path = mappedPath(deviceId, remotePath);
             return mounted_storage_files::directoryExists(path);
         };
         co_return co_await runOffLoop(std::move(work));
@@ -235,15 +250,17 @@ QCoro::Task<bool> MtpTransport::directoryExists(Device device, QString remotePat
     const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
                                             {kPath, remotePath},
                                             {QStringLiteral("type"), QStringLiteral("dir")}};
-    const QVariantMap result = co_await runAction(QStringLiteral("exists"), payload);
+    const QVariantMap result = co_await runAction(QStringLiteral("exists"), payload, actions);
     co_return isTrue(result, QStringLiteral("exists"));
 }
 
 QCoro::Task<void> MtpTransport::createDirectory(Device device, QString remotePath)
 {
+    const WpdActionRunOptions actions = m_options.wpdActions;
     if (!isWindowsWpdDevice(device.id)) {
-        const QString path = mappedPath(device, remotePath);
-        std::function<bool()> work = [path, remotePath] {
+        const QString deviceId = device.id;
+        std::function<bool()> work = [deviceId, remotePath] {
+            const QString path = mappedPath(deviceId, remotePath);
             mounted_storage_files::createDirectory(path, remotePath);
             return true;
         };
@@ -252,16 +269,18 @@ QCoro::Task<void> MtpTransport::createDirectory(Device device, QString remotePat
     }
     const QVariantMap payload =
         QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("mkdirp"), payload);
+    const QVariantMap result = co_await runAction(QStringLiteral("mkdirp"), payload, actions);
     if (!isTrue(result, QStringLiteral("ok")))
         throw RemoteFileError(QStringLiteral("MTP create directory failed"), remotePath);
 }
 
 QCoro::Task<void> MtpTransport::pullFile(Device device, QString localPath, QString remotePath)
 {
+    const WpdActionRunOptions actions = m_options.wpdActions;
     if (!isWindowsWpdDevice(device.id)) {
-        const QString path = mappedPath(device, remotePath);
-        std::function<bool()> work = [localPath, path, remotePath] {
+        const QString deviceId = device.id;
+        std::function<bool()> work = [deviceId, localPath, remotePath] {
+            const QString path = mappedPath(deviceId, remotePath);
             mounted_storage_files::pullFile(localPath, path, remotePath);
             return true;
         };
@@ -272,16 +291,19 @@ QCoro::Task<void> MtpTransport::pullFile(Device device, QString localPath, QStri
         QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
                     {QStringLiteral("remotePath"), remotePath},
                     {QStringLiteral("localPath"), deviceLocalPath(localPath)}};
-    const QVariantMap result = co_await runAction(QStringLiteral("pull"), payload);
+    const QVariantMap result = co_await runAction(QStringLiteral("pull"), payload, actions);
     if (!isTrue(result, QStringLiteral("ok")))
         throw RemoteFileError(QStringLiteral("MTP pull failed"), remotePath);
 }
 
 QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QString remotePath)
 {
+    const WpdActionRunOptions actions = m_options.wpdActions;
+    const MtpCourierOptions courierOptions = m_options.courier;
     if (!isWindowsWpdDevice(device.id)) {
-        const QString path = mappedPath(device, remotePath);
-        std::function<bool()> work = [localPath, path, remotePath] {
+        const QString deviceId = device.id;
+        std::function<bool()> work = [deviceId, localPath, remotePath] {
+            const QString path = mappedPath(deviceId, remotePath);
             mounted_storage_files::pushFile(localPath, path, remotePath);
             return true;
         };
@@ -290,25 +312,30 @@ QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QStri
     }
     const QString devicePath = windowsWpdPath(device.id);
     const QString nativeLocal = deviceLocalPath(localPath);
-    const QString courier = courierPath();
+    const QString courier = courierPathFor(courierOptions);
     if (!courier.isEmpty()) {
         // mtp_courier only replaces: a new file always goes through the script's upload.
         const QVariantMap existsPayload =
             QVariantMap{{kDevicePath, devicePath},
                         {kPath, remotePath},
                         {QStringLiteral("type"), QStringLiteral("file")}};
-        const QVariantMap existing = co_await runAction(QStringLiteral("exists"), existsPayload);
+        const QVariantMap existing =
+            co_await runAction(QStringLiteral("exists"), existsPayload, actions);
         if (isTrue(existing, QStringLiteral("exists"))) {
             const int status = co_await overwriteWithCourier(
-                courier, devicePath, remotePath, nativeLocal, m_options.courier.overwriteDeadline);
+                courier, devicePath, remotePath, nativeLocal, courierOptions.overwriteDeadline,
+                courierOptions.cancellation);
             if (status == 0)
                 co_return;
+            // A cancelled replace must not go on with the script's upload.
+            if (isCancelled(courierOptions.cancellation))
+                throw RemoteFileError(QStringLiteral("MTP push cancelled"), remotePath);
         }
     }
     const QVariantMap payload = QVariantMap{{kDevicePath, devicePath},
                                             {QStringLiteral("localPath"), nativeLocal},
                                             {QStringLiteral("remotePath"), remotePath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("push"), payload);
+    const QVariantMap result = co_await runAction(QStringLiteral("push"), payload, actions);
     if (!isTrue(result, QStringLiteral("ok")))
         throw RemoteFileError(QStringLiteral("MTP push failed"), remotePath);
 }
@@ -316,18 +343,22 @@ QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QStri
 QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device,
                                                                    QString remotePath)
 {
+    const WpdActionRunOptions actions = m_options.wpdActions;
+    const MtpCourierOptions courierOptions = m_options.courier;
     if (!isWindowsWpdDevice(device.id)) {
-        const QString path = mappedPath(device, remotePath);
-        std::function<std::optional<QByteArray>()> work = [path] {
+        const QString deviceId = device.id;
+        std::function<std::optional<QByteArray>()> work = [deviceId, remotePath] {
+            const QString path = mappedPath(deviceId, remotePath);
             return mounted_storage_files::readFileBytes(path);
         };
         co_return co_await runOffLoop(std::move(work));
     }
     const QString devicePath = windowsWpdPath(device.id);
-    const QString courier = courierPath();
+    const QString courier = courierPathFor(courierOptions);
     if (!courier.isEmpty()) {
-        std::optional<QByteArray> bytes = co_await readWithCourier(courier, devicePath, remotePath,
-                                                                   m_options.courier.readDeadline);
+        std::optional<QByteArray> bytes =
+            co_await readWithCourier(courier, devicePath, remotePath, courierOptions.readDeadline,
+                                     courierOptions.cancellation);
         if (bytes) {
             if (bytes->isEmpty())
                 co_return std::nullopt;
@@ -342,7 +373,7 @@ QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device
     const QVariantMap payload = QVariantMap{{kDevicePath, devicePath},
                                             {QStringLiteral("remotePath"), remotePath},
                                             {QStringLiteral("localPath"), localPath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("pull"), payload);
+    const QVariantMap result = co_await runAction(QStringLiteral("pull"), payload, actions);
     if (!isTrue(result, QStringLiteral("ok")) || !QFileInfo(localPath).isFile())
         co_return std::nullopt;
     QFile file(localPath);
@@ -353,9 +384,11 @@ QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device
 
 QCoro::Task<void> MtpTransport::deleteFile(Device device, QString remotePath)
 {
+    const WpdActionRunOptions actions = m_options.wpdActions;
     if (!isWindowsWpdDevice(device.id)) {
-        const QString path = mappedPath(device, remotePath);
-        std::function<bool()> work = [path, remotePath] {
+        const QString deviceId = device.id;
+        std::function<bool()> work = [deviceId, remotePath] {
+            const QString path = mappedPath(deviceId, remotePath);
             mounted_storage_files::deleteFile(path, remotePath);
             return true;
         };
@@ -364,7 +397,7 @@ QCoro::Task<void> MtpTransport::deleteFile(Device device, QString remotePath)
     }
     const QVariantMap payload =
         QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("rm"), payload);
+    const QVariantMap result = co_await runAction(QStringLiteral("rm"), payload, actions);
     if (!isTrue(result, QStringLiteral("ok")))
         throw RemoteFileError(QStringLiteral("MTP delete file failed"), remotePath);
 }
@@ -372,16 +405,18 @@ QCoro::Task<void> MtpTransport::deleteFile(Device device, QString remotePath)
 QCoro::Task<std::optional<QDateTime>> MtpTransport::getLastModified(Device device,
                                                                     QString remotePath)
 {
+    const WpdActionRunOptions actions = m_options.wpdActions;
     if (!isWindowsWpdDevice(device.id)) {
-        const QString path = mappedPath(device, remotePath);
-        std::function<std::optional<QDateTime>()> work = [path] {
+        const QString deviceId = device.id;
+        std::function<std::optional<QDateTime>()> work = [deviceId, remotePath] {
+            const QString path = mappedPath(deviceId, remotePath);
             return mounted_storage_files::lastModified(path);
         };
         co_return co_await runOffLoop(std::move(work));
     }
     const QVariantMap payload =
         QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("mtime"), payload);
+    const QVariantMap result = co_await runAction(QStringLiteral("mtime"), payload, actions);
     const QVariant seconds = result.value(QStringLiteral("unixSeconds"));
     if (!isNumber(seconds))
         co_return std::nullopt;
@@ -394,8 +429,9 @@ QCoro::Task<void> MtpTransport::setFileModifiedNow(Device device, QString remote
     if (isWindowsWpdDevice(device.id))
         co_return;
     try {
-        const QString path = mappedPath(device, remotePath);
-        std::function<bool()> work = [path] {
+        const QString deviceId = device.id;
+        std::function<bool()> work = [deviceId, remotePath] {
+            const QString path = mappedPath(deviceId, remotePath);
             mounted_storage_files::setFileModifiedNow(path);
             return true;
         };
@@ -410,14 +446,16 @@ QCoro::Task<void> MtpTransport::setFileModifiedNow(Device device, QString remote
 QCoro::Task<QList<QVariantMap>> MtpTransport::scanWindowsDjiMissions(Device device,
                                                                      QStringList candidateRoots)
 {
+    const WpdActionRunOptions actions = m_options.wpdActions;
+    const MtpCourierOptions courierOptions = m_options.courier;
     if (!isWindowsWpdDevice(device.id))
         co_return QList<QVariantMap>{};
     const QString devicePath = windowsWpdPath(device.id);
-    const QString courier = courierPath();
+    const QString courier = courierPathFor(courierOptions);
     if (!courier.isEmpty()) {
         std::optional<QList<QVariantMap>> missions =
             co_await scanWithCourier(courier, devicePath, djiPackages(), waypointFolderNames(),
-                                     candidateRoots, m_options.courier.scanDeadline);
+                                     candidateRoots, courierOptions.scanDeadline);
         if (missions)
             co_return *missions;
     }
@@ -426,7 +464,8 @@ QCoro::Task<QList<QVariantMap>> MtpTransport::scanWindowsDjiMissions(Device devi
                     {QStringLiteral("packages"), djiPackages()},
                     {QStringLiteral("waypointFolderNames"), waypointFolderNames()},
                     {QStringLiteral("candidateRoots"), candidateRoots}};
-    const QVariantMap result = co_await runAction(QStringLiteral("scan-dji-missions"), payload);
+    const QVariantMap result =
+        co_await runAction(QStringLiteral("scan-dji-missions"), payload, actions);
     QList<QVariantMap> missions;
     for (const QVariant &value : valuesArray(result).value_or(QVariantList{})) {
         if (value.typeId() == QMetaType::QVariantMap)

@@ -72,6 +72,9 @@ public:
                                                           QString remotePath) override;
     // Mounted storage: touches an existing file. Portable devices: does nothing.
     QCoro::Task<void> setFileModifiedNow(Device device, QString remotePath) override;
+    // Stops the PowerShell and mtp_courier runs of later operations (a cancelled
+    // mtp_courier replace does not fall back to the script).
+    void setCancellation(CancellationTokenPtr token) override;
 
     // The DJI Fly missions of a portable device, as records with the keys `uuid`,
     // `missionPath`, `previewPath` (text or null), `previewAvailable`, `unixSeconds`
@@ -88,10 +91,10 @@ public:
     static QStringList waypointFolderNames();
 
 private:
-    QCoro::Task<QList<Device>> getWindowsWpdDevices();
-    QCoro::Task<QList<Device>> getMountedStorageDevices();
-    QCoro::Task<QVariantMap> runAction(QString action, QVariantMap payload);
-    QString courierPath() const;
+    // Static: operations copy the options into their frames and never touch the
+    // transport after they first suspend.
+    static QCoro::Task<QList<Device>> getWindowsWpdDevices(MtpTransportOptions options);
+    static QCoro::Task<QList<Device>> getMountedStorageDevices(MtpTransportOptions options);
 
     MtpTransportOptions m_options;
 };

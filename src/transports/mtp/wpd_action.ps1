@@ -336,45 +336,79 @@ function Invoke-Rm {
     Reply-Ok ([ordered]@{ ok = $true })
 }
 
+# The item's size in bytes as the device reports it, or $null.
+function Get-ItemSize($item) {
+    $size = $null
+    try { $size = $item.ExtendedProperty('System.Size') } catch { }
+    $numeric = ($size -is [int]) -or ($size -is [long]) -or ($size -is [double]) -or
+        ($size -is [uint32]) -or ($size -is [uint64]) -or ($size -is [decimal])
+    if ($numeric) { return [long]$size }
+    return $null
+}
+
 function Invoke-Pull {
     $remotePath = [string]$Payload.remotePath
     $item = Resolve-Item $Payload.devicePath $remotePath
     if ($null -eq $item -or $item.IsFolder) { Reply-Fail 'remote file not found' }
+    $expected = Get-ItemSize $item
     $localPath = [string]$Payload.localPath
     $localDir = [System.IO.Path]::GetDirectoryName($localPath)
-    $destination = $null
     try {
         if (-not (Test-Path -LiteralPath $localDir)) {
             New-Item -ItemType Directory -Path $localDir -Force | Out-Null
         }
-        $destination = $Shell.NameSpace($localDir)
-    } catch {
-        $destination = $null
-    }
-    if ($null -eq $destination) { Reply-Fail 'local folder unavailable' }
+    } catch { }
+    if (-not (Test-Path -LiteralPath $localDir)) { Reply-Fail 'local folder unavailable' }
 
-    # The Shell copies under the item's own name; with extensions hidden its display name
-    # may lack the extension, so the remote leaf name is watched for as well.
+    # The Shell copies under the item's own name: copy into a private folder, so no file
+    # of that name in the user's folder is met or removed, then move the result in place.
+    $staging = New-TempFolder 'veltolink_wpd_pull_'
+    $destination = $null
+    try { $destination = $Shell.NameSpace($staging) } catch { $destination = $null }
+    if ($null -eq $destination) {
+        Remove-QuietFolder $staging
+        Reply-Fail 'local folder unavailable'
+    }
+    # With extensions hidden the display name may lack the extension, so the remote leaf
+    # name is watched for as well.
     $names = @([string]$item.Name)
     $leaf = (Split-ParentName $remotePath)[1]
     if (-not [string]::IsNullOrEmpty($leaf) -and $names -notcontains $leaf) { $names += $leaf }
-    foreach ($name in $names) {
-        $stale = Join-Path $localDir $name
-        if (Test-Path -LiteralPath $stale) { Remove-Item -LiteralPath $stale -Force }
-    }
     $destination.CopyHere($item, $CopyFlags)
+
+    # CopyHere returns before the copy ends: the file counts as complete once its size has
+    # stayed the same over three looks and equals the device item's size (when known).
     $copied = $null
-    for ($i = 0; $i -lt 50 -and $null -eq $copied; $i++) {
+    $lastSize = -1
+    $stableLooks = 0
+    for ($i = 0; $i -lt 600 -and $null -eq $copied; $i++) {
+        $candidate = $null
         foreach ($name in $names) {
-            $candidate = Join-Path $localDir $name
-            if (Test-Path -LiteralPath $candidate) { $copied = $candidate; break }
+            $path = Join-Path $staging $name
+            if (Test-Path -LiteralPath $path -PathType Leaf) { $candidate = $path; break }
+        }
+        if ($null -ne $candidate) {
+            $size = -1
+            try { $size = [long](Get-Item -LiteralPath $candidate).Length } catch { }
+            if ($size -ge 0 -and $size -eq $lastSize) { $stableLooks++ } else { $stableLooks = 0 }
+            $lastSize = $size
+            if ($stableLooks -ge 2 -and ($null -eq $expected -or $size -eq $expected)) {
+                $copied = $candidate
+            }
         }
         if ($null -eq $copied) { Start-Sleep -Milliseconds 100 }
     }
-    if ($null -eq $copied) { Reply-Fail 'copy failed' }
-    if (-not [string]::Equals($copied, $localPath, [StringComparison]::OrdinalIgnoreCase)) {
-        Move-Item -LiteralPath $copied -Destination $localPath -Force
+    if ($null -eq $copied) {
+        Remove-QuietFolder $staging
+        Reply-Fail 'copy incomplete'
     }
+    try {
+        Move-Item -LiteralPath $copied -Destination $localPath -Force
+    } catch {
+        Remove-QuietFolder $staging
+        Reply-Fail 'cannot move the copy into place'
+    }
+    Remove-QuietFolder $staging
     Reply-Ok ([ordered]@{ ok = $true })
 }
 

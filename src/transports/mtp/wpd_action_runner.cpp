@@ -54,6 +54,7 @@ QCoro::Task<QVariantMap> runWindowsWpdAction(QString action, QVariantMap payload
     environment.insert(QLatin1String(kWpdPayloadVariable), QString::fromLatin1(encodedPayload));
     request.environment = environment;
     request.deadline = options.deadline;
+    request.cancellation = options.cancellation;
     const ProcessOutcome outcome = co_await runProcess(request);
     turn.release();
 

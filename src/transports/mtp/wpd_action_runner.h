@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cancellation_token.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -20,6 +22,8 @@ struct WpdActionRunOptions {
     // terminated and, having printed no reply, fails like any run without one. The
     // script's own waits end within about 140 s.
     std::optional<std::chrono::milliseconds> deadline = std::chrono::minutes(10);
+    // Stops the run (terminate, grace, kill); a stopped run has no reply and fails.
+    CancellationTokenPtr cancellation;
 };
 
 // The WPD action script as embedded in the application.

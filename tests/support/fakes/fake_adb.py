@@ -22,6 +22,22 @@ Environment:
                              SUBSTRING fails with "adb: error: failed to copy ...: MESSAGE"
   FAKE_ADB_PUSH_WRITES       "empty" or "nothing": pushes report success but write zero
                              bytes, or no file at all
+  FAKE_ADB_KILL_SERVER_DELAY seconds "kill-server" takes; its end is logged as a call
+                             "kill-server done"
+  FAKE_ADB_FAULT             one injected fault, for the overwrite fault table:
+                               push-fail      a push fails before writing anything
+                               push-half      a push writes half the file, then fails
+                               push-hang      a push writes half the file, then hangs
+                               push-flip      a push exits 0 with one byte changed
+                               push-empty     a push exits 0 leaving an empty file
+                               pull-truncate  a pull exits 0 with half the file
+                               readback-fail  the first "exec-out cat" after a push fails
+                               cat-nospace    the staged "cat" copy writes half, then fails
+                                              with "No space left on device"
+                             Push faults hit pushes of ".kmz" files only.
+  FAKE_ADB_FAULT_STATE       a file: once it exists the fault is spent (the fake creates it
+                             when the fault fires), so the fault hits exactly once; unset,
+                             it hits every time
 """
 
 import json
@@ -83,13 +99,43 @@ def canned_answer(serial, text):
         return json.load(answers).get(serial or "", {}).get(text)
 
 
-def run_device_shell(serial, words):
+def fault_armed(kind):
+    if os.environ.get("FAKE_ADB_FAULT") != kind:
+        return False
+    state = os.environ.get("FAKE_ADB_FAULT_STATE")
+    return not (state and os.path.exists(state))
+
+
+def fault_fired():
+    state = os.environ.get("FAKE_ADB_FAULT_STATE")
+    if state:
+        open(state, "w").close()
+
+
+def pushed_since_start():
+    state = os.environ.get("FAKE_ADB_FAULT_STATE")
+    return bool(state) and os.path.exists(state + ".pushed")
+
+
+# Defined before a staged copy's text: the device's cat runs out of space half-way.
+NO_SPACE_CAT = ('cat() { s=$(wc -c < "$1"); head -c $((s / 2)) "$1"; '
+                'echo "cat: write error: No space left on device" >&2; return 1; }; ')
+
+
+def run_device_shell(serial, words, command):
     text = " ".join(words)
     answer = canned_answer(serial, text)
     if answer is not None:
         sys.stdout.write(answer.get("stdout", ""))
         sys.stderr.write(answer.get("stderr", ""))
         sys.exit(answer.get("exit", 0))
+    if command == "exec-out" and fault_armed("readback-fail") and pushed_since_start():
+        fault_fired()
+        fail("error: device offline")
+    if command == "shell" and ".veltolink_push_" in text and " > " in text \
+            and fault_armed("cat-nospace"):
+        fault_fired()
+        text = NO_SPACE_CAT + text
     sys.stdout.flush()
     done = subprocess.run(["/bin/sh", "-c", map_shell_text(text)], cwd=ROOT or None)
     sys.exit(done.returncode)
@@ -107,6 +153,11 @@ def push(local, remote):
     if remote.endswith("/") or os.path.isdir(target):
         target = os.path.join(target, os.path.basename(local))
     os.makedirs(os.path.dirname(target), exist_ok=True)
+    state = os.environ.get("FAKE_ADB_FAULT_STATE")
+    if state:
+        open(state + ".pushed", "w").close()
+    if local.endswith(".kmz") and push_fault(local, remote, target):
+        return
     writes = os.environ.get("FAKE_ADB_PUSH_WRITES", "")
     if writes == "empty":
         open(target, "wb").close()
@@ -116,10 +167,50 @@ def push(local, remote):
     print("%s: 1 file pushed, 0 skipped. 1.0 MB/s (%d bytes in 0.001s)" % (local, size))
 
 
+def push_fault(local, remote, target):
+    """Plays the armed push fault, if any; True when it handled the push."""
+    with open(local, "rb") as source:
+        data = source.read()
+    failure = "adb: error: failed to copy '%s' to '%s': " % (local, remote)
+    if fault_armed("push-fail"):
+        fault_fired()
+        fail(failure + "Input/output error")
+    if fault_armed("push-half") or fault_armed("push-hang"):
+        hang = fault_armed("push-hang")
+        fault_fired()
+        with open(target, "wb") as out:
+            out.write(data[: len(data) // 2])
+        if hang:
+            sys.stderr.write("adb: pushing...\n")
+            sys.stderr.flush()
+            time.sleep(600)
+        fail(failure + "Broken pipe")
+    if fault_armed("push-flip"):
+        fault_fired()
+        changed = bytearray(data)
+        changed[len(changed) // 2] ^= 0x01
+        with open(target, "wb") as out:
+            out.write(bytes(changed))
+    elif fault_armed("push-empty"):
+        fault_fired()
+        open(target, "wb").close()
+    else:
+        return False
+    print("%s: 1 file pushed, 0 skipped." % local)
+    return True
+
+
 def pull(remote, local):
     source = host_path(remote)
     if not os.path.isfile(source):
         fail("adb: error: failed to stat remote object '%s': No such file or directory" % remote)
+    if fault_armed("pull-truncate"):
+        fault_fired()
+        with open(source, "rb") as device_file, open(local, "wb") as out:
+            data = device_file.read()
+            out.write(data[: len(data) // 2])
+        print("%s: 1 file pulled, 0 skipped." % remote)
+        return
     shutil.copyfile(source, local)
     print("%s: 1 file pulled, 0 skipped." % remote)
 
@@ -146,6 +237,10 @@ def main(argv):
     command, rest = args[0], args[1:]
 
     if command == "kill-server":
+        delay = float(os.environ.get("FAKE_ADB_KILL_SERVER_DELAY", "0") or 0)
+        if delay > 0:
+            time.sleep(delay)
+            log_call(["kill-server", "done"])
         return
     if os.environ.get("FAKE_ADB_HANG") in ("1", command):
         sys.stderr.write("- waiting for device -\n")
@@ -159,10 +254,8 @@ def main(argv):
         sys.stdout.write("List of devices attached\n" + listed_devices() + "\n")
         return
     check_serial(serial)
-    if command == "shell":
-        run_device_shell(serial, rest)
-    elif command == "exec-out":
-        run_device_shell(serial, rest)
+    if command in ("shell", "exec-out"):
+        run_device_shell(serial, rest, command)
     elif command == "push" and len(rest) == 2:
         push(rest[0], rest[1])
     elif command == "pull" and len(rest) == 2:

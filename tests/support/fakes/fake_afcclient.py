@@ -20,6 +20,12 @@ Environment:
                       errno17 - "mkdir" of an existing folder answers only "(17)"
                       hang    - never answer (until killed)
   FAKE_AFC_FAIL     a command word ("put", "ls", ...) that answers a permission error
+  FAKE_AFC_FAULT    one injected fault on ".kmz" files, for the overwrite fault table:
+                      put-half      "put" writes half the file, then fails
+                      put-flip      "put" succeeds with one byte changed
+                      get-truncate  "get" succeeds with half the file
+  FAKE_AFC_FAULT_STATE  a file: once it exists the fault is spent (created when the
+                    fault fires), so it hits once; unset, it hits every time
 """
 import json
 import os
@@ -121,6 +127,17 @@ def strip_flags(args):
     return [a for a in args if not a.startswith("-")]
 
 
+def fault_armed(kind, path):
+    if os.environ.get("FAKE_AFC_FAULT") != kind or not path.endswith(".kmz"):
+        return False
+    state = os.environ.get("FAKE_AFC_FAULT_STATE")
+    if state and os.path.exists(state):
+        return False
+    if state:
+        open(state, "w").close()
+    return True
+
+
 def cmd_get(root, args):
     remote, local = strip_flags(args)[:2]
     source = resolve(root, remote)
@@ -130,6 +147,10 @@ def cmd_get(root, args):
         local = os.path.join(local, os.path.basename(source))
     if os.path.isdir(source):
         shutil.copytree(source, local, dirs_exist_ok=True)
+    elif fault_armed("get-truncate", source):
+        with open(source, "rb") as device_file, open(local, "wb") as out:
+            data = device_file.read()
+            out.write(data[: len(data) // 2])
     else:
         shutil.copyfile(source, local)
     return []
@@ -144,8 +165,19 @@ def cmd_put(root, args):
         fail("Failed to open file '%s': Object not found" % remote, 8)
     if os.path.isdir(local):
         shutil.copytree(local, target, dirs_exist_ok=True)
-    else:
-        shutil.copyfile(local, target)
+        return []
+    with open(local, "rb") as source:
+        data = source.read()
+    if fault_armed("put-half", target):
+        with open(target, "wb") as out:
+            out.write(data[: len(data) // 2])
+        fail("Failed to write to '%s': Broken pipe" % remote, 24)
+    if fault_armed("put-flip", target):
+        changed = bytearray(data)
+        changed[len(changed) // 2] ^= 0x01
+        data = bytes(changed)
+    with open(target, "wb") as out:
+        out.write(data)
     return []
 
 

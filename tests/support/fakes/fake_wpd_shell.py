@@ -17,6 +17,11 @@ Environment:
                         no-namespace, reply:<literal text>
   FAKE_WPD_MODE_ACTION  apply the mode only to this action (others answer normally)
   FAKE_WPD_PROBE        "fail" makes the shell probe exit 1
+  FAKE_WPD_FAULT        one injected fault on ".kmz" files, for the overwrite fault table:
+                        push-half (the old item is gone, half the new one arrives, the
+                        action fails), push-flip (one byte changed, the action succeeds),
+                        pull-truncate (half the file, the action succeeds)
+  FAKE_WPD_FAULT_STATE  a file: once it exists the fault is spent (created when it fires)
 """
 import base64
 import json
@@ -227,12 +232,28 @@ def act_rm(p):
     return {"ok": True}
 
 
+def fault_armed(kind, path):
+    if os.environ.get("FAKE_WPD_FAULT") != kind or not str(path).endswith(".kmz"):
+        return False
+    state = os.environ.get("FAKE_WPD_FAULT_STATE")
+    if state and os.path.exists(state):
+        return False
+    if state:
+        open(state, "w").close()
+    return True
+
+
 def act_pull(p):
     item = resolve(p.get("devicePath"), p.get("remotePath"))
     if item is None or os.path.isdir(item):
         raise Failure("remote file not found")
     local = p.get("localPath")
     os.makedirs(os.path.dirname(local), exist_ok=True)
+    if fault_armed("pull-truncate", item):
+        with open(item, "rb") as source, open(local, "wb") as out:
+            data = source.read()
+            out.write(data[: len(data) // 2])
+        return {"ok": True}
     shutil.copyfile(item, local)
     return {"ok": True}
 
@@ -251,7 +272,19 @@ def act_push(p):
     existing = find_child(parent, name)
     if existing is not None:
         os.remove(existing)
-    shutil.copyfile(local, os.path.join(parent, name))
+    target = os.path.join(parent, name)
+    with open(local, "rb") as source:
+        data = source.read()
+    if fault_armed("push-half", target):
+        with open(target, "wb") as out:
+            out.write(data[: len(data) // 2])
+        raise Failure("copy size mismatch")
+    if fault_armed("push-flip", target):
+        changed = bytearray(data)
+        changed[len(changed) // 2] ^= 0x01
+        data = bytes(changed)
+    with open(target, "wb") as out:
+        out.write(data)
     return {"ok": True}
 
 

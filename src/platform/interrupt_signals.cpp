@@ -1,0 +1,91 @@
+#include "platform/interrupt_signals.h"
+
+#include "platform/startup_diagnostics.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace velto {
+
+namespace {
+
+CancellationTokenPtr &interruptToken()
+{
+    static CancellationTokenPtr token;
+    return token;
+}
+
+void cancelFromEventLoop(int signalNumber)
+{
+    diagLog(QStringLiteral("[LIFECYCLE] interrupt signal ") + QString::number(signalNumber) +
+            QStringLiteral(": cancelling"));
+    if (const CancellationTokenPtr token = interruptToken())
+        token->cancel();
+}
+
+#ifdef Q_OS_WIN
+
+BOOL WINAPI onConsoleControl(DWORD type)
+{
+    // Runs on a thread of its own: hand over to the event loop.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [type] { cancelFromEventLoop(static_cast<int>(type)); },
+        Qt::QueuedConnection);
+    return TRUE;
+}
+
+#else
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int signalNumber)
+{
+    // Only async-signal-safe work here: one byte into the pipe the event loop watches.
+    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+#endif
+
+} // namespace
+
+void cancelOnInterruptSignals(CancellationTokenPtr token)
+{
+    interruptToken() = std::move(token);
+#ifdef Q_OS_WIN
+    SetConsoleCtrlHandler(&onConsoleControl, TRUE);
+#else
+    if (signalPipe[0] >= 0)
+        return;
+    if (::pipe(signalPipe) != 0)
+        return;
+    for (int fd : signalPipe)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
+    auto *notifier =
+        new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        unsigned char byte = 0;
+        if (::read(signalPipe[0], &byte, 1) == 1)
+            cancelFromEventLoop(byte);
+    });
+    struct sigaction action = {};
+    action.sa_handler = &onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+#endif
+}
+
+} // namespace velto
