@@ -64,6 +64,7 @@ std::optional<LocalMission> scanOne(const QFileInfo &entry, qint64 maxFileBytes,
     }
     if (stateOf(path) != before || bytes->size() != before.size) {
         // Still being written: the folder watcher rescans once it settles.
+        scan.hasUnsettledFiles = true;
         scan.skippedNotes.append(
             QStringLiteral("Local mission skipped (changed while read): %1").arg(entry.fileName()));
         return std::nullopt;
@@ -107,6 +108,19 @@ bool hasBlankSeparatedCoordinates(const QByteArray &kmzBytes)
     static const QRegularExpression blankAfterComma(
         QStringLiteral("<coordinates>\\s*[-+]?[0-9.]+\\s*,\\s+[-+]?[0-9.]"));
     return blankAfterComma.match(QString::fromLatin1(*text)).hasMatch();
+}
+
+QHash<QString, QString> snapshotKmzFiles(const QString &folder)
+{
+    QHash<QString, QString> snapshot;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (hasKmzSuffix(entry.fileName()))
+            snapshot.insert(entry.fileName(),
+                            localMissionVersion(entry.lastModified(), entry.size()));
+    }
+    return snapshot;
 }
 
 LocalFolderScan scanLocalMissionFolder(const QString &folder, qint64 maxFileBytes)

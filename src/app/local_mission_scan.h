@@ -25,6 +25,8 @@ struct LocalFolderScan {
     QHash<QString, QString> versions;
     // One line per ".kmz" file that was left out for a reason the user may act on.
     QStringList skippedNotes;
+    // A file changed while it was read: scan again once it settles.
+    bool hasUnsettledFiles = false;
     // Set when the folder could not be listed; the rest is then empty.
     std::optional<QString> error;
 };
@@ -35,6 +37,10 @@ struct LocalFolderScan {
 // waypoint mission is left out.
 LocalFolderScan scanLocalMissionFolder(const QString &folder,
                                        qint64 maxFileBytes = kMaxLocalMissionBytes);
+
+// Name -> "<seconds>:<size>" of the folder's ".kmz" files, to tell when a copy into the folder
+// has settled.
+QHash<QString, QString> snapshotKmzFiles(const QString &folder);
 
 // Whether the name, lower-cased, ends with ".kmz".
 bool hasKmzSuffix(const QString &fileName);
