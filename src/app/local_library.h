@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/local_mission.h"
+#include "app/menu_entry.h"
 
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
@@ -19,14 +20,6 @@ namespace velto::app {
 
 class LocalPreviewStore;
 class UserPrompts;
-
-// One entry of the local mission context menu: `value` identifies the action, `labelKey`
-// is the text key of its label.
-struct MenuEntry {
-    QString value;
-    QString labelKey;
-    bool enabled = true;
-};
 
 // The local mission library: the chosen folder and its persistence, the scan (run on a worker,
 // newest first), the selection, the folder watcher, dropped files, deletion and the preview
