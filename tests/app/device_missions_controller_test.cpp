@@ -39,12 +39,16 @@ public:
     QHash<QString, QFuture<void>> gates;
     int emptyReads = 0;
     int reads = 0;
+    // Operations held at a gate.
+    int waiting = 0;
 
     QCoro::Task<QStringList> listDirectories(Device device, QString remotePath) override
     {
         if (gates.contains(device.id)) {
             QFuture<void> gate = gates.value(device.id);
+            ++waiting;
             co_await gate;
+            --waiting;
         }
         co_return co_await MemoryTransport::listDirectories(device, remotePath);
     }
@@ -52,7 +56,9 @@ public:
     {
         if (gates.contains(device.id)) {
             QFuture<void> gate = gates.value(device.id);
+            ++waiting;
             co_await gate;
+            --waiting;
         }
         co_return co_await MemoryTransport::directoryExists(device, remotePath);
     }
@@ -168,7 +174,10 @@ TEST(DeviceMissionsController, MtpListingTimesOutAndAsksForTheModeHint)
     EXPECT_EQ(hints.size(), 1);
     EXPECT_EQ(starts.size(), 0);
     EXPECT_FALSE(f.controller.isLoading());
+    // The abandoned listing still ends (and touches the transport): let it, before the
+    // fixture goes.
     never.finish();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.transport.waiting == 0; }, 5000));
 }
 
 TEST(DeviceMissionsController, GenericMtpLabelIsPromotedOnceMissionsAreRead)
