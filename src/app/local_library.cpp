@@ -79,6 +79,11 @@ LocalLibrary::LocalLibrary(UserPrompts &prompts, LocalPreviewStore &previews, QO
             [this] { runDetached(checkFolderSettled(), QStringLiteral("local folder watch")); });
 }
 
+LocalLibrary::~LocalLibrary()
+{
+    m_previews.setVersionLookup({});
+}
+
 std::optional<QString> LocalLibrary::readPersistedFolder() const
 {
     if (m_preferenceFile.isEmpty())

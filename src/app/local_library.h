@@ -31,8 +31,10 @@ public:
         QStringLiteral("local_missions_folder_path.txt");
     static constexpr int kDefaultWatchDebounceMs = 500;
 
-    // `previews` gets the recorded versions as its lookup; both must outlive nothing else.
+    // `previews` gets the recorded versions as its lookup while the library lives; the prompts
+    // and the store must outlive the library.
     LocalLibrary(UserPrompts &prompts, LocalPreviewStore &previews, QObject *parent = nullptr);
+    ~LocalLibrary() override;
 
     // "<application-support folder>/local_missions_folder_path.txt"; empty: not persisted.
     void setPreferenceFile(const QString &path) { m_preferenceFile = path; }
