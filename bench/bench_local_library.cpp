@@ -165,26 +165,32 @@ void report(benchmark::State &state, const Pass &pass)
     state.counters["rss_after_MiB"] = memoryMiB("VmRSS:");
 }
 
+// The disk cache the cold pass fills and the warm pass reads.
+const QString &cacheFolder()
+{
+    static QTemporaryDir cache;
+    static const QString path = cache.path();
+    return path;
+}
+
 void BM_FolderColdRender(benchmark::State &state)
 {
     missionFolder();
     for (auto _ : state) {
-        QTemporaryDir cache;
-        const Pass pass = runPass(cache.path());
+        const Pass pass = runPass(cacheFolder());
         state.SetIterationTime(pass.allMs / 1000.0);
         report(state, pass);
     }
 }
 BENCHMARK(BM_FolderColdRender)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A second run of the application: every preview comes from the disk cache.
+// A second run of the application: every preview comes from the disk cache the cold pass
+// wrote (run after BM_FolderColdRender).
 void BM_FolderWarmDiskCache(benchmark::State &state)
 {
     missionFolder();
-    QTemporaryDir cache;
-    runPass(cache.path());
     for (auto _ : state) {
-        const Pass pass = runPass(cache.path());
+        const Pass pass = runPass(cacheFolder());
         state.SetIterationTime(pass.allMs / 1000.0);
         report(state, pass);
     }
