@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QPromise>
 #include <QSaveFile>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace velto::app {
 
@@ -89,6 +91,23 @@ KmzRead readKmzAtVersion(const QString &path, const QString &version)
     return read;
 }
 
+// Renders run in their own two threads: in the global pool they would hold every worker of a
+// small machine and make the file reads and thumbnail decodes of the visible rows wait.
+QFuture<Preview> renderInOwnPool(QByteArray kmz, Preview background, QString label)
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(2);
+        return true;
+    }();
+    Q_UNUSED(sized);
+    if (kmz.isEmpty())
+        return QtFuture::makeReadyFuture<Preview>(std::nullopt);
+    return QtConcurrent::run(&pool, [kmz, background, label] {
+        return KmzWaypointParser::generatePreviewPng(kmz, background, label);
+    });
+}
+
 Preview loadBundledBackgroundFile()
 {
     const QString relative =
@@ -100,9 +119,7 @@ Preview loadBundledBackgroundFile()
 
 LocalPreviewStore::LocalPreviewStore(QObject *parent)
     : QObject(parent)
-    , m_render([](QByteArray kmz, Preview background, QString label) {
-        return KmzWaypointParser::generatePreviewPngInBackground(kmz, background, label);
-    })
+    , m_render(&renderInOwnPool)
     , m_loadBundled(&loadBundledBackgroundFile)
     , m_lanes([this](const QString &line) { log(line); })
     , m_memory(kDefaultMemoryBudgetBytes,
