@@ -143,8 +143,13 @@ Pass runPass(const QString &cacheFolder)
     pass.visibleMs = clock.nsecsElapsed() / 1e6;
     int finished = 0;
     QObject::connect(&previews, &LocalPreviewStore::previewFinished, [&finished] { ++finished; });
-    for (const LocalMission &mission : library.missions())
-        previews.loadLocalPreview(mission);
+    // As a view scrolling through the list would: a page of rows per turn of the event loop.
+    const QList<LocalMission> missions = library.missions();
+    for (int start = 0; start < missions.size(); start += kVisibleRows) {
+        for (int row = start; row < std::min<int>(start + kVisibleRows, missions.size()); ++row)
+            previews.loadLocalPreview(missions.at(row));
+        QCoreApplication::processEvents();
+    }
     spinUntil([&] { return finished >= rows - kVisibleRows; });
     pass.allMs = clock.nsecsElapsed() / 1e6;
     pass.worstLatenessMs = probe.worstMs();
