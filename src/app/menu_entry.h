@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::app {
+
+// One entry of a mission context menu: `value` identifies the action, `labelKey` is the
+// text key of its label.
+struct MenuEntry {
+    QString value;
+    QString labelKey;
+    bool enabled = true;
+};
+
+} // namespace velto::app
