@@ -877,5 +877,17 @@ Installiere sie mit der Paketverwaltung, schließe das Gerät erneut an, entsper
         <source>Licences</source>
         <translation>Lizenzen</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Apple-Geräteunterstützung fehlt</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>Koordinaten nicht lesbar</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>Nur KMZ-Dateien können hinzugefügt werden: {files}</translation>
+    </message>
 </context>
 </TS>

@@ -877,5 +877,17 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Licences</source>
         <translation>Licences</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Apple device support missing</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>coordinates not readable</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>Only KMZ files can be added: {files}</translation>
+    </message>
 </context>
 </TS>

@@ -877,5 +877,17 @@ Instálalas con el gestor de paquetes, vuelve a conectar el dispositivo, desbloq
         <source>Licences</source>
         <translation>Licencias</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Falta el soporte de dispositivos Apple</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>coordenadas no legibles</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>Solo se pueden añadir archivos KMZ: {files}</translation>
+    </message>
 </context>
 </TS>

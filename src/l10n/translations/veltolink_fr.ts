@@ -877,5 +877,17 @@ Installez-les avec le gestionnaire de paquets, rebranchez l'appareil, déverroui
         <source>Licences</source>
         <translation>Licences</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Prise en charge des appareils Apple absente</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>coordonnées illisibles</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>Seuls les fichiers KMZ peuvent être ajoutés : {files}</translation>
+    </message>
 </context>
 </TS>

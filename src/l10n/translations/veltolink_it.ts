@@ -877,5 +877,17 @@ Installali con il gestore di pacchetti, ricollega il dispositivo, sbloccalo e pr
         <source>Licences</source>
         <translation>Licenze</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Supporto dispositivi Apple mancante</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>coordinate non leggibili</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>Si possono aggiungere solo file KMZ: {files}</translation>
+    </message>
 </context>
 </TS>

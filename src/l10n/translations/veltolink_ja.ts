@@ -877,5 +877,17 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Licences</source>
         <translation>ライセンス</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Apple デバイスのサポートがありません</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>座標を読み取れません</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>追加できるのは KMZ ファイルのみです: {files}</translation>
+    </message>
 </context>
 </TS>

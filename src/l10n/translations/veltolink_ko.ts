@@ -877,5 +877,17 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Licences</source>
         <translation>라이선스</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Apple 기기 지원이 없습니다</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>좌표를 읽을 수 없음</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>KMZ 파일만 추가할 수 있습니다: {files}</translation>
+    </message>
 </context>
 </TS>

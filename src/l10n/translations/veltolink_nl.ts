@@ -877,5 +877,17 @@ Installeer ze met het pakketbeheer, sluit het apparaat opnieuw aan, ontgrendel h
         <source>Licences</source>
         <translation>Licenties</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Ondersteuning voor Apple-apparaten ontbreekt</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>coördinaten niet leesbaar</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>Alleen KMZ-bestanden kunnen worden toegevoegd: {files}</translation>
+    </message>
 </context>
 </TS>

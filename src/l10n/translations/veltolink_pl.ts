@@ -877,5 +877,17 @@ Zainstaluj je menedżerem pakietów, podłącz ponownie urządzenie, odblokuj je
         <source>Licences</source>
         <translation>Licencje</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Brak obsługi urządzeń Apple</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>nieczytelne współrzędne</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>Można dodawać tylko pliki KMZ: {files}</translation>
+    </message>
 </context>
 </TS>

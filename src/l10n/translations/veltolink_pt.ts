@@ -877,5 +877,17 @@ Instale-as com o gestor de pacotes, volte a ligar o dispositivo, desbloqueie-o e
         <source>Licences</source>
         <translation>Licenças</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Falta o suporte para dispositivos Apple</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>coordenadas ilegíveis</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>Só é possível adicionar ficheiros KMZ: {files}</translation>
+    </message>
 </context>
 </TS>

@@ -877,5 +877,17 @@ Instalează-le cu managerul de pachete, reconectează dispozitivul, deblochează
         <source>Licences</source>
         <translation>Licențe</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Lipsește suportul pentru dispozitive Apple</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>coordonate ilizibile</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>Se pot adăuga doar fișiere KMZ: {files}</translation>
+    </message>
 </context>
 </TS>

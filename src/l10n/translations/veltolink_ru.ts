@@ -877,5 +877,17 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Licences</source>
         <translation>Лицензии</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Нет поддержки устройств Apple</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>координаты не читаются</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>Можно добавлять только файлы KMZ: {files}</translation>
+    </message>
 </context>
 </TS>

@@ -877,5 +877,17 @@ Bunları paket yöneticisiyle yükleyin, cihazı yeniden bağlayın, kilidini a�
         <source>Licences</source>
         <translation>Lisanslar</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>Apple aygıt desteği eksik</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>koordinatlar okunamıyor</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>Yalnızca KMZ dosyaları eklenebilir: {files}</translation>
+    </message>
 </context>
 </TS>

@@ -877,5 +877,17 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Licences</source>
         <translation>许可证</translation>
     </message>
+    <message id="appleSupportMissingTitle">
+        <source>Apple device support missing</source>
+        <translation>缺少 Apple 设备支持</translation>
+    </message>
+    <message id="coordinatesNotReadable">
+        <source>coordinates not readable</source>
+        <translation>无法读取坐标</translation>
+    </message>
+    <message id="dropOnlyKmzFiles">
+        <source>Only KMZ files can be added: {files}</source>
+        <translation>只能添加 KMZ 文件：{files}</translation>
+    </message>
 </context>
 </TS>
