@@ -269,8 +269,9 @@ TEST_F(MissionCliTest, SendOverwritesInPlaceOnEveryKindAndTheBackupRestoresTheOl
         if (c.device != mtp)
             expectedBackup << backupFolder + "/" + kOld + "." + c.previewExt;
         EXPECT_EQ(filesBelow(backupFolder), expectedBackup);
-        if (c.device != mtp)
+        if (c.device != mtp) {
             EXPECT_EQ(readFile(expectedBackup[1]), "old preview " + c.previewExt.toUtf8());
+        }
 
         c.device->calls.clear();
         const CliOutcome restored =
