@@ -17,17 +17,26 @@ function(velto_add_layer target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# velto_add_test(<name> SOURCES <files...> LIBS <libs...>)
+# velto_add_test(<name> SOURCES <files...> LIBS <libs...> [ENV <k=v...>] [LABELS <labels...>])
 # A GoogleTest executable with a Qt event loop (tests/support provides main()).
+# LABELS: "gui" marks slow window/screenshot tests, which the sanitizer run of
+# scripts/test.sh leaves out.
 function(velto_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE velto_test_support ${ARG_LIBS})
   # Tests also run the built command-line program, so building a test builds it too.
   if(TARGET veltolink-cli)
     add_dependencies(${name} veltolink-cli)
   endif()
+  # NO_PRETTY_VALUES: names carry no printed parameter values, so they stay the same from
+  # build to build and `ctest -R` / --rerun-failed keep working.
+  set(labels "${ARG_LABELS}")
+  if(NOT labels)
+    set(labels "unit")
+  endif()
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}" LABELS "${labels}")
 endfunction()

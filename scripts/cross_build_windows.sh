@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the console tools for Windows with MinGW-w64, so their Windows back-ends are
-# compiled and linked for real on every test run.
+# Builds the console tools for Windows with MinGW-w64 (preset "mingw", warnings as errors),
+# so their Windows back-ends are compiled and linked for real on every test run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -f build-mingw/CMakeCache.txt ]; then
-  cmake -S tools -B build-mingw -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" >/dev/null
+# An older build-mingw configured from tools/ alone cannot be reused for the whole tree.
+if [ -f build-mingw/CMakeCache.txt ] &&
+  ! grep -q "^CMAKE_HOME_DIRECTORY:INTERNAL=$PWD\$" build-mingw/CMakeCache.txt; then
+  rm -rf build-mingw
 fi
-cmake --build build-mingw --parallel "$(nproc 2>/dev/null || echo 2)"
+cmake --preset mingw -DVELTO_WERROR=ON >/dev/null
+cmake --build --preset mingw --parallel "$(nproc 2>/dev/null || echo 2)"

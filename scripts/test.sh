@@ -1,10 +1,43 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the native suite, then the Windows cross build of
-# the console tools (compile and link only; it cannot run here).
+# Sets up, builds and runs every check, stopping at the first failure:
+#   format      clang-format --dry-run --Werror over the tracked C++ files
+#   build       the native build with warnings as errors (build/, preset "release")
+#   tests       its whole test suite
+#   sanitizers  the tests again under AddressSanitizer and UBSan (build-sanitize/),
+#               without the slow "gui" label
+#   fuzz        each fuzz target of the KMZ readers for a short bounded time (build-fuzz/)
+#   windows     the Windows cross build of the console tools (compile and link only)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
 jobs=$(nproc 2>/dev/null || echo 2)
-(cd build && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+fuzz_seconds="${VELTO_FUZZ_SECONDS:-30}"
+step() { printf '\n== %s (%s)\n' "$1" "$(date +%H:%M:%S)"; }
+
+bash scripts/setup.sh
+
+step format
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+else
+  find src apps tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror
+fi
+
+step build
+VELTO_WERROR=ON bash scripts/build.sh
+
+step tests
+ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
+
+step sanitizers
+cmake --preset sanitize -DVELTO_WERROR=ON >/dev/null
+cmake --build --preset sanitize --parallel "$jobs"
+ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --timeout 900 -LE gui
+
+step fuzz
+bash tests/fuzz/run_fuzzers.sh "$fuzz_seconds"
+
+step windows
 bash scripts/cross_build_windows.sh
+
 echo "All tests passed."

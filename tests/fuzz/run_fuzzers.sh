@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the KMZ readers with clang (address and undefined-behaviour
-# sanitizers) and runs each for a bounded time. Not part of scripts/test.sh.
+# sanitizers) and runs each for a bounded time. scripts/test.sh runs it with 30 seconds.
 #
 #   bash tests/fuzz/run_fuzzers.sh [SECONDS_PER_TARGET]     (default 60)
 #

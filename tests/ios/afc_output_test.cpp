@@ -1,3 +1,4 @@
+#include "test_support.h"
 #include "transports/ios/afc_output.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@ struct QuoteCase {
     // What afcclient receives: the path with every backslash doubled.
     QString argument;
 };
+void PrintTo(const QuoteCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class QuoteSplitRoundTrip : public ::testing::TestWithParam<QuoteCase> {};
 
@@ -43,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("Documents/say \"hi\" x")},
         QuoteCase{"quote after backslash", QStringLiteral("a\\\" b"), QStringLiteral("a\\\\\" b")},
         QuoteCase{"emoji and CJK", QStringLiteral("Documents/任务 ✈️ 🚁"),
-                  QStringLiteral("Documents/任务 ✈️ 🚁")}));
+                  QStringLiteral("Documents/任务 ✈️ 🚁")}),
+    [](const auto &info) { return velto::test::testNameOf(info.param.what); });
 
 TEST(AfcQuote, DoublesBackslashesAndEscapesQuotes)
 {

@@ -69,7 +69,10 @@ TEST_P(IosAfcOutputModes, ErrorAnswersRaiseWithTheCommandWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Decorations, IosAfcOutputModes,
-                         ::testing::Values("", "prompt", "ansi", "stderr", "prompt,ansi,stderr"));
+                         ::testing::Values("", "prompt", "ansi", "stderr", "prompt,ansi,stderr"),
+                         [](const auto &info) {
+                             return *info.param ? testNameOf(info.param) : std::string("plain");
+                         });
 
 TEST_F(IosAfcTransportTest, EveryOperationRaisesOnAnErrorAnswer)
 {

@@ -73,6 +73,10 @@ struct WhyCase {
     bool sysfsApple;
     const char *expected;
 };
+void PrintTo(const WhyCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class IosDevicesWhy : public IosDevicesTest, public ::testing::WithParamInterface<WhyCase> {};
 
@@ -129,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WhyCase{"nothing listed, no iPhone", false, true, 0, "", 1, 1, false,
                               "listed 0"},
                       WhyCase{"nothing listed on Linux with an iPhone", false, true, -1, "", -1, -1,
-                              true, "listed 0"}));
+                              true, "listed 0"}),
+    [](const auto &info) { return testNameOf(info.param.what); });
 
 TEST_F(IosDevicesTest, DriverChecksAskServiceThenRegistryInOrder)
 {
@@ -178,25 +183,17 @@ TEST_F(IosDevicesTest, RealIdeviceIdWithoutUsbmuxdGivesAnEmptyList)
 
 TEST_F(IosDevicesTest, CommandLineToolListsTheIphone)
 {
-    const QString cli = QStringLiteral(VELTO_BINARY_DIR "/apps/veltolink-cli");
-    ASSERT_TRUE(QFileInfo(cli).isExecutable()) << cli.toStdString();
+    ASSERT_TRUE(QFileInfo(cliPath()).isExecutable()) << cliPath().toStdString();
     // The other kinds must not reach for real tools or devices of this machine.
     bin.installShell(QStringLiteral("adb"),
                      QStringLiteral("echo 'List of devices attached'; echo"));
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), scratch.path() + QStringLiteral("/home"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"),
-                       scratch.path() + QStringLiteral("/home/data"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(scratch.path());
-    process.start(cli, {QStringLiteral("devices")});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString home = scratch.path() + QStringLiteral("/home");
+    QDir().mkpath(home);
+    const CliRun run = runBuiltCli({QStringLiteral("devices")}, home);
+    const QString out = QString::fromUtf8(run.out);
     EXPECT_TRUE(out.contains(
         QStringLiteral("iosAfc\tios-afc:%1\tPilot's iPhone\n").arg(QLatin1String(kUdid))))
-        << out.toStdString() << process.readAllStandardError().toStdString();
+        << out.toStdString() << run.err.toStdString();
 }
 
 } // namespace

@@ -29,13 +29,15 @@ protected:
         const QString shebang = QStringLiteral("#!/bin/sh\n");
         const QString pathLog = scratch.path() + QStringLiteral("/afc_path.log");
         writeAsset(QStringLiteral("afcclient.exe"),
-                   (shebang + QStringLiteral("echo \"$PATH\" > '%1'\nexec '%2' \"$@\"\n")
-                                  .arg(pathLog, fakePath(QStringLiteral("fake_afcclient.py"))))
+                   (shebang +
+                    QStringLiteral("echo \"$PATH\" > '%1'\nexec '%2' '%3' \"$@\"\n")
+                        .arg(pathLog, pythonPath(), fakePath(QStringLiteral("fake_afcclient.py"))))
                        .toUtf8());
-        writeAsset(QStringLiteral("idevice_id.exe"),
-                   (shebang + QStringLiteral("exec '%1' \"$@\"\n")
-                                  .arg(fakePath(QStringLiteral("fake_idevice_id.py"))))
-                       .toUtf8());
+        writeAsset(
+            QStringLiteral("idevice_id.exe"),
+            (shebang + QStringLiteral("exec '%1' '%2' \"$@\"\n")
+                           .arg(pythonPath(), fakePath(QStringLiteral("fake_idevice_id.py"))))
+                .toUtf8());
         writeAsset(QStringLiteral("idevicename.exe"),
                    (shebang + QStringLiteral("echo 'Named by the bundled tool'\n")).toUtf8());
         for (const QString &key : IosToolsSetup::assetKeys().mid(3))

@@ -5,7 +5,6 @@
 #include "test_support.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,27 +14,9 @@ using namespace velto::test;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 class CliTest : public ::testing::Test {
 protected:
-    CliRun run(const QStringList &arguments)
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The program keeps a diagnostics log in the user's data folder: keep it in ours.
-        environment.insert(QStringLiteral("HOME"), m_dir.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.path() + "/data");
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VELTO_BINARY_DIR "/apps/veltolink-cli"), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(),
-                process.readAllStandardError()};
-    }
+    CliRun run(const QStringList &arguments) { return runBuiltCli(arguments, m_dir.path()); }
     QString file(const QString &name, const QByteArray &content)
     {
         return writeFile(m_dir.path() + QLatin1Char('/') + name, content);

@@ -23,6 +23,10 @@ struct CorpusCase {
     int pois;
     std::optional<QString> author;
 };
+void PrintTo(const CorpusCase &c, std::ostream *os)
+{
+    *os << c.file;
+}
 
 QByteArray corpusFile(const char *name)
 {
@@ -120,11 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         CorpusCase{"variant_waylines-only_pilot2-m3d-4wp.kmz", 4, 4, 0, kNoAuthor},
         CorpusCase{"waygen_grid-12wp.kmz", 12, 12, 0, kNoAuthor}),
     [](const auto &info) {
-        std::string name;
-        for (const char c :
-             std::string(info.param.file).substr(0, std::string(info.param.file).size() - 4))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
+        const std::string_view file = info.param.file;
+        return testNameOf(file.substr(0, file.size() - std::string_view(".kmz").size()));
     });
 
 TEST(CorpusDetailsTest, TowardPoiMissionKeepsItsPointAndHeights)

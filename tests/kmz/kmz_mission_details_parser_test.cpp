@@ -1,5 +1,6 @@
 #include "core/kmz/kmz_mission_details_parser.h"
 #include "kmz_fixtures.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,10 @@ struct DetailsCase {
     QByteArray folderBody;
     std::vector<WaypointExpectation> waypoints;
 };
+void PrintTo(const DetailsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class DetailsWaypointTest : public ::testing::TestWithParam<DetailsCase> {};
 
@@ -89,13 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
         DetailsCase{"placemarkWithoutPointKeepsCounter",
                     placemark("1,1") + "<Placemark><name>x</name></Placemark>" + placemark("2,2"),
                     {{1, 1, 1, {}}, {2, 2, 2, {}}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 struct PoiLabelCase {
     const char *name;
     QByteArray folderBody;
     std::vector<std::pair<QString, double>> labelAndLatitude;
 };
+void PrintTo(const PoiLabelCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class DetailsPoiTest : public ::testing::TestWithParam<PoiLabelCase> {};
 
@@ -140,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         PoiLabelCase{"largestIndexWrapsInsteadOfOverflowing",
                      placemark("1,1", towardPoi("47.1,8.1", "9223372036854775807")),
                      {{QStringLiteral("POI -9223372036854775808"), 47.1}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(DetailsParserTest, UnreadableInputGivesNothing)
 {

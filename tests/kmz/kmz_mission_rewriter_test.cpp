@@ -2,6 +2,7 @@
 #include "core/kmz/kmz_archive.h"
 #include "core/kmz/kmz_mission_rewriter.h"
 #include "kmz_fixtures.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,10 @@ struct AuthorCase {
     QByteArray kmz;
     std::optional<QString> author;
 };
+void PrintTo(const AuthorCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ReadAuthorTest : public ::testing::TestWithParam<AuthorCase> {};
 
@@ -71,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("b")},
         AuthorCase{"notZip", QByteArray("plain text"), std::nullopt},
         AuthorCase{"emptyBytes", QByteArray(), std::nullopt}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(AuthorContainsVeltoTest, MatchesBrandWordAnywhere)
 {
@@ -147,6 +152,10 @@ struct RewriteCase {
     // The template after rewriting, or null for "unchanged".
     QByteArray expected;
 };
+void PrintTo(const RewriteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class RewriteTemplateTest : public ::testing::TestWithParam<RewriteCase> {};
 
@@ -185,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "\xEF\xBB\xBF<kml><Document><wpml:author>x</wpml:author></Document></kml>",
                     "<kml>\n  <Document>\n    <wpml:author>veltoLink</wpml:author>\n  </Document>\n"
                     "</kml>\n"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 // Flips one bit of every recorded CRC, in the local and the central headers.
 QByteArray withBrokenCrc(QByteArray zip)

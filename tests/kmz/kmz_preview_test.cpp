@@ -1,6 +1,8 @@
 #include "core/kmz/kmz_waypoint_parser.h"
 #include "core/kmz/preview_canvas.h"
+#include "core/kmz/preview_renderer.h"
 #include "core/kmz/rgb_image.h"
+#include "core/kmz/wpml_route.h"
 #include "kmz_fixtures.h"
 #include "test_support.h"
 
@@ -22,12 +24,19 @@
 using namespace velto;
 using namespace velto::test;
 
+namespace velto::detail {
+void PrintTo(const Rgb &c, std::ostream *os)
+{
+    *os << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ')';
+}
+} // namespace velto::detail
+
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kOutline(18, 45, 12);
-const QColor kRouteFill(83, 185, 0);
-const QColor kPoiFill(135, 206, 250);
+const detail::Rgb kWhite{255, 255, 255};
+const detail::Rgb kOutline{18, 45, 12};
+const detail::Rgb kRouteFill{83, 185, 0};
+const detail::Rgb kPoiFill{135, 206, 250};
 
 // Degrees of latitude for a distance in metres, in the preview's projection.
 double degreesFor(double metres)
@@ -35,106 +44,22 @@ double degreesFor(double metres)
     return metres / (6378137 * std::numbers::pi / 180);
 }
 
-QImage render(const QByteArray &folderBody, const std::optional<QByteArray> &background = {})
+// The picture as drawn, before encoding: pixels are checked here, since the PNG encode
+// costs nearly all of a render. Only the full runs below encode.
+detail::RgbImage drawWaylines(QByteArray waylines, const std::optional<QByteArray> &background = {})
 {
-    const std::optional<QByteArray> png =
-        KmzWaypointParser::generatePreviewPng(makeKmz(wpmlDocument(folderBody)), background);
-    if (!png)
+    pugi::xml_document document;
+    detail::loadWpmlText(document, waylines);
+    const detail::PreviewRoute route = detail::readPreviewRoute(document);
+    if (route.waypoints.isEmpty())
         return {};
-    return QImage::fromData(*png);
+    return detail::renderPreviewImage(route.waypoints, background, route.pois);
 }
 
-QColor at(const QImage &image, int x, int y)
+detail::RgbImage draw(const QByteArray &folderBody,
+                      const std::optional<QByteArray> &background = {})
 {
-    return image.pixelColor(x, y);
-}
-
-TEST(PreviewTest, SingleWaypointAndItsPoiSitInTheCentre)
-{
-    const QImage image = render(placemark("8.5,47.3"));
-    ASSERT_EQ(image.size(), QSize(1200, 900));
-    EXPECT_EQ(at(image, 600, 450), kWhite);
-    EXPECT_EQ(at(image, 600 + 22, 450), kOutline);
-    EXPECT_EQ(at(image, 600 + 18, 450), kWhite);
-
-    const QImage withPoi = render(placemark("8.5,47.3", towardPoi("10,20,5")));
-    EXPECT_EQ(at(withPoi, 600, 450), kPoiFill);
-    EXPECT_EQ(at(withPoi, 600 + 24, 450), kOutline); // the diamond and its pen end short of it
-}
-
-TEST(PreviewTest, NorthSouthLineIsDrawnAtOnePixelPerMetre)
-{
-    const double north = 47.3 + degreesFor(100);
-    const QImage image =
-        render(placemark("8.5,47.3") + placemark("8.5," + QByteArray::number(north, 'g', 17)));
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(at(image, 600, 400), kWhite); // north end on top
-    EXPECT_EQ(at(image, 600, 500), kWhite);
-    EXPECT_EQ(at(image, 600, 450), kRouteFill);
-    EXPECT_NE(at(image, 600, 400 - 30), kOutline);
-    EXPECT_NE(at(image, 600, 500 + 30), kOutline);
-}
-
-TEST(PreviewTest, SameInputGivesIdenticalBytes)
-{
-    const QByteArray kmz = makeKmz(syntheticWaylines(50));
-    const auto first = KmzWaypointParser::generatePreviewPng(kmz, std::nullopt);
-    const auto second = KmzWaypointParser::generatePreviewPng(kmz, std::nullopt);
-    ASSERT_TRUE(first);
-    EXPECT_EQ(*first, *second);
-    const auto inBackground =
-        runTask([](QByteArray bytes) -> QCoro::Task<std::optional<QByteArray>> {
-            co_return co_await KmzWaypointParser::generatePreviewPngInBackground(bytes,
-                                                                                 std::nullopt);
-        }(kmz));
-    EXPECT_EQ(inBackground, first);
-}
-
-TEST(PreviewTest, BackgroundIsStretchedOrReplaced)
-{
-    QImage wide(1920, 1080, QImage::Format_RGB32);
-    wide.fill(QColor(200, 40, 40));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(wide.save(&buffer, "JPEG", 95));
-
-    const QImage image = render(placemark("8.5,47.3"), jpeg);
-    for (const QPoint corner : {QPoint(0, 0), QPoint(1199, 899), QPoint(1199, 0)}) {
-        const QColor c = image.pixelColor(corner);
-        EXPECT_NEAR(c.red(), 200, 3);
-        EXPECT_NEAR(c.green(), 40, 3);
-        EXPECT_NEAR(c.blue(), 40, 3);
-    }
-
-    const QByteArray kmz = makeKmz(wpmlDocument(placemark("8.5,47.3")));
-    const auto generated = KmzWaypointParser::generatePreviewPng(kmz, std::nullopt);
-    EXPECT_EQ(KmzWaypointParser::generatePreviewPng(kmz, QByteArray("not an image")), generated);
-    EXPECT_EQ(
-        KmzWaypointParser::generatePreviewPng(kmz, KmzWaypointParser::getOrCreateBackgroundPng()),
-        generated);
-}
-
-TEST(PreviewTest, PoiFarOutsideLeavesNoMark)
-{
-    const QByteArray route = placemark("8.5,47.3") + placemark("8.51,47.31");
-    const auto plain = KmzWaypointParser::generatePreviewPng(makeKmz(wpmlDocument(route)), {});
-    const auto withFarPoi = KmzWaypointParser::generatePreviewPng(
-        makeKmz(wpmlDocument(route + placemark("8.6,47.4", towardPoi("-80,-170")))), {});
-    ASSERT_TRUE(plain);
-    ASSERT_TRUE(withFarPoi);
-    // The extra waypoint moves the frame, so compare against the same route drawn without it.
-    const auto sameRoute = KmzWaypointParser::generatePreviewPng(
-        makeKmz(wpmlDocument(route + placemark("8.6,47.4"))), {});
-    EXPECT_EQ(withFarPoi, sameRoute);
-}
-
-TEST(PreviewTest, HugeCoordinatesStillGiveAPicture)
-{
-    const auto png = KmzWaypointParser::generatePreviewPng(
-        makeKmz(wpmlDocument(placemark("1e300,1e300 -1e300,-1e300 1e-300,0 5,5"))), {});
-    ASSERT_TRUE(png);
-    EXPECT_EQ(QImage::fromData(*png).size(), QSize(1200, 900));
+    return drawWaylines(wpmlDocument(folderBody), background);
 }
 
 // Captures what the code under test writes to standard output.
@@ -161,13 +86,116 @@ private:
     int m_saved = -1;
 };
 
+// The one full, traced run of the file (read, draw, encode), shared by the tests of the
+// encoded result.
+struct FullRun {
+    QByteArray waylines = syntheticWaylines(50);
+    QByteArray kmz = makeKmz(waylines);
+    std::optional<QByteArray> png;
+    QStringList trace;
+};
+
+const FullRun &fullRun()
+{
+    static const FullRun run = [] {
+        FullRun r;
+        StdoutCapture capture;
+        r.png = KmzWaypointParser::generatePreviewPng(r.kmz, std::nullopt, QStringLiteral("A.kmz"));
+        r.trace = capture.lines();
+        return r;
+    }();
+    return run;
+}
+
+TEST(PreviewTest, SingleWaypointAndItsPoiSitInTheCentre)
+{
+    const detail::RgbImage image = draw(placemark("8.5,47.3"));
+    ASSERT_EQ(image.width, 1200);
+    ASSERT_EQ(image.height, 900);
+    EXPECT_EQ(image.pixel(600, 450), kWhite);
+    EXPECT_EQ(image.pixel(600 + 22, 450), kOutline);
+    EXPECT_EQ(image.pixel(600 + 18, 450), kWhite);
+
+    const detail::RgbImage withPoi = draw(placemark("8.5,47.3", towardPoi("10,20,5")));
+    EXPECT_EQ(withPoi.pixel(600, 450), kPoiFill);
+    EXPECT_EQ(withPoi.pixel(600 + 24, 450), kOutline); // the diamond and its pen end short of it
+}
+
+TEST(PreviewTest, NorthSouthLineIsDrawnAtOnePixelPerMetre)
+{
+    const double north = 47.3 + degreesFor(100);
+    const detail::RgbImage image =
+        draw(placemark("8.5,47.3") + placemark("8.5," + QByteArray::number(north, 'g', 17)));
+    ASSERT_EQ(image.width, 1200);
+    EXPECT_EQ(image.pixel(600, 400), kWhite); // north end on top
+    EXPECT_EQ(image.pixel(600, 500), kWhite);
+    EXPECT_EQ(image.pixel(600, 450), kRouteFill);
+    EXPECT_NE(image.pixel(600, 400 - 30), kOutline);
+    EXPECT_NE(image.pixel(600, 500 + 30), kOutline);
+}
+
+TEST(PreviewTest, PngIsTheDrawnImageAndTheSameInTheBackground)
+{
+    const FullRun &run = fullRun();
+    ASSERT_TRUE(run.png);
+    const std::optional<detail::RgbImage> decoded = detail::decodeImage(*run.png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels, drawWaylines(run.waylines).pixels);
+
+    // A second encode of the same input: the bytes are the same.
+    const auto inBackground =
+        runTask([](QByteArray bytes) -> QCoro::Task<std::optional<QByteArray>> {
+            co_return co_await KmzWaypointParser::generatePreviewPngInBackground(bytes,
+                                                                                 std::nullopt);
+        }(run.kmz));
+    EXPECT_EQ(inBackground, run.png);
+}
+
+TEST(PreviewTest, BackgroundIsStretchedOrReplaced)
+{
+    QImage wide(1920, 1080, QImage::Format_RGB32);
+    wide.fill(QColor(200, 40, 40));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(wide.save(&buffer, "JPEG", 95));
+
+    const detail::RgbImage image = draw(placemark("8.5,47.3"), jpeg);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(1199, 899), QPoint(1199, 0)}) {
+        const detail::Rgb c = image.pixel(corner.x(), corner.y());
+        EXPECT_NEAR(c.r, 200, 3);
+        EXPECT_NEAR(c.g, 40, 3);
+        EXPECT_NEAR(c.b, 40, 3);
+    }
+
+    const detail::RgbImage generated = draw(placemark("8.5,47.3"));
+    EXPECT_EQ(draw(placemark("8.5,47.3"), QByteArray("not an image")).pixels, generated.pixels);
+    EXPECT_EQ(draw(placemark("8.5,47.3"), KmzWaypointParser::getOrCreateBackgroundPng()).pixels,
+              generated.pixels);
+}
+
+TEST(PreviewTest, PoiFarOutsideLeavesNoMark)
+{
+    const QByteArray route = placemark("8.5,47.3") + placemark("8.51,47.31");
+    const detail::RgbImage withFarPoi = draw(route + placemark("8.6,47.4", towardPoi("-80,-170")));
+    // The extra waypoint moves the frame, so compare against the same route drawn without it.
+    const detail::RgbImage sameRoute = draw(route + placemark("8.6,47.4"));
+    ASSERT_EQ(withFarPoi.width, 1200);
+    EXPECT_EQ(withFarPoi.pixels, sameRoute.pixels);
+}
+
+TEST(PreviewTest, HugeCoordinatesStillGiveAPicture)
+{
+    const detail::RgbImage image = draw(placemark("1e300,1e300 -1e300,-1e300 1e-300,0 5,5"));
+    EXPECT_EQ(image.width, 1200);
+    EXPECT_EQ(image.height, 900);
+}
+
 TEST(PreviewTest, TraceOfASuccessfulRender)
 {
-    StdoutCapture capture;
-    const auto png = KmzWaypointParser::generatePreviewPng(
-        makeKmz(wpmlDocument(placemark("8.5,47.3"))), {}, QStringLiteral("A.kmz"));
-    const QStringList lines = capture.lines();
-    ASSERT_TRUE(png);
+    const FullRun &run = fullRun();
+    const QStringList &lines = run.trace;
+    ASSERT_TRUE(run.png);
     ASSERT_EQ(lines.size(), 7) << lines.join(QLatin1Char('\n')).toStdString();
     const QStringList expected = {
         "start bytes=",       "zip decode done in ",      "find waylines.wpml done in ",
@@ -179,8 +207,8 @@ TEST(PreviewTest, TraceOfASuccessfulRender)
         EXPECT_TRUE(pattern.match(lines[i]).hasMatch()) << lines[i].toStdString();
     }
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("width=1200 height=900 bezierMax=24")));
-    EXPECT_TRUE(lines[4].endsWith(QStringLiteral("(count=1)")));
-    EXPECT_TRUE(lines[5].endsWith(QStringLiteral("(out=%1B)").arg(png->size())));
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral("(count=50)")));
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral("(out=%1B)").arg(run.png->size())));
 }
 
 struct FailedTraceCase {
@@ -188,6 +216,10 @@ struct FailedTraceCase {
     QByteArray kmz;
     std::optional<QString> lastMessage; // absent: no trace at all
 };
+void PrintTo(const FailedTraceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PreviewFailureTest : public ::testing::TestWithParam<FailedTraceCase> {};
 
@@ -217,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedTraceCase{"malformed", makeKmz("<kml>"), QStringLiteral("ms error: ")},
         FailedTraceCase{"noValidTuple", makeKmz(wpmlDocument(placemark("a,b"))),
                         QStringLiteral("ms no waypoints found")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(PreviewTest, BackgroundRunFinishesAtOnceForEmptyInput)
 {
@@ -233,8 +265,10 @@ TEST(PreviewTest, CachedBackgroundCopiesAreIndependent)
     const QByteArray original = first;
     first[100] = static_cast<char>(first[100] ^ 0xFF);
     EXPECT_EQ(KmzWaypointParser::getOrCreateBackgroundPng(), original);
-    const QImage decoded = QImage::fromData(original);
-    EXPECT_EQ(decoded.size(), QSize(1200, 900));
+    const std::optional<detail::RgbImage> decoded = detail::decodeImage(original);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 1200);
+    EXPECT_EQ(decoded->height, 900);
 }
 
 struct CurveCase {
@@ -243,6 +277,10 @@ struct CurveCase {
     detail::PointD tangent;
     double handle; // for a segment of length 10
 };
+void PrintTo(const CurveCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class CurveGeometryTest : public ::testing::TestWithParam<CurveCase> {};
 
@@ -264,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{
             "rightAngle", {1, 0}, {1, 1}, {0, 0}, {M_SQRT1_2, M_SQRT1_2}, 5 * (0.35 + 0.65 / 2)},
         CurveCase{"coincidentNeighbour", {1, 0}, {1, 0}, {0, 0}, {1, 0}, 5 * 0.675}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CurveGeometryTest, EndsUseTheFallback)
 {

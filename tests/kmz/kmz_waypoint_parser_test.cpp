@@ -3,6 +3,7 @@
 #include "core/kmz/wpml_route.h"
 #include "core/kmz/xml_support.h"
 #include "kmz_fixtures.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,10 @@ struct InspectCase {
     bool hasWaylines;
     std::optional<int> count;
 };
+void PrintTo(const InspectCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class InspectTest : public ::testing::TestWithParam<InspectCase> {};
 
@@ -83,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                 return zip;
             }(),
             true, std::nullopt}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(KmzArchiveTest, EntryLargerThanTheCapIsUnreadable)
 {
@@ -102,6 +107,10 @@ struct WaypointCase {
     QByteArray folderBody;
     std::vector<std::pair<double, double>> lonLat;
 };
+void PrintTo(const WaypointCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class WaypointExtractionTest : public ::testing::TestWithParam<WaypointCase> {};
 
@@ -156,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "<Placemark><coordinates>1,2</coordinates><Placemark><coordinates>3,4"
                      "</coordinates></Placemark></Placemark>",
                      {{1, 2}, {3, 4}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 struct PoiCase {
     const char *name;
@@ -164,6 +173,10 @@ struct PoiCase {
     // latitude, longitude, altitude
     std::vector<std::tuple<double, double, std::optional<double>>> pois;
 };
+void PrintTo(const PoiCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PoiExtractionTest : public ::testing::TestWithParam<PoiCase> {};
 
@@ -232,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "<wpml:globalWaypointHeadingParam>" + towardPoi("47.1,8.1") +
                     "</wpml:globalWaypointHeadingParam>",
                 {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(PoiKeyTest, UsesIndexOrRoundedPosition)
 {
@@ -247,6 +260,37 @@ struct NumberCase {
     const char *text;
     std::optional<double> value;
 };
+void PrintTo(const NumberCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
+// The input spelled out, since signs and points are what tells the cases apart.
+std::string numberCaseName(const ::testing::TestParamInfo<NumberCase> &info)
+{
+    std::string spelled;
+    for (const char c : std::string_view(info.param.text)) {
+        switch (c) {
+        case '+':
+            spelled += " plus ";
+            break;
+        case '-':
+            spelled += " minus ";
+            break;
+        case '.':
+            spelled += " point ";
+            break;
+        case ',':
+            spelled += " comma ";
+            break;
+        case ' ':
+            spelled += " blank ";
+            break;
+        default:
+            spelled += c;
+        }
+    }
+    return testNameOf(spelled);
+}
 
 class DecimalNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
@@ -268,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"inf", std::nullopt}, NumberCase{"Infinity", std::nullopt},
                       NumberCase{"0x10", std::nullopt}, NumberCase{" 1", std::nullopt},
                       NumberCase{"1,5", std::nullopt}, NumberCase{"--1", std::nullopt},
-                      NumberCase{"1.2.3", std::nullopt}));
+                      NumberCase{"1.2.3", std::nullopt}),
+    numberCaseName);
 
 TEST(DecimalIntegerTest, AcceptsSignedDecimalWithin64Bits)
 {

@@ -272,8 +272,9 @@ TEST_F(MissionCliTest, SendOverwritesInPlaceOnEveryKindAndTheBackupRestoresTheOl
         if (c.device != mtp)
             expectedBackup << backupFolder + "/" + kOld + "." + c.previewExt;
         EXPECT_EQ(filesBelow(backupFolder), expectedBackup);
-        if (c.device != mtp)
+        if (c.device != mtp) {
             EXPECT_EQ(readFile(expectedBackup[1]), "old preview " + c.previewExt.toUtf8());
+        }
 
         const CliOutcome listed = run({"restore", id, kOld});
         ASSERT_EQ(listed.status, 0) << listed.err.toStdString();

@@ -41,8 +41,14 @@ protected:
     }
     ProcessOutcome runFake(const QByteArray &commands, const QString &udid = QStringLiteral("u1"))
     {
-        return run({velto::test::fakePath(QStringLiteral("fake_afc_shell.py")), udid, kAppId,
-                    commandsFile(commands)});
+        return run({fakeClient(), udid, kAppId, commandsFile(commands)});
+    }
+    // The interactive fake behind a launcher that names its interpreter.
+    QString fakeClient(const QString &path = {})
+    {
+        return velto::test::writeFakeLauncher(
+            path.isEmpty() ? m_dir.filePath(QStringLiteral("fake_afc_shell")) : path,
+            QStringLiteral("fake_afc_shell.py"));
     }
 
     QTemporaryDir m_dir;
@@ -85,7 +91,7 @@ TEST_F(PtyShuttleRun, ClientExitStatusIsReturned)
 
 TEST_F(PtyShuttleRun, EmptyOrUnreadableCommandsFileDoesNotStartTheClient)
 {
-    const QString fake = velto::test::fakePath(QStringLiteral("fake_afc_shell.py"));
+    const QString fake = fakeClient();
     const QString cases[] = {commandsFile({}), m_dir.filePath(QStringLiteral("missing.txt")),
                              m_dir.path()};
     for (const QString &file : cases) {
@@ -99,7 +105,7 @@ TEST_F(PtyShuttleRun, EmptyOrUnreadableCommandsFileDoesNotStartTheClient)
 
 TEST_F(PtyShuttleRun, AnythingButFourArgumentsGivesTheUsage)
 {
-    const QString fake = velto::test::fakePath(QStringLiteral("fake_afc_shell.py"));
+    const QString fake = fakeClient();
     const QString file = commandsFile("ls\n");
     const QStringList cases[] = {
         {},
@@ -118,9 +124,7 @@ TEST_F(PtyShuttleRun, AnythingButFourArgumentsGivesTheUsage)
 TEST_F(PtyShuttleRun, PathsAndValuesWithBlanksArriveWhole)
 {
     const QString client = m_dir.filePath(QStringLiteral("tools with blanks/afc client"));
-    QDir().mkpath(QFileInfo(client).absolutePath());
-    ASSERT_TRUE(QFile::copy(velto::test::fakePath(QStringLiteral("fake_afc_shell.py")), client));
-    QFile::setPermissions(client, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    fakeClient(client);
 
     const ProcessOutcome outcome =
         run({client, QStringLiteral("my \"phone\""), kAppId, commandsFile("args\n")});

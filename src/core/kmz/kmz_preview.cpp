@@ -74,35 +74,16 @@ std::optional<QByteArray> renderTraced(const QByteArray &kmzBytes,
     // One parse serves both extractions; they read the same document.
     pugi::xml_document document;
     detail::loadWpmlText(document, *text);
-    const std::vector<detail::Waypoint> route = detail::parseWaypointsFromWpml(document);
-    const std::vector<detail::Poi> poiList = detail::parsePoisFromWpml(document);
-    QList<MissionWaypointPoint> waypoints;
-    waypoints.reserve(static_cast<qsizetype>(route.size()));
-    for (const detail::Waypoint &point : route) {
-        MissionWaypointPoint waypoint;
-        waypoint.latitude = point.latitude;
-        waypoint.longitude = point.longitude;
-        waypoint.index = waypoints.size();
-        waypoints.append(waypoint);
-    }
-    QList<MissionPoiPoint> pois;
-    for (const detail::Poi &point : poiList) {
-        MissionPoiPoint poi;
-        poi.latitude = point.latitude;
-        poi.longitude = point.longitude;
-        poi.altitude = point.altitude;
-        poi.label = QStringLiteral("POI %1").arg(pois.size() + 1);
-        pois.append(poi);
-    }
+    const detail::PreviewRoute route = detail::readPreviewRoute(document);
     trace.line(QStringLiteral("parse waypoints done in %1ms (count=%2)")
                    .arg(trace.stepDone())
-                   .arg(waypoints.size()));
-    if (waypoints.isEmpty()) {
+                   .arg(route.waypoints.size()));
+    if (route.waypoints.isEmpty()) {
         trace.line(QStringLiteral("no waypoints found"));
         return std::nullopt;
     }
 
-    const QByteArray png = detail::renderPreview(waypoints, background, pois);
+    const QByteArray png = detail::renderPreview(route.waypoints, background, route.pois);
     trace.line(
         QStringLiteral("render done in %1ms (out=%2B)").arg(trace.stepDone()).arg(png.size()));
     return png;

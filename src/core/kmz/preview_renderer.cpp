@@ -2,6 +2,7 @@
 
 #include "core/kmz/kmz_waypoint_parser.h"
 #include "core/kmz/preview_canvas.h"
+#include "core/kmz/wpml_route.h"
 
 #include <QHash>
 #include <QString>
@@ -175,6 +176,29 @@ QByteArray KmzWaypointParser::getOrCreateBackgroundPng()
 }
 
 namespace detail {
+
+PreviewRoute readPreviewRoute(const pugi::xml_document &waylines)
+{
+    PreviewRoute route;
+    const std::vector<Waypoint> points = parseWaypointsFromWpml(waylines);
+    route.waypoints.reserve(static_cast<qsizetype>(points.size()));
+    for (const Waypoint &point : points) {
+        MissionWaypointPoint waypoint;
+        waypoint.latitude = point.latitude;
+        waypoint.longitude = point.longitude;
+        waypoint.index = route.waypoints.size();
+        route.waypoints.append(waypoint);
+    }
+    for (const Poi &point : parsePoisFromWpml(waylines)) {
+        MissionPoiPoint poi;
+        poi.latitude = point.latitude;
+        poi.longitude = point.longitude;
+        poi.altitude = point.altitude;
+        poi.label = QStringLiteral("POI %1").arg(route.pois.size() + 1);
+        route.pois.append(poi);
+    }
+    return route;
+}
 
 RgbImage renderPreviewImage(const QList<MissionWaypointPoint> &waypoints,
                             const std::optional<QByteArray> &background,

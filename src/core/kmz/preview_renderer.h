@@ -9,9 +9,19 @@
 #include <QByteArray>
 #include <QList>
 
+#include <pugixml.hpp>
+
 #include <optional>
 
 namespace velto::detail {
+
+// What the preview draws, read from a waylines document: waypoints numbered in order,
+// points of interest labelled "POI 1", "POI 2", ...
+struct PreviewRoute {
+    QList<MissionWaypointPoint> waypoints;
+    QList<MissionPoiPoint> pois;
+};
+PreviewRoute readPreviewRoute(const pugi::xml_document &waylines);
 
 // Draws the route (at least one waypoint) over the background into a new image.
 // `background` is decoded (stretched to 1200 x 900 when needed); absent or undecodable

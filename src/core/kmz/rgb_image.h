@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,7 +37,7 @@ struct RgbImage {
     }
     Rgb pixel(int x, int y) const
     {
-        const std::uint8_t *p = row(y) + x * 3;
+        const std::uint8_t *p = row(y) + static_cast<std::ptrdiff_t>(x) * 3;
         return {p[0], p[1], p[2]};
     }
 };

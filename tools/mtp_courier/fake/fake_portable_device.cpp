@@ -192,7 +192,8 @@ FakeDeviceContent::FakeDeviceContent()
 ObjectId FakeDeviceContent::add(FakeObject object)
 {
     if (object.id.empty())
-        object.id = "o" + std::to_string(m_nextId++);
+        // Not `"o" + std::to_string(...)`: GCC 12 at -O3 reports a false -Wrestrict there.
+        object.id = std::string("o").append(std::to_string(m_nextId++));
     if (!contains(object.parent))
         throw std::invalid_argument("fake device: no parent " + object.parent);
     const ObjectId id = object.id;
