@@ -32,7 +32,7 @@ ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
 step sanitizers
 cmake --preset sanitize -DVELTO_WERROR=ON >/dev/null
 cmake --build --preset sanitize --parallel "$jobs"
-ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --timeout 900 -LE gui
+ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --timeout 900 -LE "gui|screenshots"
 
 step fuzz
 bash tests/fuzz/run_fuzzers.sh "$fuzz_seconds"

@@ -21,7 +21,8 @@ namespace {
 
 // A rounded tile in the slate of the seed colour, a waypoint route climbing across it and
 // an amber target point: "moving a mission to the aircraft".
-const char *kLogoSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">
+const char *kLogoSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">
   <defs>
     <linearGradient id="tile" x1="0" y1="0" x2="1" y2="1">
       <stop offset="0" stop-color="#7F98A5"/>
@@ -100,9 +101,9 @@ double height(double x, double y)
     struct Hill {
         double x, y, r, h;
     };
-    static const Hill hills[] = {{0.22, 0.30, 0.20, 1.0},  {0.70, 0.25, 0.16, 0.8},
-                                 {0.55, 0.70, 0.24, 1.1},  {0.12, 0.80, 0.14, -0.6},
-                                 {0.88, 0.75, 0.18, 0.7},  {0.40, 0.45, 0.10, -0.5},
+    static const Hill hills[] = {{0.22, 0.30, 0.20, 1.0}, {0.70, 0.25, 0.16, 0.8},
+                                 {0.55, 0.70, 0.24, 1.1}, {0.12, 0.80, 0.14, -0.6},
+                                 {0.88, 0.75, 0.18, 0.7}, {0.40, 0.45, 0.10, -0.5},
                                  {0.95, 0.05, 0.12, 0.5}};
     double v = 0;
     for (const Hill &hill : hills) {
@@ -135,7 +136,9 @@ QImage renderBackground(int width, int height_)
         for (int i = 0; i < cols; ++i)
             grid[size_t(j * cols + i)] =
                 height(double(i * step) / width, double(j * step) / height_ * 0.75);
-    auto at = [&](int i, int j) { return grid[size_t(j * cols + i)]; };
+    auto at = [&](int i, int j) {
+        return grid[size_t(j * cols + i)];
+    };
     for (int level = -12; level <= 30; ++level) {
         const double iso = level * 0.05;
         const bool major = level % 5 == 0;
@@ -144,9 +147,9 @@ QImage renderBackground(int width, int height_)
         for (int j = 0; j + 1 < rows; ++j) {
             for (int i = 0; i + 1 < cols; ++i) {
                 const double v[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
-                const QPointF p[4] = {QPointF(i * step, j * step), QPointF((i + 1) * step, j * step),
-                                      QPointF((i + 1) * step, (j + 1) * step),
-                                      QPointF(i * step, (j + 1) * step)};
+                const QPointF p[4] = {
+                    QPointF(i * step, j * step), QPointF((i + 1) * step, j * step),
+                    QPointF((i + 1) * step, (j + 1) * step), QPointF(i * step, (j + 1) * step)};
                 QPointF cuts[4];
                 int n = 0;
                 for (int e = 0; e < 4; ++e) {

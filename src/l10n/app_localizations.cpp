@@ -92,8 +92,7 @@ void AppLocalizations::setCurrentLanguage(const QString &languageCode)
 
 QString AppLocalizations::tr(const QString &key, const TextParams &params) const
 {
-    const QString table = supportedLanguageCodes().contains(m_code) ? m_code
-                                                                     : QStringLiteral("it");
+    const QString table = supportedLanguageCodes().contains(m_code) ? m_code : QStringLiteral("it");
     QString text = lookup(table, key);
     if (text.isEmpty() && table != QStringLiteral("it"))
         text = lookup(QStringLiteral("it"), key);

@@ -9,8 +9,10 @@ QString replaceDeprecatedLanguageCode(const QString &code)
     // Deprecated two-letter language subtags of the IANA registry and their
     // Preferred-Value.
     static const QHash<QString, QString> kPreferred = {
-        {QStringLiteral("iw"), QStringLiteral("he")}, {QStringLiteral("in"), QStringLiteral("id")},
-        {QStringLiteral("ji"), QStringLiteral("yi")}, {QStringLiteral("jw"), QStringLiteral("jv")},
+        {QStringLiteral("iw"), QStringLiteral("he")},
+        {QStringLiteral("in"), QStringLiteral("id")},
+        {QStringLiteral("ji"), QStringLiteral("yi")},
+        {QStringLiteral("jw"), QStringLiteral("jv")},
         {QStringLiteral("mo"), QStringLiteral("ro")}};
     return kPreferred.value(code, code);
 }
