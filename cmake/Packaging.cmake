@@ -16,6 +16,24 @@ endforeach()
 # The packaged assets; assetFolder() finds them at <prefix>/share/veltolink/asset.
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/asset/" DESTINATION ${CMAKE_INSTALL_DATADIR}/veltolink/asset)
 
+if(WIN32)
+  # Qt's libraries, plugins and translations beside the two Qt programs, so the installed
+  # folder runs on a machine without Qt.
+  find_program(VELTO_WINDEPLOYQT windeployqt windeployqt6
+               HINTS "${Qt6_DIR}/../../../bin" "${Qt6_DIR}/../../../tools/Qt6/bin")
+  if(VELTO_WINDEPLOYQT)
+    install(CODE "
+      foreach(program veltolink.exe veltolink-cli.exe)
+        execute_process(
+          COMMAND \"${VELTO_WINDEPLOYQT}\" --no-compiler-runtime --no-system-d3d-compiler
+                  \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+          COMMAND_ERROR_IS_FATAL ANY)
+      endforeach()")
+  else()
+    message(WARNING "windeployqt not found: the installed folder will need Qt on PATH")
+  endif()
+endif()
+
 if(UNIX AND NOT APPLE)
   install(FILES "${PROJECT_SOURCE_DIR}/packaging/linux/${VELTO_APP_ID}.desktop"
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -49,4 +67,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adb, libimobiledevice-utils, usbmuxd")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-translations-l10n")
+# Windows installer (cpack -G NSIS): a Start-menu entry for the window; the console tools sit
+# beside it, where the application looks for mtp_courier.exe.
+set(CPACK_NSIS_DISPLAY_NAME "VeltoLink")
+set(CPACK_NSIS_PACKAGE_NAME "VeltoLink")
+set(CPACK_NSIS_URL_INFO_ABOUT "${VELTO_MAKER_URL}")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/asset/branding/veltolink.ico")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "VeltoLink")
+set(CPACK_PACKAGE_EXECUTABLES "veltolink" "VeltoLink")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+if(WIN32)
+  set(CPACK_PACKAGE_FILE_NAME "VeltoLink-${PROJECT_VERSION}+${VELTO_BUILD_NUMBER}-win64")
+endif()
 include(CPack)

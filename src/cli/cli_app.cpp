@@ -108,7 +108,8 @@ void printOverview(QTextStream &stream)
            << "Commands:\n";
     for (const CliCommand &command : cliCommands())
         stream << "  " << command.synopsis.leftJustified(40) << " " << command.summary << "\n";
-    stream << "\nRun \"veltolink-cli COMMAND --help\" for the details of one command.\n";
+    stream << "\nRun \"veltolink-cli COMMAND --help\" for the details of one command;\n"
+           << "\"veltolink-cli --version\" prints the version.\n";
     stream.flush();
 }
 
@@ -129,6 +130,10 @@ QCoro::Task<int> runCli(CliContext &context, QStringList arguments)
         co_return 2;
     }
     const QString name = arguments.takeFirst();
+    if (name == QLatin1String("--version")) {
+        context.out << "veltolink-cli " << VELTO_VERSION_TEXT << "\n";
+        co_return 0;
+    }
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
         name == QLatin1String("help")) {
         if (!arguments.isEmpty()) {
