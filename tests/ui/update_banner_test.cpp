@@ -7,6 +7,7 @@
 #include "shell_fixture.h"
 #include "test_support.h"
 #include "transports/transport_registry.h"
+#include "ui/application_frame.h"
 #include "ui/home/update_banner.h"
 #include "ui/main_window.h"
 #include "update_stage.h"
@@ -22,6 +23,13 @@ using State = app::UpdateChecker::BannerState;
 
 namespace {
 
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           90;
+}
+
 class UpdateBannerTest : public ::testing::Test {
 protected:
     UpdateBannerTest()
@@ -32,9 +40,30 @@ protected:
     }
     ~UpdateBannerTest() override { l10n::applyLanguage(QStringLiteral("en")); }
 
+    static void SetUpTestSuite() { ui::applyApplicationFrame(*qApp); }
+
     ui::UpdateBanner &banner() { return *window.updateBanner(); }
     QColor background() { return banner().palette().color(QPalette::Window); }
-    QColor textColor() { return banner().textLabel()->palette().color(QPalette::WindowText); }
+    // The colour the text is drawn in: the rendered pixel farthest from the background.
+    QColor textColor()
+    {
+        const QImage image = banner().grab(banner().textLabel()->geometry()).toImage();
+        const QColor back = background();
+        QColor farthest = back;
+        int best = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int distance = std::abs(c.red() - back.red()) +
+                                     std::abs(c.green() - back.green()) +
+                                     std::abs(c.blue() - back.blue());
+                if (distance > best) {
+                    best = distance;
+                    farthest = c;
+                }
+            }
+        return farthest;
+    }
 
     test::ShellFixture shell;
     TransportRegistry registry;
@@ -57,7 +86,7 @@ TEST_F(UpdateBannerTest, EachStateHasItsColoursTextAndCloseButton)
     EXPECT_TRUE(banner().isVisible());
     EXPECT_EQ(banner().textLabel()->text(), "Update available (2.0). Tap for details/download.");
     EXPECT_EQ(background(), ui::UpdateBanner::colorsFor(State::optional).background);
-    EXPECT_EQ(textColor(), QColor(Qt::white));
+    EXPECT_TRUE(near(textColor(), Qt::white)) << textColor().name().toStdString();
     EXPECT_TRUE(banner().closeButton()->isVisible());
     EXPECT_EQ(banner().closeButton()->toolTip(), "Close update banner");
 
@@ -66,12 +95,12 @@ TEST_F(UpdateBannerTest, EachStateHasItsColoursTextAndCloseButton)
     EXPECT_EQ(banner().textLabel()->text(), "This app version (1.2.3) is deprecated and no "
                                             "longer supported. Update available (3.0).");
     EXPECT_EQ(background(), QColor(0xFF, 0x98, 0x00));
-    EXPECT_EQ(textColor(), QColor(Qt::black));
+    EXPECT_TRUE(near(textColor(), Qt::black)) << textColor().name().toStdString();
     EXPECT_FALSE(banner().closeButton()->isVisible());
 
     ASSERT_TRUE(stage.acknowledge());
     EXPECT_EQ(background(), ui::UpdateBanner::colorsFor(State::mandatoryAcknowledged).background);
-    EXPECT_EQ(textColor(), QColor(Qt::white));
+    EXPECT_TRUE(near(textColor(), Qt::white)) << textColor().name().toStdString();
     EXPECT_FALSE(banner().closeButton()->isVisible());
     EXPECT_TRUE(window.bannerSlot()->isVisible());
 }

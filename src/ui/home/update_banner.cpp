@@ -21,6 +21,8 @@ UpdateBanner::UpdateBanner(app::UpdateChecker &checker, QWidget *parent)
 {
     setObjectName(QStringLiteral("updateBanner"));
     setAutoFillBackground(true);
+    // The same height with and without the close button.
+    setMinimumHeight(kMinimumHeight);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 8, 8, 8);
     row->setSpacing(8);
@@ -72,6 +74,8 @@ void UpdateBanner::refresh()
     palette.setColor(QPalette::WindowText, colors.text);
     palette.setColor(QPalette::ButtonText, colors.text);
     setPalette(palette);
+    // The application's style sheet keeps labels on the theme's text colour otherwise.
+    m_text->setStyleSheet(QStringLiteral("color: %1;").arg(colors.text.name()));
     m_text->setText(m_checker.bannerText());
     m_close->setVisible(state == State::optional);
     m_close->setIcon(materialIcon(QStringLiteral("clear"), colors.text));

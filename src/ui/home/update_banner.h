@@ -20,6 +20,8 @@ public:
     // `checker` must outlive the banner.
     explicit UpdateBanner(app::UpdateChecker &checker, QWidget *parent = nullptr);
 
+    static constexpr int kMinimumHeight = 44;
+
     struct Colors {
         QColor background;
         QColor text;
