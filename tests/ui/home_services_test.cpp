@@ -7,6 +7,7 @@
 #include "app/service_address.h"
 #include "fake_device_transport.h"
 #include "home_stack.h"
+#include "l10n/app_localizations.h"
 #include "l10n/language_switch.h"
 #include "local_http_server.h"
 #include "shell_fixture.h"
@@ -107,24 +108,38 @@ TEST_F(HomeServicesTest, ReadabilityIndicatorOpensItsExplanation)
     EXPECT_EQ(stack->prompts.asked.last().widthPx, app::MtpDiagnostics::kDialogWidthPx);
 }
 
-TEST_F(HomeServicesTest, IosCodedErrorsNameTheSystemPackagesOffWindows)
+TEST_F(HomeServicesTest, IosCodedErrorsOfferTheSetupOnWindowsAndNamePackagesElsewhere)
 {
-    for (const bool windowsHost : {true, false}) {
-        SCOPED_TRACE(windowsHost ? "windows" : "other");
+    const QString supportMissing = "IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING: no drivers";
+    const QString toolsMissing = "IOS_AFC_WINDOWS_TOOLS_MISSING: the AFC tools are missing";
+    const struct {
+        bool windowsHost;
+        QString error;
+        QString body;
+        int buttons;
+    } cases[] = {
+        {false, toolsMissing, app::iosSystemPackagesHint(), 1},
+        {false, supportMissing, app::iosSystemPackagesHint(), 1},
+        {true, toolsMissing, app::iosAfcToolsMissingText(), 1},
+        // Cancel and Install (not pressed here): nothing is downloaded or run.
+        {true, supportMissing, l10n::tr(QStringLiteral("iosSupportMissingBody")), 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.error.toStdString() + (c.windowsHost ? " windows" : " other"));
         stack->prompts.asked.clear();
-        auto made = services(windowsHost);
-        ios->error = QStringLiteral("IOS_AFC_WINDOWS_TOOLS_MISSING: the AFC tools are missing");
+        stack->prompts.notices.clear();
+        stack->prompts.answers.clear(); // dismissed: Install is not pressed
+        auto made = services(c.windowsHost);
+        ios->error = c.error;
         test::runTask(stack->devices->refreshDevices());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !stack->prompts.asked.isEmpty(); }));
         QCoreApplication::processEvents();
+        // Only the hint: the plain error notice is not shown as well.
         ASSERT_EQ(stack->prompts.asked.size(), 1);
         const app::Prompt &prompt = stack->prompts.asked.first();
-        if (windowsHost) {
-            EXPECT_EQ(prompt.body, "IOS_AFC_WINDOWS_TOOLS_MISSING: the AFC tools are missing");
-        } else {
-            EXPECT_EQ(prompt.body, app::iosSystemPackagesHint());
-            EXPECT_TRUE(prompt.body.contains("usbmuxd"));
-        }
+        EXPECT_EQ(prompt.body, c.body);
+        EXPECT_EQ(prompt.buttons.size(), c.buttons);
+        EXPECT_TRUE(stack->prompts.notices.isEmpty());
     }
 }
 

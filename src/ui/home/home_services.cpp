@@ -1,15 +1,12 @@
 #include "ui/home/home_services.h"
 
-#include "app/apple_support_texts.h"
 #include "app/device_controller.h"
 #include "app/log_console.h"
 #include "app/preferences.h"
 #include "app/service_address.h"
-#include "app/user_prompts.h"
-#include "core/errors.h"
-#include "l10n/app_localizations.h"
 #include "platform/error_hooks.h"
 #include "ui/external_url.h"
+#include "ui/home/apple_setup_prompts.h"
 #include "ui/home/home_toolbar.h"
 #include "ui/main_window.h"
 
@@ -20,11 +17,6 @@ namespace {
 QCoro::Task<void> finished()
 {
     co_return;
-}
-
-QCoro::Task<void> askAndForget(app::UserPrompts *prompts, app::Prompt prompt)
-{
-    co_await prompts->ask(std::move(prompt));
 }
 
 } // namespace
@@ -56,13 +48,11 @@ HomeServices::HomeServices(app::UserPrompts &prompts, app::Preferences &preferen
     });
     m_mtp.setLogger([&console](const QString &line) { console.log(line); });
 
-    // Off Windows the plain error text would point at an installer that does not exist.
-    if (!m_windowsHost) {
-        m_devices.setShowsPlainIosErrorPrompts(false);
-        QObject::connect(
-            &m_devices, &app::DeviceController::iosSupportProblem, &m_usage,
-            [this](const QString &code, const QString &) { showIosSupportHint(code); });
-    }
+    // Windows offers the Apple setup; elsewhere the plain error text would point at an
+    // installer that does not exist, so the notice names the system packages.
+    m_devices.setShowsPlainIosErrorPrompts(false);
+    QObject::connect(&m_devices, &app::DeviceController::iosSupportProblem, &m_usage,
+                     [this](const QString &code, const QString &) { onIosSupportProblem(code); });
 }
 
 void HomeServices::addHooksTo(app::HomeHooks &hooks)
@@ -91,18 +81,14 @@ void HomeServices::attach(MainWindow &window)
     });
 }
 
-void HomeServices::showIosSupportHint(const QString &code)
+void HomeServices::onIosSupportProblem(const QString &code)
 {
-    app::Prompt prompt;
-    // The same guards as the plain notices: one of each kind at a time.
-    const bool toolsMissing = code == QLatin1String(codes::iosAfcWindowsToolsMissing);
-    prompt.guardKey =
-        toolsMissing ? QStringLiteral("iosAfcToolsMissing") : QStringLiteral("appleSupportMissing");
-    prompt.title = l10n::tr(QStringLiteral("iphoneSupportRequired"));
-    prompt.body = app::iosSystemPackagesHint();
-    prompt.icon = app::PromptIcon::warning;
-    prompt.buttons = {app::PromptButton{l10n::tr(QStringLiteral("close")), true}};
-    runDetached(askAndForget(&m_prompts, std::move(prompt)), QStringLiteral("iOS support hint"));
+    if (m_windowsHost)
+        runDetached(handleAppleSupportProblem(&m_prompts, &m_apple, code),
+                    QStringLiteral("Apple support setup"));
+    else
+        runDetached(showIosSystemPackagesHint(&m_prompts, code),
+                    QStringLiteral("iOS support hint"));
 }
 
 } // namespace velto::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/apple_support_manager.h"
 #include "app/home_controller.h"
 #include "app/mtp_diagnostics.h"
 #include "app/update_checker.h"
@@ -18,9 +19,9 @@ namespace velto::ui {
 class MainWindow;
 
 // The home screen's helpers beyond the device list: usage events, the update check and
-// its banner, the MTP readability explanations, the iOS support notices and the open
-// mission details dialogs. Built after the controllers, attached once the window exists;
-// they must all outlive this object.
+// its banner, the MTP readability explanations, the iOS support notices and the Apple setup and the
+// open mission details dialogs. Built after the controllers, attached once the window exists; they
+// must all outlive this object.
 class HomeServices {
 public:
     HomeServices(app::UserPrompts &prompts, app::Preferences &preferences,
@@ -37,8 +38,8 @@ public:
     app::MtpDiagnostics &mtpDiagnostics() { return m_mtp; }
     MissionDetailsDialogRegistry &detailsDialogs() { return m_detailsDialogs; }
 
-    // Off Windows the Apple setup never applies: the notice names the system packages.
-    void showIosSupportHint(const QString &code);
+    // A scan met missing Apple support or AFC tools (`code`).
+    void onIosSupportProblem(const QString &code);
 
 private:
     app::UserPrompts &m_prompts;
@@ -47,6 +48,7 @@ private:
     app::UsageEvents m_usage;
     app::UpdateChecker m_updates;
     app::MtpDiagnostics m_mtp;
+    app::AppleSupportManager m_apple;
     MissionDetailsDialogRegistry m_detailsDialogs;
 };
 
