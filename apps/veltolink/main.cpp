@@ -14,6 +14,7 @@
 #include "transports/transport_registry.h"
 #include "ui/application_frame.h"
 #include "ui/dialog_user_prompts.h"
+#include "ui/home/home_services.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -62,10 +63,16 @@ int main(int argc, char *argv[])
     velto::app::DeviceController devices(*registry, prompts, toConsole);
     velto::app::UsbWatcher watcher(devices);
     velto::app::HomeController home(*registry, preferences, devices, watcher, console);
+    velto::ui::HomeServices services(prompts, preferences, devices, console,
+                                     velto::isWindowsHost());
+    velto::app::HomeHooks hooks;
+    services.addHooksTo(hooks);
+    home.setHooks(std::move(hooks));
 
     velto::ui::MainWindow window(*registry, preferences, *locale,
                                  velto::ui::HomeScreen{console, devices, watcher, home});
     prompts.setTarget(&window.prompts());
+    services.attach(window);
     window.show();
     home.start();
     const int status = app.exec();

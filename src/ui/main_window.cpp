@@ -3,6 +3,7 @@
 #include "app/device_controller.h"
 #include "app/home_controller.h"
 #include "app/log_console.h"
+#include "app/update_checker.h"
 #include "app/usb_watcher.h"
 #include "l10n/app_localizations.h"
 #include "platform/app_paths.h"
@@ -18,6 +19,7 @@
 #include "ui/home/home_toolbar.h"
 #include "ui/home/log_console_view.h"
 #include "ui/home/mission_panel_placeholder.h"
+#include "ui/home/update_banner.h"
 #include "ui/home/user_activity_filter.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -155,6 +157,19 @@ MainWindow::~MainWindow()
 QToolButton *MainWindow::aboutButton() const
 {
     return m_toolbar->aboutButton();
+}
+
+void MainWindow::attachUpdateBanner(app::UpdateChecker &checker)
+{
+    if (m_updateBanner)
+        return;
+    m_updateBanner = new UpdateBanner(checker, m_bannerSlot);
+    m_bannerSlot->layout()->addWidget(m_updateBanner);
+    const auto follow = [this, &checker] {
+        m_bannerSlot->setVisible(checker.bannerState() != app::UpdateChecker::BannerState::none);
+    };
+    connect(&checker, &app::UpdateChecker::bannerChanged, this, follow);
+    follow();
 }
 
 void MainWindow::refreshRegions()

@@ -15,6 +15,7 @@ class DeviceController;
 class HomeController;
 class LogConsole;
 class Preferences;
+class UpdateChecker;
 class UsbWatcher;
 } // namespace app
 namespace l10n {
@@ -29,6 +30,7 @@ class HomeStatusBar;
 class HomeToolbar;
 class LogConsoleView;
 class MissionPanelPlaceholder;
+class UpdateBanner;
 class UserActivityFilter;
 
 // The controllers the home screen shows; they outlive the window.
@@ -57,6 +59,9 @@ public:
     HomeToolbar *toolbar() const { return m_toolbar; }
     // Empty and hidden until the update banner moves in.
     QWidget *bannerSlot() const { return m_bannerSlot; }
+    // Puts the update banner into its slot; the slot shows while the checker has an update.
+    void attachUpdateBanner(app::UpdateChecker &checker);
+    UpdateBanner *updateBanner() const { return m_updateBanner; }
     MissionPanelPlaceholder *deviceMissionsPanel() const { return m_devicePanel; }
     MissionPanelPlaceholder *localMissionsPanel() const { return m_localPanel; }
     LogConsoleView *logConsole() const { return m_console; }
@@ -86,6 +91,7 @@ private:
     HomeScreen m_screen;
     HomeToolbar *m_toolbar;
     QWidget *m_bannerSlot;
+    UpdateBanner *m_updateBanner = nullptr;
     MissionPanelPlaceholder *m_devicePanel;
     MissionPanelPlaceholder *m_localPanel;
     QWidget *m_consoleDivider;

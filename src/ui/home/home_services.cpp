@@ -1,0 +1,94 @@
+#include "ui/home/home_services.h"
+
+#include "app/device_controller.h"
+#include "app/log_console.h"
+#include "app/preferences.h"
+#include "app/service_address.h"
+#include "platform/error_hooks.h"
+#include "ui/external_url.h"
+#include "ui/home/apple_setup_prompts.h"
+#include "ui/home/home_toolbar.h"
+#include "ui/main_window.h"
+
+namespace velto::ui {
+
+namespace {
+
+QCoro::Task<void> finished()
+{
+    co_return;
+}
+
+} // namespace
+
+HomeServices::HomeServices(app::UserPrompts &prompts, app::Preferences &preferences,
+                           app::DeviceController &devices, app::LogConsole &console,
+                           bool windowsHost)
+    : m_prompts(prompts)
+    , m_devices(devices)
+    , m_windowsHost(windowsHost)
+    , m_updates(prompts)
+    , m_mtp(prompts)
+{
+    app::logMissingServiceAddressOnce();
+    m_usage.setStatisticsEnabledPredicate(
+        [&preferences] { return preferences.sendUsageStatistics(); });
+    m_usage.setUiModeProvider([&devices] {
+        return devices.smartMode() ? QStringLiteral("smart") : QStringLiteral("nerd");
+    });
+    m_usage.setSelectedDeviceProvider([&devices] { return devices.selectedDevice(); });
+
+    m_updates.setUrlOpener([](const QString &address) { openExternalUrl(address); });
+
+    m_mtp.setSelectedDeviceProvider([&devices] { return devices.selectedDevice(); });
+    m_mtp.setVerdictLookup(
+        [&devices](const Device &device) { return devices.mtpReadabilityIssueFor(device); });
+    m_mtp.setVerdictStore([&devices](const Device &device, app::MtpUsbReadabilityIssue issue) {
+        devices.setMtpReadabilityIssue(device, issue);
+    });
+    m_mtp.setLogger([&console](const QString &line) { console.log(line); });
+
+    // Windows offers the Apple setup; elsewhere the plain error text would point at an
+    // installer that does not exist, so the notice names the system packages.
+    m_devices.setShowsPlainIosErrorPrompts(false);
+    QObject::connect(&m_devices, &app::DeviceController::iosSupportProblem, &m_usage,
+                     [this](const QString &code, const QString &) { onIosSupportProblem(code); });
+}
+
+void HomeServices::addHooksTo(app::HomeHooks &hooks)
+{
+    hooks.sendAppOpen = [this](QString version) {
+        // Start-up resolves the version once, just before the first update check.
+        m_usage.setAppVersion(version);
+        m_updates.setAppVersion(version);
+        m_usage.trackUsageEvent(QStringLiteral("app_open"), QStringLiteral("home"));
+        return finished();
+    };
+    hooks.checkForUpdates = [this] {
+        m_updates.startUpdateChecks();
+        return finished();
+    };
+    hooks.closeDetailsDialog = [this] {
+        return m_detailsDialogs.closeTopMissionDetailsDialogIfOpen();
+    };
+}
+
+void HomeServices::attach(MainWindow &window)
+{
+    window.attachUpdateBanner(m_updates);
+    QObject::connect(window.toolbar(), &HomeToolbar::readabilityInfoRequested, &m_mtp, [this] {
+        runDetached(m_mtp.showSelectedMtpReadabilityInfo(), QStringLiteral("MTP readability info"));
+    });
+}
+
+void HomeServices::onIosSupportProblem(const QString &code)
+{
+    if (m_windowsHost)
+        runDetached(handleAppleSupportProblem(&m_prompts, &m_apple, code),
+                    QStringLiteral("Apple support setup"));
+    else
+        runDetached(showIosSystemPackagesHint(&m_prompts, code),
+                    QStringLiteral("iOS support hint"));
+}
+
+} // namespace velto::ui

@@ -1,0 +1,43 @@
+#include "update_stage.h"
+
+#include "app/service_address.h"
+#include "test_support.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace velto::test {
+
+UpdateStage::UpdateStage()
+{
+    checker.setEndpoint(QString::fromLatin1(server.baseUrl()) +
+                        QLatin1String(app::kUpdateCheckPath));
+    checker.setAppVersion(QStringLiteral("1.2.3+45"));
+    checker.setUrlOpener([this](const QString &url) { opened.append(url); });
+    server.setHandler([this](const auto &) {
+        LocalHttpServer::Response response;
+        response.body = answer;
+        return response;
+    });
+}
+
+void UpdateStage::announce(const QString &version, bool mandatory)
+{
+    answer = QJsonDocument(QJsonObject{{"update_available", true},
+                                       {"mandatory", mandatory},
+                                       {"latest_version", version},
+                                       {"download_url", "https://example.com/download"}})
+                 .toJson(QJsonDocument::Compact);
+    runTask(checker.checkForUpdates());
+}
+
+bool UpdateStage::acknowledge()
+{
+    prompts.release();
+    return QTest::qWaitFor([this] {
+        return checker.bannerState() == app::UpdateChecker::BannerState::mandatoryAcknowledged;
+    });
+}
+
+} // namespace velto::test
