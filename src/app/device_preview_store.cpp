@@ -1,9 +1,9 @@
 #include "app/device_preview_store.h"
 
 #include "app/preview_cache_keys.h"
-#include "app/worker_task.h"
 #include "missions/mission_service.h"
 #include "platform/error_hooks.h"
+#include "platform/off_loop.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -166,7 +166,7 @@ QCoro::Task<Preview> DevicePreviewStore::loadInternal(Device device, Mission mis
         std::function<Preview()> read = [path = *diskFile] {
             return readDiskFile(path);
         };
-        const Preview fromDisk = co_await runOnWorker(read);
+        const Preview fromDisk = co_await runOffLoop(read);
         if (!self)
             co_return std::nullopt;
         if (fromDisk) {
@@ -183,7 +183,7 @@ QCoro::Task<Preview> DevicePreviewStore::loadInternal(Device device, Mission mis
         std::function<bool()> write = [path = *diskFile, data = *bytes] {
             return writeDiskFile(path, data);
         };
-        co_await runOnWorker(write);
+        co_await runOffLoop(write);
         if (!self)
             co_return std::nullopt;
     }
@@ -242,7 +242,7 @@ QCoro::Task<void> DevicePreviewStore::refresh(QString key, Preview current, Devi
                     std::function<bool()> write = [path = *diskFile, data = *bytes] {
                         return writeDiskFile(path, data);
                     };
-                    co_await runOnWorker(write);
+                    co_await runOffLoop(write);
                     if (!self)
                         co_return;
                 }
@@ -324,7 +324,7 @@ void DevicePreviewStore::dropKeys(const std::function<bool(const QString &)> &ma
         };
         runDetached(
             [](std::function<bool()> work) -> QCoro::Task<void> {
-                co_await runOnWorker(work);
+                co_await runOffLoop(work);
             }(remove),
             QStringLiteral("device preview clean-up"));
     }

@@ -3,10 +3,10 @@
 #include "app/local_mission_scan.h"
 #include "app/local_preview_store.h"
 #include "app/user_prompts.h"
-#include "app/worker_task.h"
 #include "l10n/app_localizations.h"
 #include "missions/download_path.h"
 #include "platform/error_hooks.h"
+#include "platform/off_loop.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,7 +158,7 @@ QCoro::Task<void> LocalLibrary::scanLocalMissions()
     };
     LocalFolderScan scan;
     try {
-        scan = co_await runOnWorker(work);
+        scan = co_await runOffLoop(work);
     } catch (const std::exception &error) {
         scan.error = errorText(error);
     }
@@ -272,7 +272,7 @@ QCoro::Task<void> LocalLibrary::deleteLocalMission(LocalMission mission)
         return true;
     };
     try {
-        co_await runOnWorker(remove);
+        co_await runOffLoop(remove);
     } catch (const std::exception &error) {
         if (!self)
             co_return;
@@ -307,7 +307,7 @@ QCoro::Task<void> LocalLibrary::downloadLocalMissionPreview(LocalMission mission
             writeWholeFile(target, bytes);
             return true;
         };
-        co_await runOnWorker(write);
+        co_await runOffLoop(write);
     } catch (const std::exception &error) {
         if (!self)
             co_return;
@@ -363,7 +363,7 @@ QCoro::Task<QStringList> LocalLibrary::addDroppedFiles(QStringList paths)
         }
         return copied;
     };
-    const Copied copied = co_await runOnWorker(copy);
+    const Copied copied = co_await runOffLoop(copy);
     if (!self)
         co_return written;
     for (const QString &path : copied.written)
@@ -403,7 +403,7 @@ QCoro::Task<void> LocalLibrary::checkFolderSettled()
     std::function<QHash<QString, QString>()> look = [folder] {
         return snapshotKmzFiles(folder);
     };
-    const QHash<QString, QString> snapshot = co_await runOnWorker(look);
+    const QHash<QString, QString> snapshot = co_await runOffLoop(look);
     if (!self)
         co_return;
     m_checkingSettled = false;

@@ -2,10 +2,10 @@
 
 #include "app/local_mission_scan.h"
 #include "app/preview_cache_keys.h"
-#include "app/worker_task.h"
 #include "core/kmz/kmz_waypoint_parser.h"
 #include "platform/app_paths.h"
 #include "platform/error_hooks.h"
+#include "platform/off_loop.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -293,7 +293,7 @@ QCoro::Task<std::optional<Preview>> LocalPreviewStore::lookUpDisk(LocalMission m
     std::function<DiskLook()> look = [png = slot.png, meta = slot.meta, version] {
         return lookAtDisk(png, meta, version);
     };
-    const DiskLook disk = co_await runOnWorker(look);
+    const DiskLook disk = co_await runOffLoop(look);
     if (!self)
         co_return std::nullopt;
     if (disk.pngExists && disk.meta && *disk.meta != version) {
@@ -318,7 +318,7 @@ QCoro::Task<Preview> LocalPreviewStore::renderFresh(LocalMission mission, QStrin
     std::function<KmzRead()> read = [path = mission.path, version] {
         return readKmzAtVersion(path, version);
     };
-    const KmzRead kmz = co_await runOnWorker(read);
+    const KmzRead kmz = co_await runOffLoop(read);
     if (!self)
         co_return std::nullopt;
     if (!kmz.bytes)
@@ -362,7 +362,7 @@ QCoro::Task<Preview> LocalPreviewStore::renderFresh(LocalMission mission, QStrin
         std::function<bool()> write = [png = slot.png, meta = slot.meta, bytes = *result, version] {
             return writeFileBytes(png, bytes) && writeFileBytes(meta, version.toUtf8());
         };
-        const bool written = co_await runOnWorker(write);
+        const bool written = co_await runOffLoop(write);
         if (!self)
             co_return std::nullopt;
         if (written)
@@ -383,7 +383,7 @@ QCoro::Task<Preview> LocalPreviewStore::backgroundForRender()
         co_return shared;
     }
     std::function<Preview()> load = m_loadBundled;
-    const Preview bundled = co_await runOnWorker(load);
+    const Preview bundled = co_await runOffLoop(load);
     if (!self)
         co_return std::nullopt;
     if (bundled && !bundled->isEmpty()) {

@@ -1,7 +1,7 @@
 #include "app/thumbnail_cache.h"
 
-#include "app/worker_task.h"
 #include "platform/error_hooks.h"
+#include "platform/off_loop.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -112,7 +112,7 @@ QCoro::Task<void> ThumbnailCache::load(QString key, QFuture<Preview> future, qui
     std::function<QImage()> decode = [data = *bytes, size = m_size] {
         return decodeCovering(data, size);
     };
-    const QImage image = co_await runOnWorker(decode);
+    const QImage image = co_await runOffLoop(decode);
     if (!self || generation != m_generation)
         co_return;
     if (image.isNull()) {

@@ -1,11 +1,11 @@
 #include "transports/mtp/mtp_transport.h"
 
 #include "core/errors.h"
+#include "platform/off_loop.h"
 #include "platform/startup_diagnostics.h"
 #include "transports/mtp/mounted_storage.h"
 #include "transports/mtp/mounted_storage_files.h"
 #include "transports/mtp/mtp_device_id.h"
-#include "transports/mtp/off_loop.h"
 #include "transports/mtp/windows_shell_resolver.h"
 
 #include <QDir>

@@ -10,12 +10,13 @@
 #include <optional>
 #include <utility>
 
-namespace velto::app {
+namespace velto {
 
-// Runs blocking file work on the global thread pool and resumes on the event loop with its
-// value, re-raising what it threw. Pass a named std::function (GCC 12 destroys a lambda
-// temporary converted inside a co_await expression twice when the task throws).
-template <typename R> QCoro::Task<R> runOnWorker(std::function<R()> work)
+// Runs blocking file-system work on the global thread pool and resumes on the event loop
+// with its value, re-raising whatever it threw (any exception type, not only QException).
+// Callers pass a named std::function: GCC 12 destroys a lambda temporary converted inside a
+// co_await expression twice when the awaited task throws.
+template <typename R> QCoro::Task<R> runOffLoop(std::function<R()> work)
 {
     struct Outcome {
         std::optional<R> value;
@@ -34,4 +35,4 @@ template <typename R> QCoro::Task<R> runOnWorker(std::function<R()> work)
     co_return std::move(*outcome.value);
 }
 
-} // namespace velto::app
+} // namespace velto
