@@ -369,9 +369,10 @@ TEST_F(HomeFixture, LocalFolderChoiceWalksItsSixSteps)
         } else {
             EXPECT_EQ(chosen, c.expected) << c.make;
         }
-        if (c.line)
+        if (c.line) {
             EXPECT_EQ(lines.filter(QString::fromUtf8(c.line)).size(), 1)
                 << c.make << lines.join('\n').toStdString();
+        }
     }
 }
 
