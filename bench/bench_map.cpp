@@ -63,11 +63,18 @@ void BM_MapRepaint(benchmark::State &state)
         map.setMarkers(std::move(prepared.markers));
     map.setTileSource(&tiles);
     map.show();
-    QTest::qWaitFor([&] { return map.isReady(); }, 5000);
+    if (!QTest::qWaitFor([&] { return map.isReady(); }, 5000)) {
+        state.SkipWithError("the map never became ready");
+        return;
+    }
     map.fitBounds(prepared.content.frame, 10);
     if (state.range(0) == 1)
         map.moveCamera({map.camera().center, 19});
-    QTest::qWaitFor([&] { return tiles.requestsStarted() > 0 && tiles.inFlight() == 0; }, 20000);
+    if (!QTest::qWaitFor([&] { return tiles.requestsStarted() > 0 && tiles.inFlight() == 0; },
+                         20000)) {
+        state.SkipWithError("the tiles never arrived");
+        return;
+    }
 
     QImage frame(kMapSize, QImage::Format_ARGB32_Premultiplied);
     const bool fresh = state.range(1) == 1;
@@ -104,7 +111,10 @@ void BM_OpenDialog(benchmark::State &state)
         MissionDetailsDialog dialog({std::nullopt, "m", "now", "/m.kmz", data}, nullptr,
                                     std::move(prepared), options);
         dialog.show();
-        QTest::qWaitFor([&] { return dialog.state()->didFitBounds(); }, 5000);
+        if (!QTest::qWaitFor([&] { return dialog.state()->didFitBounds(); }, 5000)) {
+            state.SkipWithError("the dialog never framed the route");
+            break;
+        }
     }
 }
 BENCHMARK(BM_OpenDialog)->Unit(benchmark::kMillisecond);

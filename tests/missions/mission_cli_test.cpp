@@ -287,8 +287,9 @@ TEST_F(MissionCliTest, SendOverwritesInPlaceOnEveryKindAndTheBackupRestoresTheOl
         // "<uuid>.jpg"); these test bytes are no PNG, so they are written as saved.
         const QString restoredPreview =
             c.device == adb ? c.expectedPreviewPushes.first() : oldPreviewPath;
-        if (c.device != mtp)
+        if (c.device != mtp) {
             EXPECT_EQ(c.device->bytesOf(restoredPreview), "old preview " + c.previewExt.toUtf8());
+        }
         // The restore backed up what it replaced, in a folder of its own.
         EXPECT_EQ(run({"restore", id, kOld}).out.count('\n'), 2);
     }

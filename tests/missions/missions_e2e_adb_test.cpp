@@ -247,8 +247,9 @@ TEST_F(AdbSendFaultTest, EveryFaultLeavesAWholeMissionAVerifiedBackupAndAnHonest
         EXPECT_EQ(status, c.status) << err.toStdString();
         EXPECT_TRUE(QFileInfo::exists(state)) << "the fault never fired";
         EXPECT_EQ(readFile(host(missionKmzPathIn(kLower, kTarget))), c.holdsNew ? newKmz : oldKmz);
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
+        }
         const QString backupFolder = out.section('\n', 0, 0).section(" saved to ", 1);
         if (c.backupKept) {
             EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".kmz"), oldKmz) << out.toStdString();

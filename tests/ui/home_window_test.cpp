@@ -137,19 +137,22 @@ TEST_F(HomeWindowTest, ToolbarControlsFollowModeDevicesAndSelection)
             EXPECT_EQ(entries, c.entries);
         }
         EXPECT_EQ(shown(bar().readabilityIndicator()), c.readability);
-        if (c.readability)
+        if (c.readability) {
             EXPECT_EQ(bar().readabilityIndicator()->toolTip(), "USB not readable");
+        }
         EXPECT_EQ(shown(bar().connectedIndicator()), !c.connectedTip.isEmpty());
-        if (!c.connectedTip.isEmpty())
+        if (!c.connectedTip.isEmpty()) {
             EXPECT_EQ(bar().connectedIndicator()->toolTip(), c.connectedTip);
+        }
         EXPECT_FALSE(shown(bar().djiFlyIndicator()));
         EXPECT_EQ(shown(bar().connectionHelpButton()), !c.smart);
         EXPECT_EQ(shown(bar().logToggle()), !c.smart);
         EXPECT_EQ(shown(window->homeStatusBar()), !c.smart);
         EXPECT_FALSE(shown(window->logConsole()));
-        if (!c.smart)
+        if (!c.smart) {
             EXPECT_EQ(window->homeStatusBar()->devicesText(),
                       QStringLiteral("Devices: %1").arg(c.devices.size()));
+        }
     }
 }
 
@@ -218,8 +221,9 @@ TEST_F(HomeWindowTest, DjiFlyIndicatorNeedsAReadableSelectionAndAState)
         attach(c.devices, false);
         bar().setDjiFlyCheckState(c.state);
         EXPECT_EQ(shown(bar().djiFlyIndicator()), !c.tip.isEmpty()) << c.tip.toStdString();
-        if (!c.tip.isEmpty())
+        if (!c.tip.isEmpty()) {
             EXPECT_EQ(bar().djiFlyIndicator()->toolTip(), c.tip);
+        }
     }
 }
 
