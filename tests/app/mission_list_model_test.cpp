@@ -73,7 +73,7 @@ TEST(LocalMissionListModel, RowsCountsAndThumbnailsOnDemand)
     EXPECT_EQ(model.index(0).data(WaypointTextRole).toString(), QStringLiteral("12"));
     EXPECT_TRUE(model.index(0).data(SelectedRole).toBool());
     EXPECT_EQ(model.index(1).data(WaypointTextRole).toString(),
-              QStringLiteral("coordinatesNotReadable"));
+              QStringLiteral("coordinates not readable"));
     EXPECT_EQ(model.index(2).data(WaypointTextRole).toString(), QStringLiteral("-"));
 
     // Nothing renders until a row is asked for its thumbnail.
