@@ -31,17 +31,6 @@ FileState stateOf(const QString &path)
     return {info.lastModified(), info.size()};
 }
 
-std::optional<QByteArray> readWhole(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 // Reads and inspects one listed file; nothing when it is not listed.
 std::optional<LocalMission> scanOne(const QFileInfo &entry, qint64 maxFileBytes,
                                     LocalFolderScan &scan)
@@ -56,7 +45,7 @@ std::optional<LocalMission> scanOne(const QFileInfo &entry, qint64 maxFileBytes,
                                      .arg(entry.fileName()));
         return std::nullopt;
     }
-    const std::optional<QByteArray> bytes = readWhole(path);
+    const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes) {
         scan.skippedNotes.append(
             QStringLiteral("Local mission skipped (unreadable): %1").arg(entry.fileName()));
@@ -88,6 +77,17 @@ std::optional<LocalMission> scanOne(const QFileInfo &entry, qint64 maxFileBytes,
 }
 
 } // namespace
+
+std::optional<QByteArray> readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
 
 bool hasKmzSuffix(const QString &fileName)
 {

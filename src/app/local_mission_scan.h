@@ -45,6 +45,9 @@ QHash<QString, QString> snapshotKmzFiles(const QString &folder);
 // Whether the name, lower-cased, ends with ".kmz".
 bool hasKmzSuffix(const QString &fileName);
 
+// The whole file, or nothing when it cannot be opened or read to its end.
+std::optional<QByteArray> readWholeFile(const QString &path);
+
 // Whether a mission that counts 0 waypoints writes its coordinates as "lon, lat" (blank after
 // the comma) in its waylines entry.
 bool hasBlankSeparatedCoordinates(const QByteArray &kmzBytes);

@@ -30,17 +30,6 @@ namespace {
 
 using Preview = LocalPreviewStore::Preview;
 
-std::optional<QByteArray> readFileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 bool writeFileBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
@@ -63,10 +52,10 @@ DiskLook lookAtDisk(const QString &png, const QString &meta, const QString &vers
     look.pngExists = QFileInfo::exists(png);
     if (!look.pngExists)
         return look;
-    if (const auto metaBytes = readFileBytes(meta))
+    if (const auto metaBytes = readWholeFile(meta))
         look.meta = QString::fromUtf8(*metaBytes).trimmed();
     if (!look.meta || *look.meta == version)
-        look.png = readFileBytes(png);
+        look.png = readWholeFile(png);
     return look;
 }
 
@@ -82,7 +71,7 @@ KmzRead readKmzAtVersion(const QString &path, const QString &version)
     QFileInfo before(path);
     if (!before.exists() || before.size() > kMaxLocalMissionBytes)
         return read;
-    read.bytes = readFileBytes(path);
+    read.bytes = readWholeFile(path);
     QFileInfo after(path);
     after.setCaching(false);
     read.versionMatches = read.bytes && after.exists() &&
@@ -112,7 +101,7 @@ Preview loadBundledBackgroundFile()
 {
     const QString relative =
         LocalPreviewStore::kBundledBackground.mid(QStringLiteral("asset/").size());
-    return readFileBytes(assetFolder() + QLatin1Char('/') + relative);
+    return readWholeFile(assetFolder() + QLatin1Char('/') + relative);
 }
 
 } // namespace

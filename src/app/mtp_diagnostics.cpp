@@ -1,12 +1,12 @@
 #include "app/mtp_diagnostics.h"
 
+#include "app/device_naming.h"
 #include "app/user_prompts.h"
 #include "l10n/app_localizations.h"
 #include "platform/error_hooks.h"
 #include "platform/startup_diagnostics.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 
 namespace velto::app {
 
@@ -29,32 +29,11 @@ MtpDiagnostics::MtpDiagnostics(UserPrompts &prompts, QObject *parent)
 {
 }
 
-QString MtpDiagnostics::withoutGenericMarker(const QString &name)
-{
-    static const QRegularExpression marker(QStringLiteral("\\s*\\(generic\\)\\s*"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QString cleaned = name;
-    cleaned.replace(marker, QStringLiteral(" "));
-    cleaned.replace(blanks, QStringLiteral(" "));
-    return cleaned.trimmed();
-}
-
-bool MtpDiagnostics::isExactDjiRcMtp(const Device &device)
-{
-    if (!isMtp(device))
-        return false;
-    QString name = withoutGenericMarker(device.name).trimmed();
-    if (name.toUpper().startsWith(QLatin1String("MTP ")))
-        name = name.mid(4);
-    return name.toLower() == QLatin1String("dji rc");
-}
-
 bool MtpDiagnostics::isLikelyAndroidGenericMtp(const Device &device)
 {
     if (!isMtp(device))
         return false;
-    const QString name = withoutGenericMarker(device.name).toLower();
+    const QString name = removeGenericTag(device.name).toLower();
     return name.contains(QLatin1String("android")) || name.contains(QLatin1String("samsung_")) ||
            name.contains(QLatin1String("(adb match)"));
 }

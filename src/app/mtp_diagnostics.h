@@ -60,9 +60,6 @@ public:
     // Which dialog a verdict opens for the device.
     static Dialog dialogFor(MtpUsbReadabilityIssue issue, const Device &device);
     static bool isLikelyAndroidGenericMtp(const Device &device);
-    static bool isExactDjiRcMtp(const Device &device);
-    // The name with every "(generic)" marker removed, blanks collapsed, trimmed.
-    static QString withoutGenericMarker(const QString &name);
 
     bool usbModeDialogOpen() const { return m_usbModeDialogOpen; }
     bool readabilityDialogOpen() const { return m_readabilityDialogOpen; }

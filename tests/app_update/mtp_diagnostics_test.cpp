@@ -1,3 +1,4 @@
+#include "app/device_naming.h"
 #include "app/mtp_diagnostics.h"
 #include "held_user_prompts.h"
 #include "test_support.h"
@@ -71,14 +72,14 @@ TEST(MtpDiagnostics, VerdictTable)
 
 TEST(MtpDiagnostics, NameTests)
 {
-    EXPECT_TRUE(MtpDiagnostics::isExactDjiRcMtp(mtp("MTP DJI RC")));
-    EXPECT_TRUE(MtpDiagnostics::isExactDjiRcMtp(mtp("  dji rc (Generic) ")));
-    EXPECT_TRUE(MtpDiagnostics::isExactDjiRcMtp(mtp("mtp DJI  RC")));
-    EXPECT_FALSE(MtpDiagnostics::isExactDjiRcMtp(mtp("MTP DJI RC Pro")));
-    EXPECT_FALSE(MtpDiagnostics::isExactDjiRcMtp(Device{"x", "DJI RC", ConnectionType::adb}));
+    EXPECT_TRUE(isExactDjiRcMtp(mtp("MTP DJI RC")));
+    EXPECT_TRUE(isExactDjiRcMtp(mtp("  dji rc (Generic) ")));
+    EXPECT_TRUE(isExactDjiRcMtp(mtp("mtp DJI  RC")));
+    EXPECT_FALSE(isExactDjiRcMtp(mtp("MTP DJI RC Pro")));
+    EXPECT_FALSE(isExactDjiRcMtp(Device{"x", "DJI RC", ConnectionType::adb}));
     EXPECT_FALSE(MtpDiagnostics::isLikelyAndroidGenericMtp(
         Device{"x", "Android phone", ConnectionType::adb}));
-    EXPECT_EQ(MtpDiagnostics::withoutGenericMarker("MTP  Pixel (GENERIC)  7"), "MTP Pixel 7");
+    EXPECT_EQ(removeGenericTag("MTP  Pixel (GENERIC)  7"), "MTP Pixel 7");
 }
 
 TEST(MtpDiagnostics, IndicatorOfAGenericDeviceKeepsItsVerdictAndOpensTheUsbModeDialog)
