@@ -88,7 +88,8 @@ QList<MenuEntry> DeviceMissionsController::contextMenuEntries(const Mission &mis
     return {{QStringLiteral("download_kmz"), QStringLiteral("sendToLocalAdd")},
             {QStringLiteral("details"), QStringLiteral("details")},
             {QStringLiteral("download_preview"), QStringLiteral("downloadPreviewImage"),
-             mission.hasPreview && mission.previewPath.has_value()}};
+             mission.hasPreview && mission.previewPath.has_value()},
+            {QStringLiteral("restore_previous"), QStringLiteral("restorePreviousVersion")}};
 }
 
 bool DeviceMissionsController::isLikelyGenericWindowsMtp(const Device &device)
@@ -132,6 +133,9 @@ void DeviceMissionsController::triggerContextAction(const Mission &mission, cons
                mission.previewPath) {
         log(QStringLiteral("Preview download requested: %1").arg(mission.uuid));
         emit downloadPreviewRequested(mission);
+    } else if (value == QLatin1String("restore_previous")) {
+        log(QStringLiteral("Restore of a previous version requested: %1").arg(mission.uuid));
+        emit restorePreviousRequested(mission);
     }
 }
 
@@ -246,6 +250,27 @@ DeviceMissionsController::loadMissionsForSelectedDevice(bool forcePreviewLazyRef
     }
     if (self)
         finishLoad(generation);
+}
+
+void DeviceMissionsController::upsertDeviceMission(const Mission &mission, bool select)
+{
+    QList<Mission> missions = m_missions;
+    bool replaced = false;
+    for (Mission &entry : missions) {
+        if (entry.uuid == mission.uuid) {
+            entry = mission;
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        missions.append(mission);
+    sortMissionsNewestFirst(missions);
+    m_missions = missions;
+    emit missionsChanged();
+    if (select || (m_selected && m_selected->uuid == mission.uuid)) {
+        m_selected = mission;
+        emit selectionChanged();
+    }
 }
 
 void DeviceMissionsController::finishLoad(int generation)

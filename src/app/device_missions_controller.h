@@ -51,7 +51,7 @@ public:
 
     // The thumbnail of a mission of the selected device (shared per key).
     QFuture<Preview> loadPreview(const Mission &mission);
-    // The three entries of a device mission's context menu.
+    // The entries of a device mission's context menu (the last puts a backup back).
     static QList<MenuEntry> contextMenuEntries(const Mission &mission);
 
     // An MTP device whose name contains "(generic)".
@@ -60,6 +60,10 @@ public:
     static std::optional<Device> promotedGenericMtpDevice(const Device &device);
 
     QCoro::Task<void> loadMissionsForSelectedDevice(bool forcePreviewLazyRefresh = false);
+
+    // Replaces the listed mission with the same uuid, or adds it, keeping the list newest
+    // first; it becomes the selection when `select` or when it already was.
+    void upsertDeviceMission(const Mission &mission, bool select);
 
 public slots:
     void selectMission(const QString &uuid);
@@ -80,6 +84,7 @@ signals:
     void downloadKmzRequested(const velto::Mission &mission);
     void detailsRequested(const velto::Mission &mission);
     void downloadPreviewRequested(const velto::Mission &mission);
+    void restorePreviousRequested(const velto::Mission &mission);
 
 private:
     QCoro::Task<QList<Mission>> loadWithTimeout(MissionService *service, Device device);

@@ -6,7 +6,7 @@ namespace velto::app {
 
 // Stands in for the window's prompts until the window exists, so controllers can be made
 // first and handed to the window. Without a target, questions are dismissed (-1), notices
-// are dropped and the folder picker answers "".
+// are dropped, the folder picker answers "" and choices -1.
 class ForwardingUserPrompts : public UserPrompts {
 public:
     void setTarget(UserPrompts *target) { m_target = target; }
@@ -27,6 +27,13 @@ public:
         if (!m_target)
             co_return QString();
         co_return co_await m_target->chooseFolder(std::move(title), std::move(startFolder));
+    }
+
+    QCoro::Task<int> choose(Prompt prompt, QList<PromptChoice> choices, int confirmButton) override
+    {
+        if (!m_target)
+            co_return -1;
+        co_return co_await m_target->choose(std::move(prompt), std::move(choices), confirmButton);
     }
 
 private:

@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
+
 namespace velto::app {
 
 // One button of a question. A countdown button shows "<text>" only after `countdownSeconds`
@@ -36,6 +38,19 @@ struct Prompt {
     bool dismissable = true;
     // Optional pictures shown side by side above the body, left to right.
     QList<QImage> pictures;
+    // Shown between the pictures (an arrow telling which way the data goes); empty: none.
+    QString picturesSeparator;
+    // Optional link-styled button under the body: pressing it runs `onLink` and leaves the
+    // question open.
+    QString linkText;
+    std::function<void()> onLink;
+};
+
+// One item of a choice among items with pictures (choose()).
+struct PromptChoice {
+    QString title;
+    QString detail;
+    QImage picture;
 };
 
 enum class NoticeKind { info, success, error };
@@ -56,6 +71,12 @@ public:
 
     // The platform's folder picker; empty when cancelled.
     virtual QCoro::Task<QString> chooseFolder(QString title, QString startFolder) = 0;
+
+    // One of `choices`, shown as a list of pictures with their texts under the prompt's
+    // title and body, confirmed with the prompt's buttons: the chosen item's index when the
+    // button at `confirmButton` was pressed with an item selected, else -1.
+    virtual QCoro::Task<int> choose(Prompt prompt, QList<PromptChoice> choices,
+                                    int confirmButton) = 0;
 };
 
 } // namespace velto::app

@@ -95,6 +95,37 @@ QStringList listMissionBackups(const QString &backupsRoot, const Device &device,
     return folders;
 }
 
+QDateTime missionBackupTime(const QString &folder)
+{
+    const QString name = QFileInfo(folder).fileName().left(19);
+    QDateTime time = QDateTime::fromString(name, QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    return time;
+}
+
+QStringList pruneMissionBackups(const QString &backupsRoot, const QDateTime &now, int maxAgeDays)
+{
+    QStringList removed;
+    const QDateTime limit = now.addDays(-maxAgeDays);
+    const QDir root(backupsRoot);
+    for (const QString &deviceName : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir deviceDir(root.filePath(deviceName));
+        for (const QString &uuidName : deviceDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QDir missionDir(deviceDir.filePath(uuidName));
+            QStringList names = missionDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+            // The newest backup is the only way back to the mission as it was; it stays.
+            names.removeIf([](const QString &n) { return !missionBackupTime(n).isValid(); });
+            if (!names.isEmpty())
+                names.removeLast();
+            for (const QString &name : std::as_const(names)) {
+                const QString folder = missionDir.filePath(name);
+                if (missionBackupTime(name) < limit && QDir(folder).removeRecursively())
+                    removed << folder;
+            }
+        }
+    }
+    return removed;
+}
+
 bool isReadableWaypointMission(const QByteArray &kmzBytes)
 {
     const KmzInspection inspection = KmzWaypointParser::inspect(kmzBytes);
@@ -107,12 +138,16 @@ QCoro::Task<MissionBackup> backupDeviceMission(MissionService &service, Device d
 {
     MissionBackup backup;
     PendingBackupFolder pending;
-    backup.folder =
-        createMissionBackupFolder(backupsRoot, device, mission.uuid, QDateTime::currentDateTime());
-    pending.folder = backup.folder;
-    backup.kmzPath = backup.folder + QLatin1Char('/') + safeFolderName(fileNameOf(mission.kmzPath));
     const QString failedHead = QStringLiteral("Backup of ") + mission.kmzPath +
                                QStringLiteral(" failed; nothing was sent: ");
+    try {
+        backup.folder = createMissionBackupFolder(backupsRoot, device, mission.uuid,
+                                                  QDateTime::currentDateTime());
+    } catch (const std::exception &error) {
+        throw StateError(failedHead + errorText(error));
+    }
+    pending.folder = backup.folder;
+    backup.kmzPath = backup.folder + QLatin1Char('/') + safeFolderName(fileNameOf(mission.kmzPath));
 
     try {
         co_await service.downloadMissionKmz(device, backup.kmzPath, mission);

@@ -42,6 +42,17 @@ QString createMissionBackupFolder(const QString &backupsRoot, const Device &devi
 QStringList listMissionBackups(const QString &backupsRoot, const Device &device,
                                const QString &uuid);
 
+// Removes the backup folders older than `maxAgeDays` (by the time in their names) below
+// `backupsRoot`, except the newest of each mission, which stays however old it is. Folders
+// whose names carry no time are left alone. Blocking file work: run it off the event loop.
+// Gives the folders removed.
+QStringList pruneMissionBackups(const QString &backupsRoot, const QDateTime &now,
+                                int maxAgeDays = 90);
+
+// The time in a backup folder's name ("yyyyMMdd-HHmmss-zzz", maybe with "-2" ...), local
+// time; invalid when the name carries none.
+QDateTime missionBackupTime(const QString &folder);
+
 // Whether the bytes are a waypoint mission DJI Fly can read: a KMZ archive with a readable
 // waylines entry holding at least one waypoint.
 bool isReadableWaypointMission(const QByteArray &kmzBytes);

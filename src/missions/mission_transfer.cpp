@@ -279,7 +279,8 @@ overwriteMissionSafely(MissionService &service, SafeOverwriteRequest request, Mi
         if (isAdb)
             co_await service.touchWaypointRootsForMission(device, target);
         throwIfCancelled();
-        logLine(log, QStringLiteral("Overwrite completed: ") + request.sourceLabel +
+        logLine(log, QStringLiteral("Overwrite completed: ") +
+                         (request.sourcePath.isEmpty() ? request.sourceLabel : request.sourcePath) +
                          QStringLiteral(" -> ") + target.kmzPath);
         co_return result;
     } catch (const std::exception &error) {

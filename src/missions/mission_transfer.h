@@ -36,6 +36,8 @@ struct SafeOverwriteRequest {
     QByteArray missionBytes;
     // Names the source in log lines ("route.kmz").
     QString sourceLabel;
+    // The source's full path for the completion line; sourceLabel when empty.
+    QString sourcePath;
     // Backups go to "<backupsRoot>/<device>/<uuid>/<time>/" (mission_backup.h).
     QString backupsRoot;
     // Overwrite even when the device's own mission file is not a readable mission (its

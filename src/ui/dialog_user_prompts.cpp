@@ -19,13 +19,27 @@ DialogUserPrompts::~DialogUserPrompts() = default;
 
 QCoro::Task<int> DialogUserPrompts::ask(app::Prompt prompt)
 {
+    QList<app::PromptChoice> noChoices;
+    co_return co_await runDialog(std::move(prompt), std::move(noChoices), -1);
+}
+
+QCoro::Task<int> DialogUserPrompts::choose(app::Prompt prompt, QList<app::PromptChoice> choices,
+                                           int confirmButton)
+{
+    co_return co_await runDialog(std::move(prompt), std::move(choices), confirmButton);
+}
+
+QCoro::Task<int> DialogUserPrompts::runDialog(app::Prompt prompt, QList<app::PromptChoice> choices,
+                                              int confirmButton)
+{
     const QString guard = prompt.guardKey;
     if (!guard.isEmpty() && m_openGuards.contains(guard))
         co_return -1;
     if (!guard.isEmpty())
         m_openGuards.insert(guard);
 
-    QPointer<PromptDialog> dialog = new PromptDialog(std::move(prompt), m_window);
+    QPointer<PromptDialog> dialog =
+        new PromptDialog(std::move(prompt), m_window, std::move(choices), confirmButton);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
     // The window (and with it this object) may be gone when the question is answered.

@@ -21,11 +21,16 @@ public:
     QCoro::Task<int> ask(app::Prompt prompt) override;
     void notify(QString text, app::NoticeKind kind, int durationMs) override;
     QCoro::Task<QString> chooseFolder(QString title, QString startFolder) override;
+    QCoro::Task<int> choose(app::Prompt prompt, QList<app::PromptChoice> choices,
+                            int confirmButton) override;
 
     // The notice on screen ("" when none), for tests and accessibility checks.
     QString visibleNotice() const;
 
 private:
+    QCoro::Task<int> runDialog(app::Prompt prompt, QList<app::PromptChoice> choices,
+                               int confirmButton);
+
     QPointer<QWidget> m_window;
     SnackBar *m_snackBar;
     QSet<QString> m_openGuards;

@@ -32,6 +32,15 @@ public:
     {
         notices.append({text, kind, durationMs});
     }
+    // Choices answer from `answers` too; what was offered is kept.
+    QList<QList<app::PromptChoice>> offered;
+    QCoro::Task<int> choose(app::Prompt prompt, QList<app::PromptChoice> choices, int) override
+    {
+        asked.append(prompt);
+        offered.append(choices);
+        const int answer = answers.isEmpty() ? -1 : answers.dequeue();
+        co_return answer;
+    }
     QCoro::Task<QString> chooseFolder(QString, QString) override
     {
         const QString folder = folders.isEmpty() ? QString() : folders.dequeue();

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -37,26 +38,16 @@ QIcon iconFor(app::PromptIcon icon)
 
 } // namespace
 
-PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent)
+PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::PromptChoice> choices,
+                           int confirmButton)
     : VeltoDialog(prompt.widthPx > 0 ? prompt.widthPx : 460, parent)
     , m_prompt(std::move(prompt))
     , m_timer(new QTimer(this))
+    , m_confirmButton(choices.isEmpty() ? -1 : confirmButton)
 {
     setObjectName(QStringLiteral("promptDialog"));
     setTitleText(m_prompt.title);
-
-    if (!m_prompt.pictures.isEmpty()) {
-        auto *row = new QHBoxLayout;
-        row->setSpacing(12);
-        for (const QImage &picture : m_prompt.pictures) {
-            auto *label = new QLabel(this);
-            label->setAlignment(Qt::AlignCenter);
-            label->setPixmap(QPixmap::fromImage(picture.scaledToHeight(
-                qMin(kPictureHeight, qMax(1, picture.height())), Qt::SmoothTransformation)));
-            row->addWidget(label, 1);
-        }
-        content()->addLayout(row);
-    }
+    addPictures();
 
     auto *bodyRow = new QHBoxLayout;
     if (const QIcon icon = iconFor(m_prompt.icon); !icon.isNull()) {
@@ -71,6 +62,23 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent)
     bodyRow->addWidget(body, 1);
     content()->addLayout(bodyRow);
 
+    if (!m_prompt.linkText.isEmpty()) {
+        m_link = new QPushButton(m_prompt.linkText, this);
+        m_link->setObjectName(QStringLiteral("promptLink"));
+        m_link->setFlat(true);
+        m_link->setCursor(Qt::PointingHandCursor);
+        m_link->setStyleSheet(QStringLiteral("QPushButton { color: %1; text-decoration: underline; "
+                                             "text-align: left; border: none; }")
+                                  .arg(themeColors().primary.name()));
+        connect(m_link, &QPushButton::clicked, this, [this] {
+            if (m_prompt.onLink)
+                m_prompt.onLink();
+        });
+        content()->addWidget(m_link, 0, Qt::AlignLeft);
+    }
+    if (!choices.isEmpty())
+        addChoices(choices);
+
     for (int i = 0; i < m_prompt.buttons.size(); ++i) {
         const app::PromptButton &spec = m_prompt.buttons[i];
         QPushButton *button = addButton(spec.isDefault);
@@ -79,7 +87,7 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent)
                 QStringLiteral("QPushButton { color: %1; }").arg(themeColors().error.name()));
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (m_remaining.value(i) <= 0)
-                done(i);
+                finishWith(i);
         });
         m_buttons.append(button);
         m_remaining.append(qMax(0, spec.countdownSeconds));
@@ -93,6 +101,67 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent)
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &PromptDialog::tick);
     setCountdownTimerEnabled(true);
+}
+
+void PromptDialog::addPictures()
+{
+    if (m_prompt.pictures.isEmpty())
+        return;
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    for (int i = 0; i < m_prompt.pictures.size(); ++i) {
+        if (i > 0 && !m_prompt.picturesSeparator.isEmpty()) {
+            auto *separator = new QLabel(m_prompt.picturesSeparator, this);
+            separator->setObjectName(QStringLiteral("picturesSeparator"));
+            QFont font = separator->font();
+            font.setPointSize(font.pointSize() * 2);
+            separator->setFont(font);
+            separator->setAlignment(Qt::AlignCenter);
+            row->addWidget(separator, 0);
+        }
+        const QImage &picture = m_prompt.pictures[i];
+        auto *label = new QLabel(this);
+        label->setAlignment(Qt::AlignCenter);
+        if (!picture.isNull())
+            label->setPixmap(QPixmap::fromImage(picture.scaledToHeight(
+                qMin(kPictureHeight, qMax(1, picture.height())), Qt::SmoothTransformation)));
+        row->addWidget(label, 1);
+    }
+    content()->addLayout(row);
+}
+
+void PromptDialog::addChoices(const QList<app::PromptChoice> &choices)
+{
+    m_choices = new QListWidget(this);
+    m_choices->setObjectName(QStringLiteral("promptChoices"));
+    m_choices->setIconSize(QSize(96, 72));
+    m_choices->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const app::PromptChoice &choice : choices) {
+        auto *item = new QListWidgetItem(choice.title + QLatin1Char('\n') + choice.detail);
+        if (!choice.picture.isNull())
+            item->setIcon(QIcon(QPixmap::fromImage(
+                choice.picture.scaled(96, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+        item->setData(Qt::AccessibleTextRole, choice.title);
+        m_choices->addItem(item);
+    }
+    m_choices->setMinimumHeight(qMin(4, int(choices.size())) * 80);
+    content()->addWidget(m_choices, 1);
+    connect(m_choices, &QListWidget::currentRowChanged, this, [this] {
+        if (QPushButton *confirm = m_buttons.value(m_confirmButton))
+            confirm->setEnabled(m_choices->currentRow() >= 0 &&
+                                m_remaining.value(m_confirmButton) <= 0);
+    });
+    connect(m_choices, &QListWidget::itemActivated, this, [this] { finishWith(m_confirmButton); });
+}
+
+void PromptDialog::finishWith(int index)
+{
+    if (!m_choices) {
+        done(index);
+        return;
+    }
+    const int row = m_choices->currentRow();
+    done(index == m_confirmButton && row >= 0 ? row : -1);
 }
 
 void PromptDialog::setCountdownTimerEnabled(bool enabled)
@@ -133,7 +202,7 @@ void PromptDialog::updateButton(int index)
         button->setEnabled(false);
     } else {
         button->setText(spec.text);
-        button->setEnabled(true);
+        button->setEnabled(!m_choices || index != m_confirmButton || m_choices->currentRow() >= 0);
     }
     button->setAccessibleName(button->text());
 }

@@ -6,6 +6,7 @@
 #include <QList>
 
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTimer;
 
@@ -17,9 +18,15 @@ namespace velto::ui {
 class PromptDialog : public VeltoDialog {
     Q_OBJECT
 public:
-    explicit PromptDialog(app::Prompt prompt, QWidget *parent = nullptr);
+    // With `choices`, a list of them (picture and texts) shows under the body; the dialog then
+    // finishes with the chosen row when `confirmButton` is pressed (that button is enabled
+    // only while a row is selected), and -1 otherwise.
+    explicit PromptDialog(app::Prompt prompt, QWidget *parent = nullptr,
+                          QList<app::PromptChoice> choices = {}, int confirmButton = -1);
 
     QPushButton *button(int index) const { return m_buttons.value(index); }
+    QPushButton *linkButton() const { return m_link; }
+    QListWidget *choiceList() const { return m_choices; }
     // One second of every running countdown; driven by a one-second timer, and callable
     // directly so tests need not wait.
     void tick();
@@ -33,11 +40,17 @@ protected:
 
 private:
     void updateButton(int index);
+    void addPictures();
+    void addChoices(const QList<app::PromptChoice> &choices);
+    void finishWith(int index);
 
     app::Prompt m_prompt;
     QList<QPushButton *> m_buttons;
     QList<int> m_remaining;
     QTimer *m_timer;
+    QPushButton *m_link = nullptr;
+    QListWidget *m_choices = nullptr;
+    int m_confirmButton = -1;
 };
 
 } // namespace velto::ui
