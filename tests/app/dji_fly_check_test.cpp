@@ -121,7 +121,8 @@ TEST_F(DjiFlyCheckTest, TheDialogClosesDjiFlyOverAdbAndChecksAgain)
     EXPECT_EQ(prompts.asked[0].buttons.size(), 2);
     EXPECT_TRUE(lines.contains("Requested DJI Fly close via ADB on SER1."));
     EXPECT_EQ(prompts.notices.last().text, "DJI Fly close command sent.");
-    EXPECT_TRUE(std::any_of(fake.calls().begin(), fake.calls().end(), [](const FakeAdbCall &call) {
+    const QList<FakeAdbCall> calls = fake.calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const FakeAdbCall &call) {
         return call.argv.join(' ').endsWith("shell am force-stop dji.go.v5");
     }));
     const int generation = check.generation();
