@@ -96,7 +96,10 @@ QCoro::Task<void> TransferController::sendLocalMissionToSelectedDevice(LocalMiss
     QPointer<TransferController> self(this);
     const std::optional<Device> device = m_parts.devices.selectedDevice();
     const std::optional<Mission> target = m_parts.deviceMissions.selectedMission();
-    if (!device || !target || m_isSendingMission) {
+    // The listed missions must be the selected device's (not a list still being replaced).
+    const std::optional<Device> listed = m_parts.deviceMissions.selectedDevice();
+    const bool sameList = device && listed && sameDevice(*device, *listed);
+    if (!device || !target || !sameList || m_isSendingMission) {
         log(QStringLiteral("Select both a device mission and a local mission first."));
         co_return;
     }

@@ -11,6 +11,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -161,6 +163,64 @@ TEST(DialogUserPrompts, PicturesAreShownSideBySide)
     EXPECT_LT(pictures[0]->geometry().right(), pictures[1]->geometry().left());
     dialog->button(0)->click();
     EXPECT_EQ(test::runTask(std::move(answer)), 0);
+}
+
+TEST(PromptDialog, LinkButtonRunsItsActionAndKeepsTheQuestionOpen)
+{
+    app::Prompt prompt = countdownPrompt(false);
+    int linkPresses = 0;
+    prompt.linkText = QStringLiteral("example.test/planner");
+    prompt.onLink = [&linkPresses] {
+        ++linkPresses;
+    };
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    prompt.pictures = {picture, picture};
+    prompt.picturesSeparator = QStringLiteral("\u2190");
+    ui::PromptDialog dialog(prompt);
+    dialog.show();
+    ASSERT_NE(dialog.linkButton(), nullptr);
+    EXPECT_EQ(dialog.linkButton()->text(), "example.test/planner");
+    QTest::mouseClick(dialog.linkButton(), Qt::LeftButton);
+    EXPECT_EQ(linkPresses, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    auto *separator = dialog.findChild<QLabel *>(QStringLiteral("picturesSeparator"));
+    ASSERT_NE(separator, nullptr);
+    EXPECT_EQ(separator->text(), QStringLiteral("\u2190"));
+}
+
+TEST(DialogUserPrompts, AChoiceNeedsASelectedItemBeforeItCanBeConfirmed)
+{
+    QWidget window;
+    window.show();
+    ui::DialogUserPrompts prompts(&window);
+    app::Prompt prompt;
+    prompt.title = QStringLiteral("Pick one");
+    prompt.buttons = {app::PromptButton{QStringLiteral("Cancel")},
+                      app::PromptButton{QStringLiteral("Restore"), true}};
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QList<app::PromptChoice> choices = {{"Yesterday", "Waypoints: 4", picture},
+                                              {"Last week", "Waypoints: 7", QImage()}};
+    QCoro::Task<int> answer = prompts.choose(prompt, choices, 1);
+    auto *dialog = window.findChild<ui::PromptDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->choiceList(), nullptr);
+    EXPECT_EQ(dialog->choiceList()->count(), 2);
+    EXPECT_FALSE(dialog->button(1)->isEnabled());
+    dialog->choiceList()->setCurrentRow(1);
+    ASSERT_TRUE(dialog->button(1)->isEnabled());
+    dialog->button(1)->click();
+    EXPECT_EQ(test::runTask(std::move(answer)), 1);
+
+    QPointer<ui::PromptDialog> first = dialog;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+    QCoro::Task<int> cancelled = prompts.choose(prompt, choices, 1);
+    auto *second = window.findChild<ui::PromptDialog *>();
+    ASSERT_NE(second, nullptr);
+    second->choiceList()->setCurrentRow(0);
+    second->button(0)->click();
+    EXPECT_EQ(test::runTask(std::move(cancelled)), -1);
 }
 
 TEST(DialogUserPrompts, NoticeFloatsOverTheWindowAndGoesAway)
