@@ -156,4 +156,21 @@ TEST_F(HomeServicesTest, ExitHookClosesTheTopDetailsDialogFirst)
     EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(HomeServicesTest, DetailsFailuresAreTrackedLoggedAndShown)
+{
+    auto made = services(false);
+    stack->console.attach();
+    QSignalSpy settled(&made->usageEvents(), &app::UsageEvents::eventSettled);
+    const QString missing = shell.dir.filePath(QStringLiteral("gone.kmz"));
+    test::runTask(showLocalMissionDetails(made->missionDetailsServices(window.get()),
+                                          {missing, QStringLiteral("gone.kmz"), {}}, {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled.size() == 2; }));
+    EXPECT_EQ(settled.at(0).at(0).toString(), "mission_details_requested");
+    EXPECT_EQ(settled.at(1).at(0).toString(), "mission_details_fail");
+    EXPECT_EQ(made->detailsDialogs().openCount(), 0);
+    ASSERT_EQ(stack->prompts.notices.size(), 1);
+    EXPECT_TRUE(stack->prompts.notices.first().text.contains("Unable to parse mission details"));
+    EXPECT_TRUE(stack->console.text().contains("Local mission details error: "));
+}
+
 } // namespace
