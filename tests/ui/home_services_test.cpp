@@ -5,6 +5,7 @@
 
 #include "app/apple_support_texts.h"
 #include "app/service_address.h"
+#include "apple_support_fixture.h"
 #include "fake_device_transport.h"
 #include "home_stack.h"
 #include "l10n/app_localizations.h"
@@ -171,6 +172,24 @@ TEST_F(HomeServicesTest, DetailsFailuresAreTrackedLoggedAndShown)
     ASSERT_EQ(stack->prompts.notices.size(), 1);
     EXPECT_TRUE(stack->prompts.notices.first().text.contains("Unable to parse mission details"));
     EXPECT_TRUE(stack->console.text().contains("Local mission details error: "));
+}
+
+TEST_F(HomeServicesTest, MissingAppleSupportIsInstalledFromTheWindowOnWindows)
+{
+    test::AppleSetupFixture setup; // no Apple service yet; fake sc, PowerShell and installer
+    auto made = services(true);
+    made->setAppleSupportOptions(setup.options);
+    stack->prompts.answers = QQueue<int>({1, 0}); // Install, then Close on the result
+    ios->error = "IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING: no drivers";
+    test::runTask(stack->devices->refreshDevices());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack->prompts.asked.size() == 2; }, 20000));
+
+    const app::Prompt &result = stack->prompts.asked.at(1);
+    EXPECT_EQ(result.icon, app::PromptIcon::success) << result.body.toStdString();
+    EXPECT_FALSE(setup.installerRuns().isEmpty()) << "the downloaded installer was extracted";
+    EXPECT_FALSE(setup.powershellRuns().isEmpty()) << "the packages were installed";
+    // The progress reached the user as notices, from the first stage to the last.
+    ASSERT_GE(stack->prompts.notices.size(), 3);
 }
 
 } // namespace

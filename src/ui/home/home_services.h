@@ -42,6 +42,12 @@ public:
     // and shown as a notice.
     MissionDetailsServices missionDetailsServices(QWidget *homeScreen);
 
+    // Where the Apple setup downloads, installs and logs (the system's places by default).
+    void setAppleSupportOptions(app::AppleSupportOptions options)
+    {
+        m_apple = app::AppleSupportManager(std::move(options));
+    }
+
     // A scan met missing Apple support or AFC tools (`code`).
     void onIosSupportProblem(const QString &code);
 
