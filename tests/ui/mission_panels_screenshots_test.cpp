@@ -88,8 +88,7 @@ TEST_P(MissionScreenshots, BothPanelsFilledFromTheCorpus)
     const std::optional<QString> corpus = test::corpusDir();
     if (!corpus)
         GTEST_SKIP() << "no mission corpus on this machine";
-    l10n::applyLanguage(QString::fromLatin1(GetParam()));
-    test::MissionStage stage;
+    test::MissionStage stage(QString::fromLatin1(GetParam()));
     const QDateTime now = QDateTime::currentDateTime();
     int n = 0;
     for (const char *file : kLocalFiles) {
@@ -131,8 +130,7 @@ TEST_P(MissionScreenshots, BothPanelsFilledFromTheCorpus)
 
 TEST_P(MissionScreenshots, BothPanelsEmpty)
 {
-    l10n::applyLanguage(QString::fromLatin1(GetParam()));
-    test::MissionStage stage;
+    test::MissionStage stage(QString::fromLatin1(GetParam()));
     stage.useLocalFolder();
     EXPECT_EQ(stage.panels->localPanel()->listFrame()->state(),
               ui::MissionListFrame::State::message);

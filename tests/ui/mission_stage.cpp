@@ -3,6 +3,7 @@
 #include "app/mission_list_roles.h"
 #include "app/thumbnail_cache.h"
 #include "kmz_fixtures.h"
+#include "l10n/language_switch.h"
 #include "missions/mission.h"
 #include "missions/waypoint_root_memory.h"
 #include "test_support.h"
@@ -42,8 +43,9 @@ QCoro::Task<bool> GatedMemoryTransport::directoryExists(Device device, QString r
     co_return co_await MemoryTransport::directoryExists(device, remotePath);
 }
 
-MissionStage::MissionStage()
+MissionStage::MissionStage(const QString &language)
 {
+    l10n::applyLanguage(language);
     WaypointRootMemory::shared() = {};
     auto transport = std::make_unique<GatedMemoryTransport>();
     transport->devices = {kPhone};

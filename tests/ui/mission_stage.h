@@ -33,7 +33,8 @@ struct MissionStage {
     static inline const Device kPhone{QStringLiteral("SER1"), QStringLiteral("Pixel 7 Pro"),
                                       ConnectionType::adb};
 
-    MissionStage();
+    // The window shows `language`.
+    explicit MissionStage(const QString &language = QStringLiteral("en"));
     ~MissionStage();
 
     // A mission on the device with a KMZ and (when given) a preview picture; gives its uuid.

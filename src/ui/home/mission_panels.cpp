@@ -15,6 +15,7 @@
 #include "ui/missions/local_missions_panel.h"
 
 #include <QLabel>
+#include <QLayout>
 
 #include <qcoro/qcorofuture.h>
 
@@ -235,8 +236,11 @@ void MissionPanels::attach(MainWindow &window, HomeServices &services)
     auto *device = new DeviceMissionsPanel(m_deviceMissions, m_deviceModel);
     device->setDeviceRefreshing(m_devices.isRefreshing());
     // The panels carry their own header rows with the title among the buttons.
-    window.localMissionsPanel()->header()->hide();
-    window.deviceMissionsPanel()->header()->hide();
+    for (MissionPanelPlaceholder *slot :
+         {window.localMissionsPanel(), window.deviceMissionsPanel()}) {
+        slot->header()->hide();
+        slot->layout()->setContentsMargins(0, 0, 0, 0);
+    }
     window.localMissionsPanel()->setBody(local);
     window.deviceMissionsPanel()->setBody(device);
     m_localPanel = local;

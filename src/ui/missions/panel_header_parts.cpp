@@ -23,7 +23,13 @@ QToolButton *panelIconButton(QWidget *parent, const QString &objectName, const Q
     button->setIconSize(QSize(22, 22));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setIcon(materialIcon(iconName, themeColors().onSurface));
+    // Fusion's generated disabled icon hardly differs from a light grey one on a dark
+    // background: give the disabled state its own faded tint.
+    QIcon icon = materialIcon(iconName, themeColors().onSurface);
+    const QIcon faded = materialIcon(iconName, themeColors().onSurfaceVariant.darker(170));
+    for (int size : {16, 22, 24, 32, 44})
+        icon.addPixmap(faded.pixmap(QSize(size, size)), QIcon::Disabled);
+    button->setIcon(icon);
     return button;
 }
 
