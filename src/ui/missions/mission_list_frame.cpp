@@ -15,7 +15,6 @@ namespace velto::ui {
 
 namespace {
 
-constexpr int kCardRadius = 12;
 constexpr int kLoadingRing = 18;
 constexpr int kLoadingGap = 12;
 constexpr int kMessageMargin = 24;
@@ -71,9 +70,11 @@ MissionListFrame::MissionListFrame(MissionListHeader *header, MissionListView *v
     divider->setPalette(line);
     table->addWidget(divider);
     view->setParent(m_table);
+    // The rows lie on the card, whose rounded corners stay visible under them.
     QPalette rows = view->palette();
-    rows.setColor(QPalette::Base, colors.surfaceContainer);
+    rows.setColor(QPalette::Base, Qt::transparent);
     view->setPalette(rows);
+    view->viewport()->setAutoFillBackground(false);
     table->addWidget(view, 1);
     m_pages->addWidget(m_table);
     m_pages->setCurrentWidget(m_table);
@@ -117,7 +118,8 @@ void MissionListFrame::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
-    card.addRoundedRect(QRectF(rect()), kCardRadius, kCardRadius);
+    card.addRoundedRect(QRectF(rect()), MissionListHeader::kCardRadius,
+                        MissionListHeader::kCardRadius);
     painter.fillPath(card, themeColors().surfaceContainer);
 }
 

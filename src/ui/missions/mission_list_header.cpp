@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace velto::ui {
 
@@ -46,7 +47,12 @@ void MissionListHeader::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const ThemeColors &colors = themeColors();
-    painter.fillRect(rect(), colors.surfaceContainerHigh);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath band;
+    band.setFillRule(Qt::WindingFill);
+    band.addRoundedRect(QRectF(rect()), kCardRadius, kCardRadius);
+    band.addRect(QRectF(rect()).adjusted(0, height() / 2.0, 0, 0));
+    painter.fillPath(band, colors.surfaceContainerHigh);
     const QRect content = rect().adjusted(MissionRowLayout::kPaddingX, kPaddingY,
                                           -MissionRowLayout::kPaddingX, -kPaddingY);
     const MissionRowLayout columns = MissionRowLayout::within(content);

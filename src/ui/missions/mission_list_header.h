@@ -12,6 +12,9 @@ public:
     // `nameKey`: "mission" for the device list, "file" for the local one.
     explicit MissionListHeader(QString nameKey, QWidget *parent = nullptr);
 
+    // The radius of the card the list sits in; the header rounds its top corners to match.
+    static constexpr int kCardRadius = 12;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
     // The translated titles, in column order.
