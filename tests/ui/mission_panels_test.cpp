@@ -5,6 +5,7 @@
 #include "app/mission_list_roles.h"
 #include "mission_stage.h"
 #include "test_support.h"
+#include "ui/home/home_status_bar.h"
 #include "ui/missions/device_missions_panel.h"
 #include "ui/missions/local_missions_panel.h"
 #include "ui/missions/mission_list_frame.h"
@@ -97,6 +98,13 @@ TEST(MissionPanels, DeviceListShowsLoadingThenRowsAndItsEmptyTexts)
     EXPECT_EQ(stage.panels->deviceModel().rowCount(), 1);
     EXPECT_TRUE(panel->refreshButton()->isEnabled());
     EXPECT_FALSE(panel->busyIndicator()->isVisible());
+
+    // The phone goes away: its missions go with it.
+    stage.device->devices.clear();
+    stage.connectPhone();
+    EXPECT_EQ(stage.panels->deviceModel().rowCount(), 0);
+    EXPECT_EQ(panel->listFrame()->shownText(), "Connect a device to view missions.");
+    EXPECT_FALSE(panel->refreshButton()->isEnabled());
 }
 
 TEST(MissionPanels, AChosenLocalFolderFillsTheLocalList)
@@ -122,6 +130,8 @@ TEST(MissionPanels, AChosenLocalFolderFillsTheLocalList)
     stage.settle();
     EXPECT_EQ(panel->listFrame()->state(), Frame::State::rows);
     EXPECT_EQ(panel->title()->toolTip(), other.path());
+    EXPECT_TRUE(stage.window->homeStatusBar()->localPathText().contains(other.path()));
+    EXPECT_TRUE(stage.window->homeStatusBar()->localText().contains("2"));
     const QModelIndex first = stage.panels->localModel().index(0, 0);
     EXPECT_EQ(first.data(app::NameRole).toString(), "newer.kmz");
     EXPECT_EQ(first.data(app::WaypointTextRole).toString(), "5");

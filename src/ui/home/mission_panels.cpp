@@ -8,6 +8,7 @@
 #include "platform/error_hooks.h"
 #include "transports/transport_registry.h"
 #include "ui/home/home_services.h"
+#include "ui/home/home_status_bar.h"
 #include "ui/home/mission_panel_placeholder.h"
 #include "ui/main_window.h"
 #include "ui/mission_details_openers.h"
@@ -247,6 +248,14 @@ void MissionPanels::attach(MainWindow &window, HomeServices &services)
     m_devicePanel = device;
     connect(device, &DeviceMissionsPanel::localMissionDropped, this,
             &MissionPanels::localMissionDropped);
+    // The status bar counts both lists; a folder chosen later replaces the start-up one.
+    HomeStatusBar *status = window.homeStatusBar();
+    connect(&m_library, &app::LocalLibrary::folderPathChanged, status,
+            [this, status] { status->setLocalPath(m_library.folderPath().value_or(QString())); });
+    connect(&m_library, &app::LocalLibrary::missionsChanged, status,
+            [this, status] { status->setLocalCount(int(m_library.missions().size())); });
+    connect(&m_deviceMissions, &app::DeviceMissionsController::missionsChanged, status,
+            [this, status] { status->setMissionCount(int(m_deviceMissions.missions().size())); });
 
     connect(&m_library, &app::LocalLibrary::detailsRequested, this,
             &MissionPanels::openLocalDetails);

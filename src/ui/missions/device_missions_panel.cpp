@@ -122,6 +122,7 @@ void DeviceMissionsPanel::refreshState()
 void DeviceMissionsPanel::retranslate()
 {
     m_title->setText(l10n::tr(QStringLiteral("deviceMissions")));
+    m_view->setAccessibleName(m_title->text());
     setButtonTip(m_refresh, QStringLiteral("refreshMission"));
     setButtonTip(m_sendToLocal, QStringLiteral("sendToLocalAdd"));
     m_busy->setAccessibleName(l10n::tr(QStringLiteral("loadingMissions")));

@@ -131,6 +131,7 @@ void LocalMissionsPanel::retranslate()
     setButtonTip(m_refresh, QStringLiteral("refreshLocalMissions"));
     setButtonTip(m_browse, QStringLiteral("browseLocalFolder"));
     m_title->setText(l10n::tr(QStringLiteral("localMissions")));
+    m_view->setAccessibleName(m_title->text());
     refreshState();
 }
 
