@@ -35,6 +35,8 @@ public:
     void setThumbnailSize(QSize size) { m_thumbnails.setSize(size); }
     ThumbnailCache &thumbnails() { return m_thumbnails; }
     void setClock(std::function<QDateTime()> clock) { m_now = std::move(clock); }
+    // The window's minute tick calls refreshDates(); the model's own timer stops.
+    void useExternalDateTick() { m_dateTimer.stop(); }
     int rowOfUuid(const QString &uuid) const;
     // Work running on a mission ("backing up", "sending", ...): the row shows a progress ring
     // and the step; absent ends it. Kept by uuid, so it survives a reload of the list.

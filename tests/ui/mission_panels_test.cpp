@@ -136,6 +136,12 @@ TEST(MissionPanels, AChosenLocalFolderFillsTheLocalList)
     EXPECT_EQ(first.data(app::NameRole).toString(), "newer.kmz");
     EXPECT_EQ(first.data(app::WaypointTextRole).toString(), "5");
     EXPECT_TRUE(first.data(app::SelectedRole).toBool());
+
+    // The window's minute tick redraws the ages.
+    QSignalSpy redrawn(&stage.panels->localModel(), &QAbstractItemModel::dataChanged);
+    emit stage.stack->home->relativeTimeTick();
+    ASSERT_EQ(redrawn.size(), 1);
+    EXPECT_EQ(redrawn.at(0).at(2).value<QList<int>>(), QList<int>{app::DateTextRole});
 }
 
 TEST(MissionPanels, ContextMenusOpenWherePressedAndActOnThePressedRow)
@@ -194,6 +200,17 @@ TEST(MissionPanels, ContextMenusOpenWherePressedAndActOnThePressedRow)
     EXPECT_EQ(stage.panels->devicePanel()->contextMenu()->pos(),
               device->viewport()->mapToGlobal(devicePress));
     QTest::mouseRelease(device->viewport(), Qt::LeftButton, {}, devicePress);
+    stage.panels->devicePanel()->contextMenu()->close();
+
+    // The keyboard opens the menu of the row it stands on.
+    device->setFocus();
+    QTest::keyClick(device, Qt::Key_Down);
+    QTest::keyClick(device, Qt::Key_Menu);
+    menu = stage.panels->devicePanel()->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(
+        device->viewport()->rect().contains(device->viewport()->mapFromGlobal(menu->pos())));
+    EXPECT_EQ(device->currentIndex().row(), 1);
 }
 
 TEST(MissionPanels, DroppedKmzFilesAreCopiedAndOthersRefused)

@@ -135,6 +135,8 @@ MissionPanels::MissionPanels(TransportRegistry &registry, app::UserPrompts &prom
         m_localModel.thumbnails().clear();
         m_deviceModel.thumbnails().clear();
     });
+    m_localModel.useExternalDateTick();
+    m_deviceModel.useExternalDateTick();
     connect(&home, &app::HomeController::relativeTimeTick, &m_localModel,
             &app::LocalMissionListModel::refreshDates);
     connect(&home, &app::HomeController::relativeTimeTick, &m_deviceModel,
