@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 version="0.14.15"
 icons=(error check_circle help visibility visibility_off refresh content_copy clear info
-       settings download upload delete map)
+       settings download upload delete map arrow_back arrow_forward folder_open
+       image_not_supported)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

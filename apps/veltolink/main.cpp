@@ -15,6 +15,7 @@
 #include "ui/application_frame.h"
 #include "ui/dialog_user_prompts.h"
 #include "ui/home/home_services.h"
+#include "ui/home/mission_panels.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -65,14 +66,20 @@ int main(int argc, char *argv[])
     velto::app::HomeController home(*registry, preferences, devices, watcher, console);
     velto::ui::HomeServices services(prompts, preferences, devices, console,
                                      velto::isWindowsHost());
+    velto::ui::MissionPanels missions(*registry, prompts, preferences, devices, home, console);
     velto::app::HomeHooks hooks;
     services.addHooksTo(hooks);
+    missions.addHooksTo(hooks);
     home.setHooks(std::move(hooks));
+    velto::app::DeviceControllerHooks deviceHooks;
+    missions.addHooksTo(deviceHooks);
+    devices.setHooks(std::move(deviceHooks));
 
     velto::ui::MainWindow window(*registry, preferences, *locale,
                                  velto::ui::HomeScreen{console, devices, watcher, home});
     prompts.setTarget(&window.prompts());
     services.attach(window);
+    missions.attach(window, services);
     window.show();
     home.start();
     const int status = app.exec();

@@ -97,6 +97,9 @@ QVariant DeviceMissionListModel::data(const QModelIndex &index, int role) const
         return mission.hasPreview;
     case CoordinatesUnreadableRole:
         return false;
+    case ActivityRole:
+        return m_activities.contains(mission.uuid) ? QVariant(m_activities.value(mission.uuid))
+                                                   : QVariant();
     case ThumbnailStateRole:
     case ThumbnailRole: {
         const QString key = thumbnailKey(index.row());
@@ -123,9 +126,27 @@ QHash<int, QByteArray> DeviceMissionListModel::roleNames() const
             {WaypointCountRole, "waypointCount"},
             {WaypointTextRole, "waypointText"},
             {HasPreviewRole, "hasPreview"},
+            {ActivityRole, "activity"},
             {SelectedRole, "selected"},
             {ThumbnailStateRole, "thumbnailState"},
             {ThumbnailRole, "thumbnail"}};
+}
+
+void DeviceMissionListModel::setRowActivity(const QString &uuid, std::optional<QString> stepText)
+{
+    if (stepText)
+        m_activities.insert(uuid, *stepText);
+    else if (!m_activities.remove(uuid))
+        return;
+    const int row = rowOfUuid(uuid);
+    if (row >= 0)
+        emit dataChanged(index(row), index(row), {ActivityRole});
+}
+
+std::optional<QString> DeviceMissionListModel::rowActivity(const QString &uuid) const
+{
+    const auto found = m_activities.constFind(uuid);
+    return found == m_activities.constEnd() ? std::nullopt : std::optional(*found);
 }
 
 void DeviceMissionListModel::refreshDates()

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace velto::app {
 
@@ -34,7 +35,13 @@ public:
     void setThumbnailSize(QSize size) { m_thumbnails.setSize(size); }
     ThumbnailCache &thumbnails() { return m_thumbnails; }
     void setClock(std::function<QDateTime()> clock) { m_now = std::move(clock); }
+    // The window's minute tick calls refreshDates(); the model's own timer stops.
+    void useExternalDateTick() { m_dateTimer.stop(); }
     int rowOfUuid(const QString &uuid) const;
+    // Work running on a mission ("backing up", "sending", ...): the row shows a progress ring
+    // and the step; absent ends it. Kept by uuid, so it survives a reload of the list.
+    void setRowActivity(const QString &uuid, std::optional<QString> stepText);
+    std::optional<QString> rowActivity(const QString &uuid) const;
 
 public slots:
     void refreshDates();
@@ -50,6 +57,7 @@ private:
     mutable ThumbnailCache m_thumbnails;
     std::function<QDateTime()> m_now;
     QTimer m_dateTimer;
+    QHash<QString, QString> m_activities;
 };
 
 } // namespace velto::app

@@ -68,6 +68,22 @@ void DeviceMissionsController::setSelectedDevice(std::optional<Device> device)
     m_device = std::move(device);
 }
 
+void DeviceMissionsController::clearSelectedDevice()
+{
+    m_device.reset();
+    ++m_generation;
+    emit waypointTaskStopRequested();
+    const bool wasLoading = m_isLoading;
+    m_isLoading = false;
+    m_loadKey.reset();
+    m_missions.clear();
+    m_selected.reset();
+    if (wasLoading)
+        emit loadingChanged(false);
+    emit missionsChanged();
+    emit selectionChanged();
+}
+
 std::optional<QString> DeviceMissionsController::emptyMessage() const
 {
     if (m_device &&

@@ -39,6 +39,9 @@ public:
     // The device the panel shows; loading is started separately.
     void setSelectedDevice(std::optional<Device> device);
     std::optional<Device> selectedDevice() const { return m_device; }
+    // Nothing is selected any more: forgets the device and its missions; a running load
+    // drops its result.
+    void clearSelectedDevice();
 
     const QList<Mission> &missions() const { return m_missions; }
     std::optional<Mission> selectedMission() const { return m_selected; }

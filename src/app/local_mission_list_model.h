@@ -32,6 +32,8 @@ public:
     ThumbnailCache &thumbnails() { return m_thumbnails; }
     // The clock of the relative dates (tests set a fixed one).
     void setClock(std::function<QDateTime()> clock) { m_now = std::move(clock); }
+    // The window's minute tick calls refreshDates(); the model's own timer stops.
+    void useExternalDateTick() { m_dateTimer.stop(); }
     // The row of a path; -1 when not listed.
     int rowOfPath(const QString &path) const;
 

@@ -282,7 +282,13 @@ QCoro::Task<std::optional<Preview>> LocalPreviewStore::lookUpDisk(LocalMission m
     std::function<DiskLook()> look = [png = slot.png, meta = slot.meta, version] {
         return lookAtDisk(png, meta, version);
     };
+    // A bounded number of whole-file reads at a time: hundreds of rows asking at once would
+    // otherwise hold every cached picture in memory before the store can evict any.
+    AsyncGate::Pass pass = co_await m_diskReads.enter();
+    if (!self)
+        co_return std::nullopt;
     const DiskLook disk = co_await runOffLoop(look);
+    pass.release();
     if (!self)
         co_return std::nullopt;
     if (disk.pngExists && disk.meta && *disk.meta != version) {

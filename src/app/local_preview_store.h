@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/async_gate.h"
 #include "app/byte_budget_cache.h"
 #include "app/local_mission.h"
 #include "app/render_lanes.h"
@@ -38,6 +39,7 @@ public:
     using BackgroundLoader = std::function<Preview()>;
 
     static constexpr qint64 kDefaultMemoryBudgetBytes = 64LL * 1024 * 1024;
+    static constexpr int kDiskReadsInFlight = 4;
     static inline const QString kCacheFolderName = QStringLiteral("preview_cache_local_kmz");
     static inline const QString kBundledBackground =
         QStringLiteral("asset/branding/veltoLinkSfondoPreview.jpg");
@@ -108,6 +110,7 @@ private:
     Renderer m_render;
     BackgroundLoader m_loadBundled;
     RenderLanes m_lanes;
+    AsyncGate m_diskReads{kDiskReadsInFlight};
     QHash<QString, Pending> m_futures;
     ByteBudgetCache<QByteArray> m_memory;
     // Absent results, kept apart: they weigh nothing and must stay cached for their key.

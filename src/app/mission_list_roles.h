@@ -18,6 +18,7 @@ enum MissionListRole {
     PathRole,                    // local: full path; device: kmzPath
     HasPreviewRole,              // bool (device rows: whether a picture is believed to exist)
     CoordinatesUnreadableRole,   // bool (local rows)
+    ActivityRole,                // QString step of work running on the row, null when idle
 };
 
 } // namespace velto::app

@@ -1,6 +1,7 @@
 #include "missions/mission_transfer.h"
 
 #include "core/errors.h"
+#include "platform/off_loop.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,14 +212,24 @@ overwriteMissionSafely(MissionService &service, SafeOverwriteRequest request, Mi
 
     const QString extension = overwritePreviewExtension(device, target);
     std::optional<QByteArray> previewBytes;
+    // Re-encoding a full-size picture takes tens of milliseconds: never on the event loop.
     if (!request.previewPictureBytes.isEmpty()) {
-        previewBytes = pictureForTarget(request.previewPictureBytes, extension);
+        const QByteArray saved = request.previewPictureBytes;
+        const std::function<std::optional<QByteArray>()> convert = [saved, extension] {
+            return pictureForTarget(saved, extension);
+        };
+        previewBytes = co_await runOffLoop(convert);
     } else {
         std::optional<QByteArray> png;
         if (request.renderPreview)
             png = co_await request.renderPreview(bytes, request.sourceLabel);
-        if (png)
-            previewBytes = devicePreviewBytesFromPng(*png, extension);
+        if (png) {
+            const QByteArray rendered = *png;
+            const std::function<std::optional<QByteArray>()> convert = [rendered, extension] {
+                return devicePreviewBytesFromPng(rendered, extension);
+            };
+            previewBytes = co_await runOffLoop(convert);
+        }
         if (!previewBytes || previewBytes->isEmpty()) {
             logLine(log, QStringLiteral("Primary preview generation returned empty for \"") +
                              request.sourceLabel +

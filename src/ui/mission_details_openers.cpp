@@ -57,6 +57,11 @@ QCoro::Task<QByteArray> readLocalFileOffThread(QString path)
     co_return co_await future;
 }
 
+qreal pixelRatioOf(const QPointer<QWidget> &widget)
+{
+    return widget ? widget->devicePixelRatioF() : 1.0;
+}
+
 // Shows the dialog and waits for it to close; counts it as open meanwhile.
 QCoro::Task<void> showDialog(MissionDetailsServices services, MissionDetailsInput input,
                              PreparedMissionMap prepared)
@@ -74,6 +79,19 @@ QCoro::Task<void> showDialog(MissionDetailsServices services, MissionDetailsInpu
     co_await qCoro(end.get(), &DialogEndWatcher::ended);
     if (dialogs)
         dialogs->dialogClosed(dialog);
+}
+
+// What both openers do once the bytes are in hand; raises when they hold no mission.
+QCoro::Task<void> parseAndShow(MissionDetailsServices services, QByteArray kmz,
+                               std::optional<QByteArray> preview, QString title, QString modified,
+                               QString path)
+{
+    ParsedMission parsed = co_await parseOffThread(kmz, preview, pixelRatioOf(services.homeScreen));
+    if (!parsed.data || parsed.data->waypoints.isEmpty())
+        throw std::runtime_error(kUnparsable.toStdString());
+    MissionDetailsInput input{std::move(preview), std::move(title), std::move(modified),
+                              std::move(path), *parsed.data};
+    co_await showDialog(services, std::move(input), std::move(parsed.prepared));
 }
 
 void reportFailure(const MissionDetailsServices &services, MissionDetailsEvent event,
@@ -98,11 +116,6 @@ QString errorTextOf(std::exception_ptr error)
     } catch (...) {
         return QStringLiteral("Unknown error");
     }
-}
-
-qreal pixelRatioOf(const QPointer<QWidget> &widget)
-{
-    return widget ? widget->devicePixelRatioF() : 1.0;
 }
 
 QString formatted(const MissionDetailsServices &services, const QDateTime &time)
@@ -154,13 +167,8 @@ QCoro::Task<void> showLocalMissionDetails(MissionDetailsServices services, Local
         if (loadPreview)
             preview = co_await loadPreview();
         const QByteArray kmz = co_await readLocalFileOffThread(mission.filePath);
-        ParsedMission parsed =
-            co_await parseOffThread(kmz, preview, pixelRatioOf(services.homeScreen));
-        if (!parsed.data || parsed.data->waypoints.isEmpty())
-            throw std::runtime_error(kUnparsable.toStdString());
-        MissionDetailsInput input{preview, mission.fileName, formatted(services, mission.modified),
-                                  mission.filePath, *parsed.data};
-        co_await showDialog(services, std::move(input), std::move(parsed.prepared));
+        co_await parseAndShow(services, kmz, preview, mission.fileName,
+                              formatted(services, mission.modified), mission.filePath);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -205,13 +213,8 @@ QCoro::Task<void> showDeviceMissionDetails(MissionDetailsServices services,
         const std::optional<QByteArray> kmz = co_await loadKmzBytes();
         if (!kmz || kmz->isEmpty())
             throw std::runtime_error(kUnreadableDevice.toStdString());
-        ParsedMission parsed =
-            co_await parseOffThread(*kmz, preview, pixelRatioOf(services.homeScreen));
-        if (!parsed.data || parsed.data->waypoints.isEmpty())
-            throw std::runtime_error(kUnparsable.toStdString());
-        MissionDetailsInput input{preview, mission.uuid, formatted(services, mission.modifiedAt),
-                                  mission.kmzPath, *parsed.data};
-        co_await showDialog(services, std::move(input), std::move(parsed.prepared));
+        co_await parseAndShow(services, *kmz, preview, mission.uuid,
+                              formatted(services, mission.modifiedAt), mission.kmzPath);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace velto;
 
@@ -82,9 +84,15 @@ TEST(MissionDetailsMap, PinsSitOnTheirWaypointsAfterFraming)
     ASSERT_TRUE(f.settled);
     MapView *map = f.dialog->map();
     const QImage shot = map->grab().toImage();
-    // The last waypoint's pin is drawn over the others: its tip touches the point.
-    const QPointF at = map->toScreen({47.3772, 8.5395});
-    EXPECT_EQ(shot.pixelColor(at.toPoint() - QPoint(0, 3)).rgb(), QColor(26, 110, 35).rgb());
+    // Every waypoint has its pin's tip or, where labels would overlap, its dot on the point
+    // (both in the pin's green, give or take antialiasing).
+    const auto nearPinGreen = [](QColor c) {
+        return std::abs(c.red() - 26) + std::abs(c.green() - 110) + std::abs(c.blue() - 35) < 12;
+    };
+    for (const auto &w : test::zurichLoop().waypoints) {
+        const QPointF at = map->toScreen({w.latitude, w.longitude});
+        EXPECT_TRUE(nearPinGreen(shot.pixelColor(at.toPoint() - QPoint(0, 2))));
+    }
     // The whole mission is within the view, with the margin.
     for (const auto &w : test::zurichLoop().waypoints) {
         const QPointF p = map->toScreen({w.latitude, w.longitude});
@@ -92,6 +100,36 @@ TEST(MissionDetailsMap, PinsSitOnTheirWaypointsAfterFraming)
     }
     EXPECT_GT(map->camera().zoom, 14);
     EXPECT_NE(map->camera().zoom, std::floor(map->camera().zoom));
+}
+
+TEST(MissionDetailsMap, CrowdedLabelsGiveWayToDotsAndComeBackWhenZoomedIn)
+{
+    // Sixty waypoints on a 60 m circle: at the fitted zoom their labels would pile up.
+    std::vector<std::pair<double, double>> circle;
+    for (int i = 0; i < 60; ++i) {
+        const double angle = i * 2 * std::numbers::pi / 60;
+        circle.push_back({47.3769 + 0.0005 * std::sin(angle), 8.5417 + 0.0008 * std::cos(angle)});
+    }
+    MissionDetailsData data = test::missionThrough(circle);
+    data.pois.push_back({});
+    data.pois.back().latitude = 47.3769;
+    data.pois.back().longitude = 8.5417;
+    DialogFixture f(std::move(data));
+    ASSERT_TRUE(f.settled);
+    MapView *map = f.dialog->map();
+
+    const auto shownCount = [](const std::vector<bool> &shown) {
+        return std::count(shown.begin(), shown.end(), true);
+    };
+    const std::vector<bool> fitted = map->markerLabelsShown();
+    ASSERT_EQ(fitted.size(), 61u);
+    EXPECT_TRUE(fitted.front()) << "the first waypoint keeps its label";
+    EXPECT_TRUE(fitted.back()) << "the point of interest keeps its label";
+    EXPECT_LT(shownCount(fitted), 30);
+
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(map, Qt::Key_Plus);
+    EXPECT_GT(shownCount(map->markerLabelsShown()), shownCount(fitted));
 }
 
 TEST(MissionDetailsMap, PanAndZoomOutStayWithinTheLimitsAfterFraming)

@@ -5,6 +5,7 @@
 
 #include "app/apple_support_texts.h"
 #include "app/service_address.h"
+#include "apple_support_fixture.h"
 #include "fake_device_transport.h"
 #include "home_stack.h"
 #include "l10n/app_localizations.h"
@@ -154,6 +155,41 @@ TEST_F(HomeServicesTest, ExitHookClosesTheTopDetailsDialogFirst)
     made->detailsDialogs().dialogOpened(dialog);
     EXPECT_TRUE(hooks.closeDetailsDialog());
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(HomeServicesTest, DetailsFailuresAreTrackedLoggedAndShown)
+{
+    auto made = services(false);
+    stack->console.attach();
+    QSignalSpy settled(&made->usageEvents(), &app::UsageEvents::eventSettled);
+    const QString missing = shell.dir.filePath(QStringLiteral("gone.kmz"));
+    test::runTask(showLocalMissionDetails(made->missionDetailsServices(window.get()),
+                                          {missing, QStringLiteral("gone.kmz"), {}}, {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled.size() == 2; }));
+    EXPECT_EQ(settled.at(0).at(0).toString(), "mission_details_requested");
+    EXPECT_EQ(settled.at(1).at(0).toString(), "mission_details_fail");
+    EXPECT_EQ(made->detailsDialogs().openCount(), 0);
+    ASSERT_EQ(stack->prompts.notices.size(), 1);
+    EXPECT_TRUE(stack->prompts.notices.first().text.contains("Unable to parse mission details"));
+    EXPECT_TRUE(stack->console.text().contains("Local mission details error: "));
+}
+
+TEST_F(HomeServicesTest, MissingAppleSupportIsInstalledFromTheWindowOnWindows)
+{
+    test::AppleSetupFixture setup; // no Apple service yet; fake sc, PowerShell and installer
+    auto made = services(true);
+    made->setAppleSupportOptions(setup.options);
+    stack->prompts.answers = QQueue<int>({1, 0}); // Install, then Close on the result
+    ios->error = "IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING: no drivers";
+    test::runTask(stack->devices->refreshDevices());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack->prompts.asked.size() == 2; }, 20000));
+
+    const app::Prompt &result = stack->prompts.asked.at(1);
+    EXPECT_EQ(result.icon, app::PromptIcon::success) << result.body.toStdString();
+    EXPECT_FALSE(setup.installerRuns().isEmpty()) << "the downloaded installer was extracted";
+    EXPECT_FALSE(setup.powershellRuns().isEmpty()) << "the packages were installed";
+    // The progress reached the user as notices, from the first stage to the last.
+    ASSERT_GE(stack->prompts.notices.size(), 3);
 }
 
 } // namespace

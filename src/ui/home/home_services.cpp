@@ -2,13 +2,17 @@
 
 #include "app/device_controller.h"
 #include "app/log_console.h"
+#include "app/mission_dates.h"
 #include "app/preferences.h"
 #include "app/service_address.h"
+#include "app/user_prompts.h"
 #include "platform/error_hooks.h"
 #include "ui/external_url.h"
 #include "ui/home/apple_setup_prompts.h"
 #include "ui/home/home_toolbar.h"
 #include "ui/main_window.h"
+
+#include <stdexcept>
 
 namespace velto::ui {
 
@@ -26,6 +30,7 @@ HomeServices::HomeServices(app::UserPrompts &prompts, app::Preferences &preferen
                            bool windowsHost)
     : m_prompts(prompts)
     , m_devices(devices)
+    , m_console(console)
     , m_windowsHost(windowsHost)
     , m_updates(prompts)
     , m_mtp(prompts)
@@ -79,6 +84,34 @@ void HomeServices::attach(MainWindow &window)
     QObject::connect(window.toolbar(), &HomeToolbar::readabilityInfoRequested, &m_mtp, [this] {
         runDetached(m_mtp.showSelectedMtpReadabilityInfo(), QStringLiteral("MTP readability info"));
     });
+}
+
+MissionDetailsServices HomeServices::missionDetailsServices(QWidget *homeScreen)
+{
+    MissionDetailsServices services;
+    services.homeScreen = homeScreen;
+    services.dialogs = &m_detailsDialogs;
+    services.sendEvent = [this](const MissionDetailsEvent &event) {
+        app::UsageEventOptions options;
+        options.result = event.result;
+        options.device = event.device;
+        options.stackTrace = event.stackTrace;
+        if (!event.error.isEmpty())
+            options.error = std::make_exception_ptr(std::runtime_error(event.error.toStdString()));
+        for (const auto &[key, value] : event.extra)
+            options.extra.insert(key, value);
+        m_usage.trackUsageEvent(event.name, event.source, std::move(options));
+    };
+    services.log = [this](const QString &line) {
+        m_console.log(line);
+    };
+    services.showNote = [this](const QString &text, int milliseconds) {
+        m_prompts.notify(text, app::NoticeKind::error, milliseconds);
+    };
+    services.formatDateTimeExact = [](const QDateTime &time) {
+        return app::formatDateTimeExact(time);
+    };
+    return services;
 }
 
 void HomeServices::onIosSupportProblem(const QString &code)

@@ -37,6 +37,16 @@ public:
     app::UpdateChecker &updateChecker() { return m_updates; }
     app::MtpDiagnostics &mtpDiagnostics() { return m_mtp; }
     MissionDetailsDialogRegistry &detailsDialogs() { return m_detailsDialogs; }
+    // What the details openers need: dialogs parented to `homeScreen`, counted in
+    // detailsDialogs(), their events tracked as usage events, failures logged to the console
+    // and shown as a notice.
+    MissionDetailsServices missionDetailsServices(QWidget *homeScreen);
+
+    // Where the Apple setup downloads, installs and logs (the system's places by default).
+    void setAppleSupportOptions(app::AppleSupportOptions options)
+    {
+        m_apple = app::AppleSupportManager(std::move(options));
+    }
 
     // A scan met missing Apple support or AFC tools (`code`).
     void onIosSupportProblem(const QString &code);
@@ -44,6 +54,7 @@ public:
 private:
     app::UserPrompts &m_prompts;
     app::DeviceController &m_devices;
+    app::LogConsole &m_console;
     bool m_windowsHost;
     app::UsageEvents m_usage;
     app::UpdateChecker m_updates;

@@ -217,12 +217,19 @@ QString WpPin::text() const
 
 MapMarker WpPin::render(geo::LatLng position, qreal devicePixelRatio) const
 {
-    return renderPin(text().split(QLatin1Char('\n')), kWpStyle, position, devicePixelRatio);
+    MapMarker marker =
+        renderPin(text().split(QLatin1Char('\n')), kWpStyle, position, devicePixelRatio);
+    marker.dotColour = kWpColour;
+    return marker;
 }
 
 MapMarker PoiPin::render(geo::LatLng position, qreal devicePixelRatio) const
 {
-    return renderPin({label}, kPoiStyle, position, devicePixelRatio);
+    MapMarker marker = renderPin({label}, kPoiStyle, position, devicePixelRatio);
+    // Points of interest are few and name places; they keep their labels first.
+    marker.priority = 1;
+    marker.dotColour = kPoiColour;
+    return marker;
 }
 
 } // namespace velto

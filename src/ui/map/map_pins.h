@@ -46,6 +46,9 @@ struct MapMarker {
     geo::LatLng position;
     QImage image;   // carries its device pixel ratio; only the drawn part of the box
     QPointF anchor; // may lie just outside the image (the tip's point is antialiased away)
+    // Where labels would overlap, higher priorities keep theirs; the others show as a dot.
+    int priority = 0;
+    QColor dotColour;
 };
 
 struct WpPin {

@@ -59,6 +59,7 @@ void MapView::setMarkers(std::vector<MapMarker> markers)
     m_markerWorld.clear();
     for (const MapMarker &marker : m_markers)
         m_markerWorld.push_back(geo::projectToWorld(marker.position));
+    m_labelsZoom = -1;
     m_overlay.valid = false;
     update();
 }

@@ -39,6 +39,8 @@ public:
     void moveCamera(const geo::Camera &camera);
     void fitBounds(const geo::LatLngBounds &box, double padding);
     geo::LatLngBounds visibleBounds() const;
+    // Whether each marker shows its label at the current zoom (drawn labels never overlap).
+    std::vector<bool> markerLabelsShown();
     QPointF toScreen(geo::LatLng point) const;
 
     // Runs once after the next frame has been drawn (and asks for that frame).
@@ -81,6 +83,7 @@ private:
     void renderOverlay(QPointF viewOrigin);
     void paintRoute(QPainter &painter, QPointF origin, const QRectF &area);
     void paintMarkers(QPainter &painter, QPointF origin, const QRectF &area);
+    void placeMarkerLabels();
     void paintAttribution(QPainter &painter);
 
     geo::Camera m_camera{{0, 0}, 14};
@@ -88,6 +91,9 @@ private:
     geo::ScreenPolylineCache m_route;
     std::vector<MapMarker> m_markers;
     std::vector<QPointF> m_markerWorld; // zoom-0 world positions of the markers
+    // Which markers show their label at `m_labelsZoom` (the others show a dot).
+    std::vector<bool> m_labelShown;
+    double m_labelsZoom = -1;
     std::vector<std::function<void()>> m_afterFrame;
     struct OverlayLayer {
         QImage image;

@@ -1,6 +1,7 @@
 // The layers of MapView, bottom to top: tiles, route, markers, attribution.
 
 #include "app/map/tile_source.h"
+#include "core/geo/label_placement.h"
 #include "ui/map/map_view.h"
 
 #include <QPainter>
@@ -18,6 +19,7 @@ constexpr int kFallbackLevels = 4; // coarser tiles stretched while a tile loads
 const QString kAttribution = QStringLiteral("OpenStreetMap contributors");
 constexpr int kOverlayMargin = 256;
 constexpr qsizetype kRoutePieceLength = 8; // pixels of layer beyond each side of the view
+constexpr double kMarkerDotRadius = 4;
 
 int wrapColumn(int x, int z)
 {
@@ -157,10 +159,48 @@ void MapView::paintRoute(QPainter &painter, QPointF origin, const QRectF &visibl
         painter.drawPolyline(run);
 }
 
+std::vector<bool> MapView::markerLabelsShown()
+{
+    placeMarkerLabels();
+    return m_labelShown;
+}
+
+void MapView::placeMarkerLabels()
+{
+    if (m_labelsZoom == m_camera.zoom && m_labelShown.size() == m_markers.size())
+        return;
+    const double scale = std::exp2(m_camera.zoom);
+    std::vector<geo::LabelBox> boxes;
+    boxes.reserve(m_markers.size());
+    for (std::size_t i = 0; i < m_markers.size(); ++i) {
+        const MapMarker &marker = m_markers[i];
+        const QPointF at = m_markerWorld[i] * scale - marker.anchor;
+        boxes.push_back({QRectF(at, marker.image.deviceIndependentSize()), marker.priority});
+    }
+    m_labelShown = geo::placeLabels(boxes);
+    m_labelsZoom = m_camera.zoom;
+}
+
 void MapView::paintMarkers(QPainter &painter, QPointF origin, const QRectF &area)
 {
+    placeMarkerLabels();
     const double scale = std::exp2(m_camera.zoom);
+    // Dots first, so no dot covers a label.
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::white, 1.5));
     for (std::size_t i = 0; i < m_markers.size(); ++i) {
+        if (m_labelShown[i])
+            continue;
+        const QPointF at = m_markerWorld[i] * scale - origin;
+        if (!area.contains(at))
+            continue;
+        painter.setBrush(m_markers[i].dotColour.isValid() ? m_markers[i].dotColour
+                                                          : QColor(Qt::darkGray));
+        painter.drawEllipse(at, kMarkerDotRadius, kMarkerDotRadius);
+    }
+    for (std::size_t i = 0; i < m_markers.size(); ++i) {
+        if (!m_labelShown[i])
+            continue;
         const MapMarker &marker = m_markers[i];
         const QPointF at = m_markerWorld[i] * scale - origin - marker.anchor;
         const QSizeF logical = marker.image.deviceIndependentSize();

@@ -1,0 +1,298 @@
+#include "ui/missions/mission_list_view.h"
+
+#include "app/mission_list_roles.h"
+#include "ui/missions/mission_row_layout.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace velto::ui {
+
+namespace {
+
+constexpr int kFrameMs = 40;
+
+} // namespace
+
+MissionListView::MissionListView(MissionListKind kind, QWidget *parent)
+    : QListView(parent)
+    , m_kind(kind)
+    , m_delegate(new MissionListDelegate(kind, this))
+{
+    setItemDelegate(m_delegate);
+    setObjectName(kind == MissionListKind::device ? QStringLiteral("deviceMissionList")
+                                                  : QStringLiteral("localMissionList"));
+    setUniformItemSizes(true);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(24);
+    // The controllers hold the selection; the rows paint it from SelectedRole.
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(false);
+    setAcceptDrops(kind == MissionListKind::device);
+    viewport()->setAcceptDrops(kind == MissionListKind::device);
+
+    m_frames.setInterval(kFrameMs);
+    connect(&m_frames, &QTimer::timeout, this, &MissionListView::repaintTurningRows);
+    m_longPress.setSingleShot(true);
+    m_longPress.setInterval(kLongPressMs);
+    connect(&m_longPress, &QTimer::timeout, this, [this] {
+        if (!m_pressed.isValid())
+            return;
+        m_menuFromLongPress = true;
+        emit contextMenuRequested(m_pressed, m_pressGlobalPos);
+    });
+}
+
+void MissionListView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressed = index;
+    m_pressPos = event->position().toPoint();
+    m_pressGlobalPos = event->globalPosition().toPoint();
+    m_menuFromLongPress = false;
+    if (event->button() == Qt::RightButton) {
+        // The menu opens when the button goes down; the list's selection stays.
+        m_longPress.stop();
+        if (index.isValid())
+            emit contextMenuRequested(index, m_pressGlobalPos);
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && index.isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        m_longPress.start();
+        setCurrentIndex(index);
+        emit rowChosen(index);
+        event->accept();
+        return;
+    }
+    QListView::mousePressEvent(event);
+}
+
+void MissionListView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !m_pressed.isValid()) {
+        QListView::mouseMoveEvent(event);
+        return;
+    }
+    if ((event->position().toPoint() - m_pressPos).manhattanLength() <
+        QApplication::startDragDistance())
+        return;
+    cancelLongPress();
+    if (m_kind == MissionListKind::local && !m_menuFromLongPress)
+        startRowDrag();
+    m_pressed = QModelIndex();
+}
+
+void MissionListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    cancelLongPress();
+    m_pressed = QModelIndex();
+    event->accept();
+}
+
+void MissionListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double click is two clicks on the same row; nothing opens an editor.
+    event->accept();
+}
+
+void MissionListView::cancelLongPress()
+{
+    m_longPress.stop();
+}
+
+void MissionListView::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+         event->key() == Qt::Key_Space) &&
+        current.isValid()) {
+        emit rowChosen(current);
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void MissionListView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The pointer's menu opened on the press; the keyboard's opens on the current row.
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->accept();
+        return;
+    }
+    QModelIndex index = currentIndex();
+    if (!index.isValid() && model() && model()->rowCount() > 0)
+        index = model()->index(0, 0);
+    if (!index.isValid())
+        return;
+    scrollTo(index);
+    const QRect row = visualRect(index);
+    emit contextMenuRequested(
+        index, viewport()->mapToGlobal(QPoint(row.left() + MissionRowLayout::kTileWidth,
+                                              row.top() + MissionRowLayout::kRowHeight / 2)));
+    event->accept();
+}
+
+void MissionListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListView::currentChanged(current, previous);
+    // Arrow keys move the highlight; clicks report their row themselves.
+    if (current.isValid() && !m_followingSelection &&
+        !(QApplication::mouseButtons() & Qt::LeftButton) && current != m_pressed)
+        emit rowChosen(current);
+}
+
+void MissionListView::focusInEvent(QFocusEvent *event)
+{
+    // Keyboard focus starts on the highlighted row, without choosing another one.
+    if (model() && !currentIndex().isValid()) {
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            const QModelIndex index = model()->index(row, 0);
+            if (index.data(app::SelectedRole).toBool()) {
+                m_followingSelection = true;
+                setCurrentIndex(index);
+                m_followingSelection = false;
+                break;
+            }
+        }
+    }
+    m_followingSelection = true;
+    QListView::focusInEvent(event);
+    m_followingSelection = false;
+}
+
+QMimeData *MissionListView::localMissionMimeData(const QString &path)
+{
+    auto *mime = new QMimeData;
+    mime->setData(kLocalMissionMimeType, path.toUtf8());
+    // Also a file for the file manager and other programs.
+    mime->setUrls({QUrl::fromLocalFile(path)});
+    return mime;
+}
+
+void MissionListView::startRowDrag()
+{
+    const QString path = m_pressed.data(app::PathRole).toString();
+    if (path.isEmpty())
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(localMissionMimeData(path));
+    const QRect row = visualRect(m_pressed);
+    QPixmap picture = viewport()->grab(row);
+    if (!picture.isNull()) {
+        drag->setPixmap(
+            picture.scaledToWidth(std::min(row.width(), 360), Qt::SmoothTransformation));
+        drag->setHotSpot(QPoint(16, 16));
+    }
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+}
+
+void MissionListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (m_kind == MissionListKind::device && event->mimeData()->hasFormat(kLocalMissionMimeType)) {
+        event->acceptProposedAction();
+        updateDropTarget(indexAt(event->position().toPoint()));
+        return;
+    }
+    event->ignore();
+}
+
+void MissionListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (m_kind != MissionListKind::device || !event->mimeData()->hasFormat(kLocalMissionMimeType)) {
+        event->ignore();
+        return;
+    }
+    const QModelIndex index = indexAt(event->position().toPoint());
+    updateDropTarget(index);
+    if (index.isValid())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MissionListView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    updateDropTarget(QModelIndex());
+    event->accept();
+}
+
+void MissionListView::dropEvent(QDropEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    updateDropTarget(QModelIndex());
+    const QString path =
+        QString::fromUtf8(event->mimeData()->data(kLocalMissionMimeType)).trimmed();
+    if (m_kind != MissionListKind::device || !index.isValid() || path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit localMissionDropped(path, index.data(app::NameRole).toString());
+}
+
+void MissionListView::updateDropTarget(const QModelIndex &index)
+{
+    if (QModelIndex(m_dropTarget) == index)
+        return;
+    if (m_dropTarget.isValid())
+        viewport()->update(visualRect(m_dropTarget));
+    m_dropTarget = index;
+    if (m_dropTarget.isValid())
+        viewport()->update(visualRect(m_dropTarget));
+}
+
+void MissionListView::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    if (m_dropTarget.isValid()) {
+        QPainter painter(viewport());
+        painter.setPen(QPen(themeColors().primary, 2));
+        const QRect row = visualRect(m_dropTarget);
+        painter.drawRect(QRect(row.left(), row.top(), row.width(), MissionRowLayout::kRowHeight)
+                             .adjusted(1, 1, -1, -1));
+    }
+    if (!m_frames.isActive())
+        repaintTurningRows();
+}
+
+void MissionListView::repaintTurningRows()
+{
+    bool turning = false;
+    if (model() && isVisible()) {
+        const QModelIndex first = indexAt(QPoint(1, 1));
+        const int start = first.isValid() ? first.row() : 0;
+        for (int row = start; row < model()->rowCount(); ++row) {
+            const QModelIndex index = model()->index(row, 0);
+            const QRect rect = visualRect(index);
+            if (rect.top() > viewport()->height())
+                break;
+            if (m_delegate->isAnimating(index)) {
+                turning = true;
+                if (m_frames.isActive())
+                    viewport()->update(rect);
+            }
+        }
+    }
+    if (turning && !m_frames.isActive())
+        m_frames.start();
+    else if (!turning)
+        m_frames.stop();
+}
+
+} // namespace velto::ui

@@ -1,0 +1,143 @@
+#include "mission_stage.h"
+
+#include "app/mission_list_roles.h"
+#include "app/thumbnail_cache.h"
+#include "kmz_fixtures.h"
+#include "l10n/language_switch.h"
+#include "missions/mission.h"
+#include "missions/waypoint_root_memory.h"
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+
+#include <qcoro/qcorofuture.h>
+
+namespace velto::test {
+
+QByteArray smallMissionKmz(int waypoints)
+{
+    QByteArray placemarks;
+    for (int i = 0; i < waypoints; ++i)
+        placemarks += placemark(QByteArray::number(8.5417 + 0.002 * i, 'f', 4) + "," +
+                                QByteArray::number(47.3769 + 0.001 * (i % 3), 'f', 4));
+    return makeKmz(wpmlDocument(placemarks));
+}
+
+QCoro::Task<QStringList> GatedMemoryTransport::listDirectories(Device device, QString remotePath)
+{
+    if (gate) {
+        QFuture<void> wait = *gate;
+        co_await wait;
+    }
+    co_return co_await MemoryTransport::listDirectories(device, remotePath);
+}
+
+QCoro::Task<bool> GatedMemoryTransport::directoryExists(Device device, QString remotePath)
+{
+    if (gate) {
+        QFuture<void> wait = *gate;
+        co_await wait;
+    }
+    co_return co_await MemoryTransport::directoryExists(device, remotePath);
+}
+
+MissionStage::MissionStage(const QString &language)
+{
+    l10n::applyLanguage(language);
+    WaypointRootMemory::shared() = {};
+    auto transport = std::make_unique<GatedMemoryTransport>();
+    transport->devices = {kPhone};
+    device = transport.get();
+    registry.add(ConnectionType::adb, std::move(transport));
+    stack = std::make_unique<HomeStack>(registry, *shell.preferences, shell.dir.path());
+    services = std::make_unique<ui::HomeServices>(stack->prompts, *shell.preferences,
+                                                  *stack->devices, stack->console, false);
+    panels = std::make_unique<ui::MissionPanels>(registry, stack->prompts, *shell.preferences,
+                                                 *stack->devices, *stack->home, stack->console);
+    services->addHooksTo(homeHooks);
+    panels->addHooksTo(homeHooks);
+    stack->home->setHooks(homeHooks);
+    app::DeviceControllerHooks deviceHooks;
+    panels->addHooksTo(deviceHooks);
+    stack->devices->setHooks(deviceHooks);
+    // Start-up resolves the version before previews are drawn.
+    panels->localPreviews().setAppVersion(QStringLiteral("1.0.0+1"));
+    panels->devicePreviews().setAppVersion(QStringLiteral("1.0.0+1"));
+
+    window = std::make_unique<ui::MainWindow>(registry, *shell.preferences, *shell.locale,
+                                              stack->screen());
+    services->attach(*window);
+    panels->attach(*window, *services);
+    window->resize(1200, 800);
+    window->show();
+    stack->console.attach();
+}
+
+MissionStage::~MissionStage()
+{
+    window.reset();
+    panels.reset();
+    WaypointRootMemory::shared() = {};
+}
+
+QString MissionStage::addDeviceMission(int n, const QDateTime &modified, const QByteArray &kmz,
+                                       const std::optional<QByteArray> &preview)
+{
+    const QString uuid =
+        QStringLiteral("0a1b2c3d-4e5f-4a6b-8c7d-%1").arg(n, 12, 10, QLatin1Char('0'));
+    device->addFile(missionKmzPathIn(kRoot, uuid), kmz, modified);
+    if (preview)
+        device->addFile(kRoot + "/map_preview/" + uuid + "/" + uuid + ".jpg", *preview, modified);
+    return uuid;
+}
+
+QString MissionStage::addLocalFile(const QString &name, const QByteArray &bytes,
+                                   const QDateTime &modified)
+{
+    const QString path = localFolder.filePath(name);
+    writeFile(path, bytes);
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(modified, QFileDevice::FileModificationTime);
+    return path;
+}
+
+void MissionStage::useLocalFolder()
+{
+    runTask(homeHooks.useLocalFolder(localFolder.path()));
+    settle();
+}
+
+void MissionStage::connectPhone()
+{
+    runTask(stack->devices->refreshDevices());
+    settle();
+}
+
+bool MissionStage::thumbnailsSettled(int timeoutMs)
+{
+    const auto finished = [](QAbstractItemModel &model) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const auto state =
+                app::ThumbnailState(model.index(row, 0).data(app::ThumbnailStateRole).toInt());
+            if (state == app::ThumbnailState::loading || state == app::ThumbnailState::none)
+                return false;
+        }
+        return true;
+    };
+    return QTest::qWaitFor(
+        [&] { return finished(panels->localModel()) && finished(panels->deviceModel()); },
+        timeoutMs);
+}
+
+void MissionStage::settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace velto::test
