@@ -5,6 +5,7 @@
 #include "app/home_controller.h"
 #include "app/log_console.h"
 #include "app/preferences.h"
+#include "app/transfer_controller.h"
 #include "app/usb_watcher.h"
 #include "l10n/language_switch.h"
 #include "l10n/locale_settings_controller.h"
@@ -16,6 +17,7 @@
 #include "ui/dialog_user_prompts.h"
 #include "ui/home/home_services.h"
 #include "ui/home/mission_panels.h"
+#include "ui/home/transfer_wiring.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -71,8 +73,33 @@ int main(int argc, char *argv[])
     services.addHooksTo(hooks);
     missions.addHooksTo(hooks);
     home.setHooks(std::move(hooks));
+
+    velto::app::TransferOptions transferOptions;
+    transferOptions.serviceFor = [&missions](velto::ConnectionType kind) {
+        return missions.missionServiceFor(kind);
+    };
+    transferOptions.backupsRoot = velto::appSupportFolder() + QStringLiteral("/backups");
+    transferOptions.gates.updateInfo = [&services] {
+        return services.updateChecker().updateInfo();
+    };
+    transferOptions.gates.trackUsageEvent = [&services](const QString &event, const QString &screen,
+                                                        velto::app::UsageEventOptions options) {
+        services.usageEvents().trackUsageEvent(event, screen, std::move(options));
+    };
+    transferOptions.gates.openExternalUrl = [&registry](const QString &address) {
+        velto::ui::openTransferAddress(*registry, address);
+    };
+    transferOptions.log = toConsole;
+    velto::app::TransferController transfers(
+        velto::app::TransferParts{*registry, devices, missions.deviceMissions(), missions.library(),
+                                  missions.localPreviews(), prompts, home.transferCounters()},
+        std::move(transferOptions));
+
     velto::app::DeviceControllerHooks deviceHooks;
     missions.addHooksTo(deviceHooks);
+    deviceHooks.checkDjiFly = [&transfers] {
+        return transfers.djiFlyCheck().refreshDjiFlyCheckState();
+    };
     devices.setHooks(std::move(deviceHooks));
 
     velto::ui::MainWindow window(*registry, preferences, *locale,
@@ -80,8 +107,10 @@ int main(int argc, char *argv[])
     prompts.setTarget(&window.prompts());
     services.attach(window);
     missions.attach(window, services);
+    velto::ui::connectTransfers(transfers, missions, window);
     window.show();
     home.start();
+    velto::runDetached(transfers.pruneOldBackups(), QStringLiteral("backup pruning"));
     const int status = app.exec();
     prompts.setTarget(nullptr);
     return status;

@@ -1,0 +1,48 @@
+#include "ui/home/transfer_wiring.h"
+
+#include "app/transfer_controller.h"
+#include "platform/error_hooks.h"
+#include "transports/adb/adb_transport.h"
+#include "transports/transport_registry.h"
+#include "ui/external_url.h"
+#include "ui/home/home_toolbar.h"
+#include "ui/home/mission_panels.h"
+#include "ui/main_window.h"
+
+namespace velto::ui {
+
+void connectTransfers(app::TransferController &transfers, MissionPanels &missions,
+                      MainWindow &window)
+{
+    QObject::connect(&missions, &MissionPanels::localMissionDropped, &transfers,
+                     &app::TransferController::onLocalMissionDropped);
+    QObject::connect(&transfers, &app::TransferController::transferStepChanged,
+                     &missions.deviceModel(), &app::DeviceMissionListModel::setRowActivity);
+    const auto running = [&transfers, &missions] {
+        missions.setTransfersRunning(transfers.isSendingMission(),
+                                     transfers.isDownloadingMission());
+    };
+    QObject::connect(&transfers, &app::TransferController::sendingChanged, &missions, running);
+    QObject::connect(&transfers, &app::TransferController::downloadingChanged, &missions, running);
+
+    HomeToolbar *toolbar = window.toolbar();
+    app::DjiFlyCheck &djiFly = transfers.djiFlyCheck();
+    QObject::connect(&djiFly, &app::DjiFlyCheck::stateChanged, toolbar,
+                     &HomeToolbar::setDjiFlyCheckState);
+    QObject::connect(toolbar, &HomeToolbar::djiFlyStateRequested, &djiFly, [&djiFly] {
+        runDetached(djiFly.showDjiFlyStateDialog(), QStringLiteral("DJI Fly state dialog"));
+    });
+    toolbar->setDjiFlyCheckState(djiFly.state());
+}
+
+void openTransferAddress(TransportRegistry &registry, const QString &address)
+{
+    if (address.contains(QStringLiteral("download"), Qt::CaseInsensitive)) {
+        if (auto *adb = registry.transportAs<AdbTransport>(ConnectionType::adb))
+            runDetached(adb->shutdownServerIfIdle(),
+                        QStringLiteral("adb shutdown before download"));
+    }
+    openExternalUrl(address);
+}
+
+} // namespace velto::ui
