@@ -3,6 +3,7 @@
 // row, and the application's wiring from the start-up folder to the filled list.
 
 #include "app/mission_list_roles.h"
+#include "l10n/app_localizations.h"
 #include "mission_stage.h"
 #include "test_support.h"
 #include "ui/home/home_status_bar.h"
@@ -185,7 +186,8 @@ TEST(MissionPanels, ContextMenusOpenWherePressedAndActOnThePressedRow)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->pos(), device->viewport()->mapToGlobal(devicePress));
     EXPECT_EQ(menuTexts(menu), QStringList({"Send to local missions (add)", "Details",
-                                            "Download preview image (off)"}));
+                                            "Download preview image (off)",
+                                            l10n::tr(QStringLiteral("restorePreviousVersion"))}));
     EXPECT_EQ(stage.panels->deviceMissions().selectedMission()->uuid, newest);
     menu->actions().first()->trigger();
     ASSERT_EQ(downloads.size(), 1);
