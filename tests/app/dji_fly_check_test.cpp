@@ -99,6 +99,12 @@ TEST_F(DjiFlyCheckTest, StatesFollowTheProbeOnTheResolvedSerial)
     EXPECT_EQ(check.state(), DjiFlyCheckState::open);
     EXPECT_EQ(check.serial(), "SER1");
 
+    // Reachable, but DJI Fly does not run: no indicator, the serial is kept for the dialog.
+    fake.answer("SER1", "pidof dji.go.v5", "", 1);
+    runTask(check.refreshDjiFlyCheckState());
+    EXPECT_EQ(check.state(), DjiFlyCheckState::hidden);
+    EXPECT_EQ(check.serial(), "SER1");
+
     // An MTP device with no ADB twin cannot be verified.
     plug("", {kMtpPixel});
     runTask(check.refreshDjiFlyCheckState());

@@ -336,6 +336,14 @@ TEST_F(TransferOverwriteTest, FaultsLeaveOneWholeMissionABackupAndAFailureOnScre
              };
          },
          false, true, "transferRestoreFailed"},
+        {"cancelled mid-push",
+         [](TransferOverwriteTest &t) {
+             TransferController *controller = t.controller.get();
+             t.dev().onPush = [controller] {
+                 controller->cancelTransfer();
+             };
+         },
+         true, true, "cancelled"},
         {"staging folder cannot be created",
          [](TransferOverwriteTest &t) {
              // A file where the temporary folder should be: no folder can be made in it.
