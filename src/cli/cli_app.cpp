@@ -2,7 +2,6 @@
 
 #include "core/errors.h"
 #include "platform/startup_diagnostics.h"
-#include "transports/adb/adb_transport.h"
 
 namespace velto::cli {
 
@@ -20,8 +19,8 @@ TransportRegistry &CliContext::registry()
         m_registry = createDefaultTransportRegistry();
         // The ADB server may be serving the window or another veltolink-cli right now;
         // like adb's own client, this tool leaves it running.
-        if (auto *adb = m_registry->transportAs<AdbTransport>(ConnectionType::adb))
-            adb->session()->setIdleShutdownEnabled(false);
+        for (ConnectionType kind : m_registry->kinds())
+            m_registry->transportFor(kind)->setReleaseWhenIdle(false);
     }
     return *m_registry;
 }

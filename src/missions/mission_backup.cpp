@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/kmz/kmz_waypoint_parser.h"
+#include "platform/app_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,11 @@
 #include <QRegularExpression>
 
 namespace velto {
+
+QString defaultMissionBackupsRoot()
+{
+    return appSupportFolder() + QStringLiteral("/backups");
+}
 
 namespace {
 

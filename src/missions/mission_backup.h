@@ -29,6 +29,10 @@ struct MissionBackup {
     QString previewError;
 };
 
+// "<application support folder>/backups": where overwrites keep the device's previous
+// missions, for the command line and the window alike.
+QString defaultMissionBackupsRoot();
+
 // "<backupsRoot>/<device id made file-name safe>/<uuid made file-name safe>".
 QString missionBackupsFolder(const QString &backupsRoot, const Device &device, const QString &uuid);
 

@@ -104,6 +104,30 @@ bool isMountedStorage(const Device &device)
     return device.id.startsWith(QLatin1String("mtp-fs:"));
 }
 
+// The tool is missing, the device does not answer in time, or the user cancelled: every
+// other folder would meet the same, so the listing as a whole fails.
+bool failsTheWholeListing(const std::exception &error)
+{
+    const auto *failure = dynamic_cast<const CommandFailure *>(&error);
+    if (!failure)
+        return false;
+    const int code = failure->errorCode();
+    return code == 124 || code == 127 || code == 130;
+}
+
+std::optional<QString> previewPathWithExtension(const QString &root, const QString &uuid,
+                                                const QString &extension)
+{
+    if (extension.isEmpty())
+        return std::nullopt;
+    const QString suffix = QLatin1Char('.') + extension;
+    for (const QString &candidate : missionPreviewCandidatesIn(root, uuid)) {
+        if (candidate.endsWith(suffix))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QList<Mission> missionsFromScanRecords(const QList<MissionScanMap> &records)
@@ -130,6 +154,25 @@ QList<Mission> missionsFromScanRecords(const QList<MissionScanMap> &records)
         keepNewerMission(missions, mission);
     }
     sortMissionsNewestFirst(missions);
+    return missions;
+}
+
+QList<Mission> missionsFromRootListing(const QString &root, const WaypointRootListing &listing)
+{
+    QList<Mission> missions;
+    for (const WaypointRootFolder &folder : listing.folders) {
+        if (!isMissionUuid(folder.name) || !folder.hasMissionFile)
+            continue;
+        Mission mission;
+        mission.uuid = folder.name;
+        mission.kmzPath = missionKmzPathIn(root, folder.name);
+        const std::optional<QDateTime> time =
+            folder.missionFileTime ? folder.missionFileTime : folder.folderTime;
+        mission.modifiedAt = time && time->isValid() ? time->toLocalTime() : unknownMissionTime();
+        mission.previewPath = previewPathWithExtension(root, folder.name, folder.previewExtension);
+        mission.hasPreview = mission.previewPath.has_value();
+        keepNewerMission(missions, mission);
+    }
     return missions;
 }
 
@@ -324,6 +367,16 @@ QCoro::Task<QList<Mission>> MissionService::loadByGenericWalk(Device device, boo
 
 QCoro::Task<QList<Mission>> MissionService::walkRoot(Device device, QString root, bool withCounts)
 {
+    if (std::optional<WaypointRootListing> listing =
+            co_await m_transport.listWaypointRoot(device, root)) {
+        QList<Mission> missions = missionsFromRootListing(root, *listing);
+        if (withCounts) {
+            for (Mission &mission : missions)
+                mission.waypointCount = co_await waypointCountOrNothing(device, mission.kmzPath);
+        }
+        co_return missions;
+    }
+
     QList<Mission> missions;
     if (!co_await m_transport.directoryExists(device, root))
         co_return missions;
@@ -331,20 +384,55 @@ QCoro::Task<QList<Mission>> MissionService::walkRoot(Device device, QString root
     for (const QString &name : names) {
         if (!isMissionUuid(name))
             continue;
-        const QString kmzPath = missionKmzPathIn(root, name);
-        if (!co_await m_transport.fileExists(device, kmzPath))
-            continue;
-        Mission mission;
-        mission.uuid = name;
-        mission.kmzPath = kmzPath;
-        mission.modifiedAt = co_await modifiedTimeOf(device, kmzPath, remoteFolderOf(kmzPath));
-        mission.previewPath = co_await firstExistingPreview(device, root, name);
-        mission.hasPreview = mission.previewPath.has_value();
-        if (withCounts)
-            mission.waypointCount = co_await loadWaypointCount(device, kmzPath);
-        keepNewerMission(missions, mission);
+        std::optional<Mission> mission;
+        try {
+            mission = co_await walkMissionFolder(device, root, name, withCounts);
+        } catch (const std::exception &error) {
+            if (failsTheWholeListing(error))
+                throw;
+            logSkippedFolder(device, root + QLatin1Char('/') + name, error);
+        }
+        if (mission)
+            keepNewerMission(missions, *mission);
     }
     co_return missions;
+}
+
+QCoro::Task<std::optional<Mission>> MissionService::walkMissionFolder(Device device, QString root,
+                                                                      QString name, bool withCounts)
+{
+    const QString kmzPath = missionKmzPathIn(root, name);
+    if (!co_await m_transport.fileExists(device, kmzPath))
+        co_return std::nullopt;
+    Mission mission;
+    mission.uuid = name;
+    mission.kmzPath = kmzPath;
+    mission.modifiedAt = co_await modifiedTimeOf(device, kmzPath, remoteFolderOf(kmzPath));
+    mission.previewPath = co_await firstExistingPreview(device, root, name);
+    mission.hasPreview = mission.previewPath.has_value();
+    if (withCounts)
+        mission.waypointCount = co_await waypointCountOrNothing(device, kmzPath);
+    co_return mission;
+}
+
+QCoro::Task<std::optional<int>> MissionService::waypointCountOrNothing(Device device,
+                                                                       QString kmzPath)
+{
+    try {
+        co_return co_await loadWaypointCount(device, kmzPath);
+    } catch (const std::exception &error) {
+        if (failsTheWholeListing(error))
+            throw;
+        logSkippedFolder(device, remoteFolderOf(kmzPath), error);
+    }
+    co_return std::nullopt;
+}
+
+void MissionService::logSkippedFolder(const Device &device, const QString &folder,
+                                      const std::exception &error) const
+{
+    log(QStringLiteral("Mission folder ") + folder + QStringLiteral(" on ") + device.id +
+        QStringLiteral(" could not be read; listing the others: ") + errorText(error));
 }
 
 QCoro::Task<std::optional<Mission>> MissionService::loadMissionByUuid(Device device, QString uuid,
@@ -402,10 +490,17 @@ QCoro::Task<QList<Mission>> MissionService::enrichMissingModifiedTimes(Device de
     for (Mission &mission : missions) {
         if (!isUnknownMissionTime(mission.modifiedAt))
             continue;
-        std::optional<QDateTime> time =
-            co_await m_transport.getLastModified(device, mission.kmzPath);
-        if (!time)
-            time = co_await m_transport.getLastModified(device, remoteFolderOf(mission.kmzPath));
+        std::optional<QDateTime> time;
+        try {
+            time = co_await m_transport.getLastModified(device, mission.kmzPath);
+            if (!time)
+                time =
+                    co_await m_transport.getLastModified(device, remoteFolderOf(mission.kmzPath));
+        } catch (const std::exception &error) {
+            if (failsTheWholeListing(error))
+                throw;
+            logSkippedFolder(device, remoteFolderOf(mission.kmzPath), error);
+        }
         if (time && time->isValid()) {
             mission.modifiedAt = time->toLocalTime();
             replaced = true;

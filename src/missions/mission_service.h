@@ -12,6 +12,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -63,7 +64,8 @@ public:
     QStringList orderedWindowsWaypointRoots(const Device &device) const;
 
     // Newest first; empty when the device has no waypoint root. The iOS and MTP scans fall
-    // back to folder walks when they fail; errors of the folder walks are raised.
+    // back to folder walks when they fail; errors of the folder walks are raised, except
+    // that one mission folder that cannot be read is logged and left out.
     // Without `withWaypointCounts` no mission file is read (the folder walk then leaves the
     // counts absent, as the scans always do): enough to find one mission by its UUID.
     QCoro::Task<QList<Mission>> loadMissionsForDevice(Device device,
@@ -105,7 +107,15 @@ private:
     QCoro::Task<std::optional<QList<Mission>>> loadFromWindowsScan(Device device);
     QCoro::Task<QList<Mission>> loadByMtpFolderWalk(Device device);
     QCoro::Task<QList<Mission>> loadByGenericWalk(Device device, bool withCounts);
+    // One listing step when the transport has it, else a few operations per folder; a
+    // folder that cannot be read is logged and left out (walkMissionFolder), unless the
+    // failure would hit every folder (no tool, no answer in time, cancelled).
     QCoro::Task<QList<Mission>> walkRoot(Device device, QString root, bool withCounts);
+    QCoro::Task<std::optional<Mission>> walkMissionFolder(Device device, QString root, QString name,
+                                                          bool withCounts);
+    QCoro::Task<std::optional<int>> waypointCountOrNothing(Device device, QString kmzPath);
+    void logSkippedFolder(const Device &device, const QString &folder,
+                          const std::exception &error) const;
     QCoro::Task<std::optional<Mission>> loadMissionFromRoot(Device device, QString root,
                                                             QString uuid);
     QCoro::Task<QList<Mission>> enrichMissingModifiedTimes(Device device, QList<Mission> missions);
@@ -122,5 +132,10 @@ private:
 // Scan records to missions: records without a UUID name or a mission path are skipped,
 // the later record of a UUID wins, newest first; waypoint counts stay absent.
 QList<Mission> missionsFromScanRecords(const QList<MissionScanMap> &records);
+
+// A one-step root listing to missions, as the folder walk finds them: UUID folders holding
+// their mission file, in listing order; the mission file's time, else the folder's, else
+// unknown; the first existing preview; waypoint counts absent.
+QList<Mission> missionsFromRootListing(const QString &root, const WaypointRootListing &listing);
 
 } // namespace velto

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <qcoro/qcorotask.h>
 
@@ -15,11 +16,35 @@
 
 namespace velto {
 
+// One sub-folder of a waypoint root as a one-pass listing saw it (DJI Fly's layout:
+// "<root>/<name>/<name>.kmz", previews in "<root>/map_preview/<name>/<name>.<ext>").
+struct WaypointRootFolder {
+    QString name;
+    // "<name>/<name>.kmz" is a regular file.
+    bool hasMissionFile = false;
+    // Modification times; absent when unreadable (the folder's is only read when the
+    // mission file's is not).
+    std::optional<QDateTime> missionFileTime;
+    std::optional<QDateTime> folderTime;
+    // The first of "jpg", "jpeg", "png" that exists as a preview file; empty for none.
+    QString previewExtension;
+};
+
+struct WaypointRootListing {
+    bool rootExists = false;
+    // In the order a folder listing gives them; only names shaped like mission UUIDs.
+    QList<WaypointRootFolder> folders;
+};
+
 // One way of reaching devices (ADB, MTP, AFC). Every operation is a coroutine on the Qt
 // event loop; arguments are taken by value because they must outlive the first
 // suspension. Remote paths use "/" separators. Failures are raised as CommandFailure,
 // RemoteFileError or StateError (core/errors.h); "nothing" results are not failures.
 // Transports are owned by the TransportRegistry and live as long as the application.
+//
+// Beyond the eleven file operations a transport may offer faster ways to see DJI Fly's
+// missions and has a say in the life of what it keeps running in the background; the
+// defaults do nothing, so callers fall back to walking the folders.
 class DeviceTransport {
 public:
     virtual ~DeviceTransport() = default;
@@ -55,6 +80,37 @@ public:
     // the token (MissionTransfer binds it for its steps and detaches before restoring).
     // Transports that run no programs ignore it.
     virtual void setCancellation(CancellationTokenPtr token) { Q_UNUSED(token); }
+
+    // One step that sees a whole waypoint root (instead of a few operations per folder).
+    // Nothing when the transport has none, or when its answer could not be read: then
+    // the caller walks the folders. Raises like the file operations when the device
+    // cannot be asked at all.
+    virtual QCoro::Task<std::optional<WaypointRootListing>> listWaypointRoot(Device device,
+                                                                             QString root)
+    {
+        Q_UNUSED(device);
+        Q_UNUSED(root);
+        co_return std::nullopt;
+    }
+
+    // Whether scanMissions() works here: all of DJI Fly's missions on a device in one
+    // listing, as records (the keys are described at MissionScanMap in
+    // missions/mission_service.h).
+    virtual bool canScanMissions() const { return false; }
+    // `candidateRoots` are searched first where the transport searches several roots.
+    // Raises when the scan fails; callers then walk the folders.
+    virtual QCoro::Task<QList<QVariantMap>> scanMissions(Device device, QStringList candidateRoots)
+    {
+        Q_UNUSED(device);
+        Q_UNUSED(candidateRoots);
+        co_return QList<QVariantMap>{};
+    }
+
+    // Off: background services the transport starts (the ADB server) are never stopped
+    // for being idle, because other programs may share them (the command-line tool).
+    virtual void setReleaseWhenIdle(bool release) { Q_UNUSED(release); }
+    // Application exit: stops those services now, busy or not. Never throws.
+    virtual QCoro::Task<void> releaseOnExit() { co_return; }
 };
 
 } // namespace velto

@@ -52,7 +52,7 @@ QStringList MemoryTransport::writeCalls() const
 void MemoryTransport::record(const char *operation, const QString &path)
 {
     calls << QString::fromLatin1(operation) + QLatin1Char(' ') + path;
-    if (failingPaths.contains(path))
+    if (failingPaths.contains(path) || failingCalls.contains(calls.last()))
         throw RemoteFileError(QStringLiteral("injected failure"), path);
 }
 

@@ -29,6 +29,8 @@ public:
     QStringList calls;
     // Paths whose operations raise a RemoteFileError.
     QSet<QString> failingPaths;
+    // Calls ("operation path", as recorded) that raise a RemoteFileError.
+    QSet<QString> failingCalls;
     // What a push stores, given what was sent (to play a device that mangles a copy).
     std::function<QByteArray(const QByteArray &)> pushedContent;
     // One injected fault on mission files (".kmz"), hitting the next `faultHits` calls of

@@ -279,6 +279,84 @@ TEST_F(MissionServiceTest, GenericListingErrorsReachTheCaller)
     EXPECT_THROW(runTask(missions.loadMissionsForDevice(adb)), RemoteFileError);
 }
 
+TEST_F(MissionServiceTest, OneUnreadableMissionFolderIsLoggedAndTheOthersListed)
+{
+    struct Case {
+        const char *name;
+        QString failingCall;
+        Device device;
+        // The bad one is still listed when only its count or date could not be read.
+        QStringList expected;
+    };
+    const QString kmzB = missionKmzPathIn(kV5Upper, kUuidB);
+    const QString iosKmzB = missionKmzPathIn(MissionService::kIosWaypointRoot, kUuidB);
+    const Case cases[] = {
+        {"mission file check", "fileExists " + kmzB, adb, {kUuidC, kUuidA}},
+        {"date", "getLastModified " + kmzB, adb, {kUuidC, kUuidA}},
+        {"preview check",
+         "fileExists " + kV5Upper + "/map_preview/" + kUuidB + "/" + kUuidB + ".jpg",
+         adb,
+         {kUuidC, kUuidA}},
+        {"waypoint count", "readFileBytes " + kmzB, adb, {kUuidC, kUuidB, kUuidA}},
+        {"date of a scanned mission", "getLastModified " + iosKmzB, ios, {kUuidC, kUuidA, kUuidB}},
+    };
+    MissionServiceHooks iosScan;
+    iosScan.scanDjiFlyMissions = [](Device) -> QCoro::Task<QList<MissionScanMap>> {
+        QList<MissionScanMap> records;
+        for (const QString &uuid : {kUuidA, kUuidB, kUuidC}) {
+            MissionScanMap r;
+            r["uuid"] = uuid;
+            r["missionPath"] = missionKmzPathIn(MissionService::kIosWaypointRoot, uuid);
+            r["unixSeconds"] = QVariant::fromValue(nullptr);
+            records << r;
+        }
+        co_return records;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WaypointRootMemory::shared() = {};
+        transport = MemoryTransport();
+        logLines.clear();
+        const bool onIos = c.device.connectionType == ConnectionType::iosAfc;
+        const QString root = onIos ? MissionService::kIosWaypointRoot : kV5Upper;
+        addMission(root, kUuidA, at(3));
+        addMission(root, kUuidB, at(4));
+        addMission(root, kUuidC, at(5));
+        transport.failingCalls << c.failingCall;
+
+        const QList<Mission> missions = runTask(
+            service(onIos ? iosScan : MissionServiceHooks{}).loadMissionsForDevice(c.device));
+        EXPECT_EQ(uuidsOf(missions), c.expected);
+        for (const Mission &mission : missions) {
+            if (mission.uuid == kUuidB) {
+                EXPECT_TRUE(onIos ? isUnknownMissionTime(mission.modifiedAt)
+                                  : !mission.waypointCount.has_value());
+            }
+        }
+        ASSERT_EQ(logLines.size(), 1);
+        EXPECT_TRUE(logLines[0].contains(root + "/" + kUuidB)) << logLines[0].toStdString();
+        EXPECT_TRUE(logLines[0].contains("injected failure")) << logLines[0].toStdString();
+    }
+}
+
+// A failure that every other folder would meet too still ends the listing at once.
+TEST_F(MissionServiceTest, NoAnswerInTimeEndsTheWholeListing)
+{
+    struct TimingOutTransport : MemoryTransport {
+        QCoro::Task<bool> fileExists(Device device, QString remotePath) override
+        {
+            if (remotePath.contains(kUuidB))
+                throw CommandFailure("adb", {"shell", "[ -f x ]"}, "timed out", 124);
+            co_return co_await MemoryTransport::fileExists(device, remotePath);
+        }
+    };
+    TimingOutTransport timingOut;
+    timingOut.addFile(missionKmzPathIn(kV5Upper, kUuidA), "waypoints:1", at(1));
+    timingOut.addFile(missionKmzPathIn(kV5Upper, kUuidB), "waypoints:1", at(2));
+    MissionService missions(timingOut, {}, MissionServiceHooks{});
+    EXPECT_THROW(runTask(missions.loadMissionsForDevice(adb)), CommandFailure);
+}
+
 TEST_F(MissionServiceTest, IosScanRecordsGetDatesFromTheDeviceAndRememberTheRoot)
 {
     const QString root = MissionService::kIosWaypointRoot;

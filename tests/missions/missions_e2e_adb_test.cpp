@@ -11,6 +11,8 @@
 #include "missions/waypoint_root_memory.h"
 #include "platform/app_paths.h"
 #include "test_support.h"
+#include "transports/adb/adb_root_walk.h"
+#include "transports/adb/adb_shell.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -104,12 +106,62 @@ TEST_F(AdbMissionsE2eTest, FirstListingWalksUpperThenLowerCaseRootAndTheSecondGo
     EXPECT_EQ(first[0].previewPath, kLower + "/map_preview/" + kTarget + "/" + kTarget + ".png");
     EXPECT_EQ(first[1].uuid, kOther);
     EXPECT_FALSE(first[1].hasPreview);
-    EXPECT_EQ(recording.pathsOf("directoryExists"), (QStringList{kUpper, kLower}));
+    // One listing run per root; only the mission files are read, to count their waypoints.
+    EXPECT_EQ(recording.pathsOf("listWaypointRoot"), (QStringList{kUpper, kLower}));
+    EXPECT_EQ(recording.calls.size(), 4) << recording.calls.join('\n').toStdString();
 
     recording.calls.clear();
     const QList<Mission> second = runTask(service.loadMissionsForDevice(device));
     EXPECT_EQ(second.size(), 2);
-    EXPECT_EQ(recording.pathsOf("directoryExists"), QStringList{kLower});
+    EXPECT_EQ(recording.pathsOf("listWaypointRoot"), QStringList{kLower});
+}
+
+// The one-run listing and the walk folder by folder find the same missions, with the same
+// dates, previews and counts, in the same order.
+TEST_F(AdbMissionsE2eTest, OneRunListingFindsWhatTheFolderWalkFinds)
+{
+    const QString third = QStringLiteral("5d4c3b2a-1f0e-4d9c-8b7a-6f5e4d3c2b1a");
+    writeFile(host(missionKmzPathIn(kLower, third)), makeKmz(syntheticWaylines(3)));
+    writeFile(host(kLower + "/map_preview/" + third + "/" + third + ".jpeg"), "jpeg");
+    writeFile(host(kLower + "/map_preview/" + third + "/" + third + ".jpg"), "jpg");
+    setMtime(missionKmzPathIn(kLower, third), QDateTime(QDate(2024, 4, 2), QTime(8, 0)));
+    QDir().mkpath(host(kLower + "/it's \"odd\" $(id)"));
+
+    const auto listing = [this](bool oneRun) {
+        WaypointRootMemory::shared() = {};
+        RecordingTransport recording(fake.transport());
+        recording.forwardRootListing = oneRun;
+        MissionService service(recording, {}, MissionServiceHooks::forTransport(fake.transport()));
+        return runTask(service.loadMissionsForDevice(fake.device()));
+    };
+    const QList<Mission> walked = listing(false);
+    const QList<Mission> listed = listing(true);
+    ASSERT_EQ(walked.size(), 3);
+    ASSERT_EQ(listed.size(), walked.size());
+    for (qsizetype i = 0; i < walked.size(); ++i) {
+        EXPECT_EQ(listed[i].uuid, walked[i].uuid);
+        EXPECT_EQ(listed[i].kmzPath, walked[i].kmzPath);
+        EXPECT_EQ(listed[i].modifiedAt, walked[i].modifiedAt);
+        EXPECT_EQ(listed[i].previewPath, walked[i].previewPath);
+        EXPECT_EQ(listed[i].hasPreview, walked[i].hasPreview);
+        EXPECT_EQ(listed[i].waypointCount, walked[i].waypointCount);
+    }
+    EXPECT_EQ(listed[1].previewPath, kLower + "/map_preview/" + third + "/" + third + ".jpg");
+}
+
+// A device whose shell cannot run the one-run listing still gets its missions listed.
+TEST_F(AdbMissionsE2eTest, UnreadableOneRunListingFallsBackToTheFolderWalk)
+{
+    for (const QString &root : MissionService::defaultWaypointRoots(ConnectionType::adb))
+        fake.answer("SER1", adb::waypointRootWalkShellText(adb::shellQuote(root)),
+                    "velto-walk 1\nsh: ${d##*/}: bad substitution\n", 1);
+    RecordingTransport recording(fake.transport());
+    MissionService service(recording, {}, MissionServiceHooks::forTransport(fake.transport()));
+    const QList<Mission> missions = runTask(service.loadMissionsForDevice(fake.device()));
+    ASSERT_EQ(missions.size(), 2);
+    EXPECT_EQ(missions[0].uuid, kTarget);
+    EXPECT_EQ(missions[0].waypointCount, 5);
+    EXPECT_EQ(recording.pathsOf("directoryExists"), (QStringList{kUpper, kLower}));
 }
 
 TEST_F(AdbMissionsE2eTest, SendWritesOnlyTheMissionFilePreviewAndDjiFlysCachesAndBackupRestores)

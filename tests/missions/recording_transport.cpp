@@ -18,6 +18,15 @@ QCoro::Task<QList<Device>> RecordingTransport::getConnectedDevices()
     co_return co_await m_inner.getConnectedDevices();
 }
 
+QCoro::Task<std::optional<WaypointRootListing>> RecordingTransport::listWaypointRoot(Device device,
+                                                                                     QString root)
+{
+    if (!forwardRootListing)
+        co_return std::nullopt;
+    record("listWaypointRoot", root);
+    co_return co_await m_inner.listWaypointRoot(device, root);
+}
+
 QCoro::Task<QStringList> RecordingTransport::listDirectories(Device device, QString remotePath)
 {
     record("listDirectories", remotePath);

@@ -17,6 +17,8 @@ public:
     }
 
     QStringList calls;
+    // Off: the one-step root listing is hidden, so the service walks folder by folder.
+    bool forwardRootListing = true;
     // The paths given to one operation, in order.
     QStringList pathsOf(const QString &operation) const;
 
@@ -37,6 +39,8 @@ public:
     {
         m_inner.setCancellation(std::move(token));
     }
+    QCoro::Task<std::optional<WaypointRootListing>> listWaypointRoot(Device device,
+                                                                     QString root) override;
 
 private:
     void record(const char *operation, const QString &path)

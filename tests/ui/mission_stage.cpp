@@ -43,14 +43,17 @@ QCoro::Task<bool> GatedMemoryTransport::directoryExists(Device device, QString r
     co_return co_await MemoryTransport::directoryExists(device, remotePath);
 }
 
-MissionStage::MissionStage(const QString &language)
+MissionStage::MissionStage(const QString &language, std::unique_ptr<DeviceTransport> adb)
 {
     l10n::applyLanguage(language);
     WaypointRootMemory::shared() = {};
-    auto transport = std::make_unique<GatedMemoryTransport>();
-    transport->devices = {kPhone};
-    device = transport.get();
-    registry.add(ConnectionType::adb, std::move(transport));
+    if (!adb) {
+        auto transport = std::make_unique<GatedMemoryTransport>();
+        transport->devices = {kPhone};
+        device = transport.get();
+        adb = std::move(transport);
+    }
+    registry.add(ConnectionType::adb, std::move(adb));
     stack = std::make_unique<HomeStack>(registry, *shell.preferences, shell.dir.path());
     services = std::make_unique<ui::HomeServices>(stack->prompts, *shell.preferences,
                                                   *stack->devices, stack->console, false);

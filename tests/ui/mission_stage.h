@@ -33,8 +33,10 @@ struct MissionStage {
     static inline const Device kPhone{QStringLiteral("SER1"), QStringLiteral("Pixel 7 Pro"),
                                       ConnectionType::adb};
 
-    // The window shows `language`.
-    explicit MissionStage(const QString &language = QStringLiteral("en"));
+    // The window shows `language`; the phone is an in-memory device unless `adb` is given
+    // (then `device` stays null).
+    explicit MissionStage(const QString &language = QStringLiteral("en"),
+                          std::unique_ptr<DeviceTransport> adb = nullptr);
     ~MissionStage();
 
     // A mission on the device with a KMZ and (when given) a preview picture; gives its uuid.

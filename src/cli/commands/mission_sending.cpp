@@ -1,6 +1,6 @@
 #include "cli/commands/mission_sending.h"
 
-#include "platform/app_paths.h"
+#include "missions/mission_backup.h"
 #include "platform/startup_diagnostics.h"
 
 #include <QDir>
@@ -39,7 +39,7 @@ QString oneLine(QString text)
 
 QString backupsRoot()
 {
-    return appSupportFolder() + QStringLiteral("/backups");
+    return defaultMissionBackupsRoot();
 }
 
 QCoro::Task<int> sendSafely(CliContext &context, QString commandName, MissionService &service,

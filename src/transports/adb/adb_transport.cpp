@@ -4,6 +4,7 @@
 #include "transports/adb/adb_devices_parser.h"
 #include "transports/adb/adb_packages.h"
 #include "transports/adb/adb_push.h"
+#include "transports/adb/adb_root_walk.h"
 #include "transports/adb/adb_shell.h"
 
 namespace velto {
@@ -115,6 +116,27 @@ QCoro::Task<std::optional<QDateTime>> lastModified(AdbClient client, Device devi
     co_return QDateTime::fromSecsSinceEpoch(*seconds, Qt::LocalTime);
 }
 
+QCoro::Task<std::optional<WaypointRootListing>> walkWaypointRoot(AdbClient client, Device device,
+                                                                 QString root)
+{
+    const QString quoted = shellQuote(root);
+    const CommandResult result =
+        co_await client.run(shellArguments(device.id, waypointRootWalkShellText(quoted)));
+    // No adb, a device that does not answer in time, a cancel: walking the folders one by
+    // one would only meet the same again, once per folder.
+    if (result.exitCode == 124 || result.exitCode == 127 || result.exitCode == 130)
+        throwIfFailed(result, shellArguments(device.id, listDirectoriesShellText(quoted)));
+    if (result.exitCode == 0) {
+        if (std::optional<WaypointRootListing> listing = parseWaypointRootWalk(result.stdoutText))
+            co_return listing;
+    }
+    client.session->log(QStringLiteral("[ADB] one-pass listing of ") + root +
+                        QStringLiteral(" on ") + device.id + QStringLiteral(" unreadable (exit ") +
+                        QString::number(result.exitCode) +
+                        QStringLiteral("); walking its folders one by one"));
+    co_return std::nullopt;
+}
+
 } // namespace
 
 AdbTransport::AdbTransport(QString executableName, std::shared_ptr<AdbSession> session)
@@ -125,6 +147,22 @@ AdbTransport::AdbTransport(QString executableName, std::shared_ptr<AdbSession> s
 void AdbTransport::setCancellation(CancellationTokenPtr token)
 {
     m_client.cancellation = std::move(token);
+}
+
+QCoro::Task<std::optional<WaypointRootListing>> AdbTransport::listWaypointRoot(Device device,
+                                                                               QString root)
+{
+    return walkWaypointRoot(m_client, std::move(device), std::move(root));
+}
+
+void AdbTransport::setReleaseWhenIdle(bool release)
+{
+    m_client.session->setIdleShutdownEnabled(release);
+}
+
+QCoro::Task<void> AdbTransport::releaseOnExit()
+{
+    return m_client.session->shutdownServerIfRunning();
 }
 
 QCoro::Task<QList<Device>> AdbTransport::getConnectedDevices()

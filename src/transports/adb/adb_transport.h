@@ -36,6 +36,12 @@ public:
                                                           QString remotePath) override;
     QCoro::Task<void> setFileModifiedNow(Device device, QString remotePath) override;
     void setCancellation(CancellationTokenPtr token) override;
+    // One device-shell run for the whole root (adb_root_walk.h).
+    QCoro::Task<std::optional<WaypointRootListing>> listWaypointRoot(Device device,
+                                                                     QString root) override;
+    // The session's idle shutdown of the ADB server, and its stop at exit.
+    void setReleaseWhenIdle(bool release) override;
+    QCoro::Task<void> releaseOnExit() override;
 
     // Extras for the DJI Fly check (package "dji.go.v5"); they take the adb serial.
     QCoro::Task<bool> isPackageOpen(QString serial, QString packageName);

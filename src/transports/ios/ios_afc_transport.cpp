@@ -436,6 +436,13 @@ QCoro::Task<QList<QVariantMap>> IosAfcTransport::scanDjiFlyMissions(Device devic
     return scanDjiFlyMissionsWith(context(), std::move(device));
 }
 
+QCoro::Task<QList<QVariantMap>> IosAfcTransport::scanMissions(Device device,
+                                                              QStringList candidateRoots)
+{
+    Q_UNUSED(candidateRoots);
+    return scanDjiFlyMissionsWith(context(), std::move(device));
+}
+
 QCoro::Task<QList<QVariantMap>> IosAfcTransport::scanDjiFlyMissionsWith(Context ctx, Device device)
 {
     const QStringList names = co_await listNamesFast(ctx, device);

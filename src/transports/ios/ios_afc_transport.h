@@ -89,6 +89,10 @@ public:
     // "unixSeconds" (see afc::missionRecordsFromNames for the keys). Empty when the
     // folder is missing.
     QCoro::Task<QList<QVariantMap>> scanDjiFlyMissions(Device device);
+    // scanDjiFlyMissions(); the roots are DJI Fly's one folder here.
+    bool canScanMissions() const override { return true; }
+    QCoro::Task<QList<QVariantMap>> scanMissions(Device device,
+                                                 QStringList candidateRoots) override;
 
     // Runs each command text as its own afcclient process ("--udid", UDID,
     // "--documents", app id, "--", the command's words) and gives the non-empty

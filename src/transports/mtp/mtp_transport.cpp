@@ -443,6 +443,12 @@ QCoro::Task<void> MtpTransport::setFileModifiedNow(Device device, QString remote
 
 // ---- mission scan ----
 
+QCoro::Task<QList<QVariantMap>> MtpTransport::scanMissions(Device device,
+                                                           QStringList candidateRoots)
+{
+    return scanWindowsDjiMissions(std::move(device), std::move(candidateRoots));
+}
+
 QCoro::Task<QList<QVariantMap>> MtpTransport::scanWindowsDjiMissions(Device device,
                                                                      QStringList candidateRoots)
 {

@@ -85,6 +85,10 @@ public:
     // an empty one; otherwise the script scans.
     QCoro::Task<QList<QVariantMap>> scanWindowsDjiMissions(Device device,
                                                            QStringList candidateRoots);
+    // scanWindowsDjiMissions().
+    bool canScanMissions() const override { return true; }
+    QCoro::Task<QList<QVariantMap>> scanMissions(Device device,
+                                                 QStringList candidateRoots) override;
 
     // Passed to both scanners: packages and waypoint folder names, in search order.
     static QStringList djiPackages();

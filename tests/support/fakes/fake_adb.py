@@ -24,6 +24,8 @@ Environment:
                              bytes, or no file at all
   FAKE_ADB_KILL_SERVER_DELAY seconds "kill-server" takes; its end is logged as a call
                              "kill-server done"
+  FAKE_ADB_DELAY_MS          milliseconds every call waits first, as a phone's adb round
+                             trip does (benchmarks)
   FAKE_ADB_FAULT             one injected fault, for the overwrite fault table:
                                push-fail      a push fails before writing anything
                                push-half      a push writes half the file, then fails
@@ -227,6 +229,9 @@ def daemon_down():
 
 def main(argv):
     log_call(argv)
+    delay = float(os.environ.get("FAKE_ADB_DELAY_MS", "0") or 0)
+    if delay > 0:
+        time.sleep(delay / 1000.0)
     args = list(argv)
     serial = None
     if len(args) >= 2 and args[0] == "-s":
