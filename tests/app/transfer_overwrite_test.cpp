@@ -5,6 +5,7 @@
 #include "transfer_fixture.h"
 
 #include "app/transfer_gates.h"
+#include "l10n/app_localizations.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -14,6 +15,22 @@ using namespace velto;
 using namespace velto::app;
 using namespace velto::test;
 using Fault = MemoryTransport::Fault;
+
+namespace {
+
+// The text of a key up to its first placeholder.
+QString stemOf(const char *key)
+{
+    const QString text = l10n::tr(QString::fromLatin1(key));
+    return text.left(text.indexOf(QLatin1Char('{')));
+}
+
+QString withCount(const char *key, int count)
+{
+    return l10n::tr(QString::fromLatin1(key), {{QStringLiteral("count"), QString::number(count)}});
+}
+
+} // namespace
 
 namespace {
 
@@ -145,9 +162,9 @@ TEST_F(TransferOverwriteTest, StagedSendBacksUpChecksAndListsTheTargetAsNew)
         const auto text = args.at(1).value<std::optional<QString>>();
         shown << text.value_or("<done>");
     }
-    EXPECT_EQ(shown.first(), "transferBackingUp");
-    EXPECT_TRUE(shown.contains("transferSending"));
-    EXPECT_TRUE(shown.contains("transferChecking"));
+    EXPECT_EQ(shown.first(), l10n::tr(QStringLiteral("transferBackingUp")));
+    EXPECT_TRUE(shown.contains(l10n::tr(QStringLiteral("transferSending"))));
+    EXPECT_TRUE(shown.contains(l10n::tr(QStringLiteral("transferChecking"))));
     EXPECT_EQ(shown.last(), "<done>");
     EXPECT_FALSE(controller->isSendingMission());
 }
@@ -179,13 +196,14 @@ TEST_F(TransferOverwriteTest, ConfirmationShowsBothPreviewsBothCountsAndWaypoint
         EXPECT_EQ(confirm.pictures.size(), 2);
         EXPECT_EQ(confirm.picturesSeparator, QString(QChar(0x2190)));
         EXPECT_TRUE(confirm.body.contains("Do you want to overwrite this mission?"));
-        EXPECT_TRUE(confirm.body.contains("overwriteWaypointCounts"));
+        EXPECT_TRUE(confirm.body.contains(stemOf("overwriteWaypointCounts")));
         EXPECT_EQ(confirm.icon, c.icon);
-        EXPECT_EQ(confirm.body.contains("waypointsManyWarning") ||
-                      confirm.body.contains("waypointsFarTooManyWarning"),
+        EXPECT_EQ(confirm.body.contains(withCount("waypointsManyWarning", c.waypoints)) ||
+                      confirm.body.contains(withCount("waypointsFarTooManyWarning", c.waypoints)),
                   c.warningKey != nullptr);
         if (c.warningKey) {
-            EXPECT_TRUE(confirm.body.contains(c.warningKey)) << confirm.body.toStdString();
+            EXPECT_TRUE(confirm.body.contains(withCount(c.warningKey, c.waypoints)))
+                << confirm.body.toStdString();
         }
         EXPECT_EQ(confirm.buttons.size(), 2);
         EXPECT_EQ(confirm.buttons[0].text, "No");
@@ -380,7 +398,7 @@ TEST_F(TransferOverwriteTest, FaultsLeaveOneWholeMissionABackupAndAFailureOnScre
         EXPECT_EQ(prompts.notices[0].kind, NoticeKind::error);
         EXPECT_EQ(prompts.notices[0].durationMs, 3000);
         EXPECT_TRUE(prompts.notices[0].text.startsWith("Failed to send to device: "));
-        EXPECT_TRUE(prompts.notices[0].text.contains(c.noticePart))
+        EXPECT_TRUE(prompts.notices[0].text.contains(stemOf(c.noticePart)))
             << prompts.notices[0].text.toStdString();
         EXPECT_FALSE(noticeTexts().contains("Mission sent to device"));
         EXPECT_EQ(eventNames().last(), "import_fail");

@@ -3,6 +3,7 @@
 #include "transfer_fixture.h"
 
 #include "app/waypoint_count_task.h"
+#include "l10n/app_localizations.h"
 #include "missions/mission_backup.h"
 
 #include <QTest>
@@ -35,7 +36,7 @@ TEST_F(TransferRestoreTest, APreviousVersionComesBackAfterTheCurrentOneIsBackedU
     EXPECT_EQ(dev().bytesOf(target.kmzPath), oldKmz);
     // The backed-up picture is back too.
     EXPECT_EQ(dev().bytesOf(*target.previewPath), "old preview");
-    EXPECT_EQ(prompts.notices.last().text, "missionRestored");
+    EXPECT_EQ(prompts.notices.last().text, l10n::tr(QStringLiteral("missionRestored")));
     // The version replaced by the restore was backed up first: two backups now.
     EXPECT_EQ(listMissionBackups(controller->backupsRoot(), device, kTargetUuid).size(), 2);
     // A restore is no import: no events, no counters.
@@ -48,7 +49,7 @@ TEST_F(TransferRestoreTest, NoBackupsAndACancelledChoiceChangeNothing)
     connect();
     runTask(controller->restorePreviousVersion(target));
     EXPECT_TRUE(prompts.offered.isEmpty());
-    EXPECT_EQ(prompts.notices.last().text, "noMissionBackups");
+    EXPECT_EQ(prompts.notices.last().text, l10n::tr(QStringLiteral("noMissionBackups")));
 
     const QString folder = createMissionBackupFolder(controller->backupsRoot(), device, kTargetUuid,
                                                      QDateTime(QDate(2030, 1, 1), QTime(8, 0)));

@@ -889,5 +889,65 @@ Installiere sie mit der Paketverwaltung, schließe das Gerät erneut an, entsper
         <source>Only KMZ files can be added: {files}</source>
         <translation>Nur KMZ-Dateien können hinzugefügt werden: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>Sicherung…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>Senden…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>Prüfen…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>Die vorherige Version wurde auf dem Gerät wiederhergestellt.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>Die vorherige Version konnte nicht zurückgespielt werden; sie ist gespeichert unter {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>Wegpunkte: Gerät {device}, lokal {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>Diese Mission hat {count} Wegpunkte. DJI Fly wird bekanntermaßen ab mehr als 99 Wegpunkten instabil.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>Diese Mission hat {count} Wegpunkte, weit mehr als DJI Fly zuverlässig verarbeitet. Teilen Sie sie besser auf.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>Vorherige Version wiederherstellen…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>Vorherige Version wiederherstellen</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>Wählen Sie die gespeicherte Version, die auf das Gerät zurückgespielt werden soll. Die Mission, die jetzt auf dem Gerät ist, wird vorher gesichert.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>Vorherige Version wiederhergestellt</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>Auf diesem Computer sind keine früheren Versionen dieser Mission gespeichert.</translation>
+    </message>
 </context>
 </TS>

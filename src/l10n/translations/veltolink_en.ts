@@ -889,5 +889,65 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Only KMZ files can be added: {files}</source>
         <translation>Only KMZ files can be added: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>Backing up…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>Restoring…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>The previous version was put back on the device.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>Putting the previous version back failed; it is saved at {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>Waypoints: device {device}, local {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>Restore previous version…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>Restore previous version</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>Choose the saved version to put back on the device. The mission on the device now is backed up first.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>Previous version restored</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>No earlier versions of this mission are saved on this computer.</translation>
+    </message>
 </context>
 </TS>

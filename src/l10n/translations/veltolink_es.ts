@@ -889,5 +889,65 @@ Instálalas con el gestor de paquetes, vuelve a conectar el dispositivo, desbloq
         <source>Only KMZ files can be added: {files}</source>
         <translation>Solo se pueden añadir archivos KMZ: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>Creando copia…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>Restaurando…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>Se ha devuelto la versión anterior al dispositivo.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>No se pudo devolver la versión anterior; está guardada en {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>Puntos de ruta: dispositivo {device}, local {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>Esta misión tiene {count} puntos de ruta. DJI Fly suele volverse inestable con más de 99.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>Esta misión tiene {count} puntos de ruta, muchos más de los que DJI Fly maneja con fiabilidad. Considere dividirla.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>Restaurar versión anterior…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>Restaurar versión anterior</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>Elija la versión guardada que se devolverá al dispositivo. Antes se guarda una copia de la misión que hay ahora en el dispositivo.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>Versión anterior restaurada</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>No hay versiones anteriores de esta misión guardadas en este equipo.</translation>
+    </message>
 </context>
 </TS>

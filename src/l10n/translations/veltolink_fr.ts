@@ -889,5 +889,65 @@ Installez-les avec le gestionnaire de paquets, rebranchez l'appareil, déverroui
         <source>Only KMZ files can be added: {files}</source>
         <translation>Seuls les fichiers KMZ peuvent être ajoutés : {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>Sauvegarde…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>Restauration…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>La version précédente a été remise sur l’appareil.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>La remise de la version précédente a échoué ; elle est enregistrée dans {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>Points de passage : appareil {device}, local {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>Cette mission compte {count} points de passage. DJI Fly devient souvent instable au-delà de 99.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>Cette mission compte {count} points de passage, bien plus que DJI Fly ne gère de façon fiable. Pensez à la diviser.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>Restaurer la version précédente…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>Restaurer la version précédente</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>Choisissez la version enregistrée à remettre sur l’appareil. La mission actuellement sur l’appareil est d’abord sauvegardée.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>Version précédente restaurée</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>Aucune version antérieure de cette mission n’est enregistrée sur cet ordinateur.</translation>
+    </message>
 </context>
 </TS>

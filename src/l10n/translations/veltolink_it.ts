@@ -889,5 +889,65 @@ Installali con il gestore di pacchetti, ricollega il dispositivo, sbloccalo e pr
         <source>Only KMZ files can be added: {files}</source>
         <translation>Si possono aggiungere solo file KMZ: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>Backup in corso…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>Invio…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>Verifica…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>Ripristino…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>La versione precedente è stata rimessa sul dispositivo.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>Impossibile rimettere la versione precedente; è salvata in {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>Waypoint: dispositivo {device}, locale {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>Questa missione ha {count} waypoint. DJI Fly tende a diventare instabile oltre 99 waypoint.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>Questa missione ha {count} waypoint, molti più di quanti DJI Fly ne gestisca in modo affidabile. Valuta di dividerla.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>Ripristina versione precedente…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>Ripristina versione precedente</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>Scegli la versione salvata da rimettere sul dispositivo. La missione ora sul dispositivo viene prima salvata.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>Versione precedente ripristinata</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>Su questo computer non sono salvate versioni precedenti di questa missione.</translation>
+    </message>
 </context>
 </TS>

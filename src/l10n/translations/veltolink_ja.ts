@@ -889,5 +889,65 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Only KMZ files can be added: {files}</source>
         <translation>追加できるのは KMZ ファイルのみです: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>バックアップ中…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>送信中…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>復元中…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>以前のバージョンをデバイスに戻しました。</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>以前のバージョンを戻せませんでした。保存場所: {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>ウェイポイント: デバイス {device}、ローカル {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>このミッションには {count} 個のウェイポイントがあります。DJI Fly は 99 個を超えると不安定になることが知られています。</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>このミッションには {count} 個のウェイポイントがあり、DJI Fly が確実に扱える数を大きく超えています。分割を検討してください。</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>以前のバージョンに戻す…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>以前のバージョンに戻す</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>デバイスに戻す保存済みのバージョンを選んでください。現在デバイスにあるミッションは先にバックアップされます。</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>以前のバージョンに戻しました</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>このミッションの以前のバージョンはこのコンピューターに保存されていません。</translation>
+    </message>
 </context>
 </TS>

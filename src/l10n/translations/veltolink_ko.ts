@@ -889,5 +889,65 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Only KMZ files can be added: {files}</source>
         <translation>KMZ 파일만 추가할 수 있습니다: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>백업 중…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>보내는 중…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>복원 중…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>이전 버전을 기기에 되돌렸습니다.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>이전 버전을 되돌리지 못했습니다. 저장 위치: {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>웨이포인트: 기기 {device}, 로컬 {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>이 미션에는 웨이포인트가 {count}개 있습니다. DJI Fly는 99개를 넘으면 불안정해지는 것으로 알려져 있습니다.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>이 미션에는 웨이포인트가 {count}개 있어 DJI Fly가 안정적으로 처리할 수 있는 수를 크게 넘습니다. 나누는 것을 고려하세요.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>이전 버전 복원…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>이전 버전 복원</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>기기에 되돌릴 저장된 버전을 선택하세요. 현재 기기에 있는 미션은 먼저 백업됩니다.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>이전 버전을 복원했습니다</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>이 컴퓨터에는 이 미션의 이전 버전이 저장되어 있지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,65 @@ Installeer ze met het pakketbeheer, sluit het apparaat opnieuw aan, ontgrendel h
         <source>Only KMZ files can be added: {files}</source>
         <translation>Alleen KMZ-bestanden kunnen worden toegevoegd: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>Back-up maken…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>Verzenden…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>Controleren…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>Herstellen…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>De vorige versie is teruggezet op het apparaat.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>Het terugzetten van de vorige versie is mislukt; deze staat in {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>Waypoints: apparaat {device}, lokaal {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>Deze missie heeft {count} waypoints. DJI Fly wordt bekend instabiel boven 99 waypoints.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>Deze missie heeft {count} waypoints, veel meer dan DJI Fly betrouwbaar aankan. Overweeg haar te splitsen.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>Vorige versie herstellen…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>Vorige versie herstellen</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>Kies de opgeslagen versie die terug op het apparaat moet. Van de missie die nu op het apparaat staat, wordt eerst een back-up gemaakt.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>Vorige versie hersteld</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>Er zijn geen eerdere versies van deze missie op deze computer opgeslagen.</translation>
+    </message>
 </context>
 </TS>

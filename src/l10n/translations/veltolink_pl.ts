@@ -889,5 +889,65 @@ Zainstaluj je menedżerem pakietów, podłącz ponownie urządzenie, odblokuj je
         <source>Only KMZ files can be added: {files}</source>
         <translation>Można dodawać tylko pliki KMZ: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>Tworzenie kopii…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>Wysyłanie…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>Sprawdzanie…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>Przywracanie…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>Poprzednia wersja została przywrócona na urządzeniu.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>Nie udało się przywrócić poprzedniej wersji; jest zapisana w {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>Punkty trasy: urządzenie {device}, lokalnie {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>Ta misja ma {count} punktów trasy. DJI Fly bywa niestabilne przy ponad 99 punktach.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>Ta misja ma {count} punktów trasy, znacznie więcej, niż DJI Fly niezawodnie obsługuje. Rozważ jej podzielenie.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>Przywróć poprzednią wersję…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>Przywróć poprzednią wersję</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>Wybierz zapisaną wersję do przywrócenia na urządzeniu. Misja, która jest teraz na urządzeniu, zostanie najpierw zapisana.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>Przywrócono poprzednią wersję</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>Na tym komputerze nie zapisano wcześniejszych wersji tej misji.</translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,65 @@ Instale-as com o gestor de pacotes, volte a ligar o dispositivo, desbloqueie-o e
         <source>Only KMZ files can be added: {files}</source>
         <translation>Só é possível adicionar ficheiros KMZ: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>A criar cópia…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>A enviar…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>A verificar…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>A restaurar…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>A versão anterior foi reposta no dispositivo.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>Não foi possível repor a versão anterior; está guardada em {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>Pontos de passagem: dispositivo {device}, local {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>Esta missão tem {count} pontos de passagem. O DJI Fly costuma ficar instável com mais de 99.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>Esta missão tem {count} pontos de passagem, muito mais do que o DJI Fly suporta com fiabilidade. Considere dividi-la.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>Restaurar versão anterior…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>Restaurar versão anterior</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>Escolha a versão guardada a repor no dispositivo. É feita primeiro uma cópia da missão que está agora no dispositivo.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>Versão anterior restaurada</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>Não há versões anteriores desta missão guardadas neste computador.</translation>
+    </message>
 </context>
 </TS>

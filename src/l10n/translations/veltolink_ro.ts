@@ -889,5 +889,65 @@ Instalează-le cu managerul de pachete, reconectează dispozitivul, deblochează
         <source>Only KMZ files can be added: {files}</source>
         <translation>Se pot adăuga doar fișiere KMZ: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>Se face copia…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>Se trimite…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>Se verifică…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>Se restaurează…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>Versiunea anterioară a fost pusă înapoi pe dispozitiv.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>Versiunea anterioară nu a putut fi pusă înapoi; este salvată în {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>Puncte de traseu: dispozitiv {device}, local {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>Această misiune are {count} puncte de traseu. DJI Fly devine adesea instabil peste 99.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>Această misiune are {count} puncte de traseu, mult mai multe decât poate gestiona fiabil DJI Fly. Luați în calcul împărțirea ei.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>Restaurează versiunea anterioară…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>Restaurează versiunea anterioară</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>Alegeți versiunea salvată care va fi pusă înapoi pe dispozitiv. Misiunea aflată acum pe dispozitiv este salvată mai întâi.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Restaurează</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>Versiunea anterioară a fost restaurată</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>Pe acest computer nu sunt salvate versiuni anterioare ale acestei misiuni.</translation>
+    </message>
 </context>
 </TS>

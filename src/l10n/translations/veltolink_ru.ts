@@ -889,5 +889,65 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Only KMZ files can be added: {files}</source>
         <translation>Можно добавлять только файлы KMZ: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>Резервное копирование…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>Отправка…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>Проверка…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>Восстановление…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>Предыдущая версия возвращена на устройство.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>Не удалось вернуть предыдущую версию; она сохранена в {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>Точки маршрута: устройство {device}, компьютер {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>В этой миссии {count} точек маршрута. DJI Fly известен нестабильной работой при более чем 99 точках.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>В этой миссии {count} точек маршрута — гораздо больше, чем DJI Fly надёжно обрабатывает. Попробуйте разделить её.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>Восстановить предыдущую версию…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>Восстановить предыдущую версию</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>Выберите сохранённую версию, которую нужно вернуть на устройство. Миссия, которая сейчас на устройстве, сначала будет сохранена.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>Предыдущая версия восстановлена</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>На этом компьютере нет сохранённых предыдущих версий этой миссии.</translation>
+    </message>
 </context>
 </TS>

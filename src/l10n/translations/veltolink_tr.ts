@@ -889,5 +889,65 @@ Bunları paket yöneticisiyle yükleyin, cihazı yeniden bağlayın, kilidini a�
         <source>Only KMZ files can be added: {files}</source>
         <translation>Yalnızca KMZ dosyaları eklenebilir: {files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>Yedekleniyor…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>Gönderiliyor…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>Denetleniyor…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>Geri yükleniyor…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>Önceki sürüm cihaza geri yüklendi.</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>Önceki sürüm geri yüklenemedi; şurada saklanıyor: {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>Ara noktalar: cihaz {device}, yerel {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>Bu görevde {count} ara nokta var. DJI Fly'ın 99'dan fazla ara noktada kararsızlaştığı bilinir.</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>Bu görevde {count} ara nokta var; DJI Fly'ın güvenilir biçimde işleyebileceğinden çok fazla. Bölmeyi düşünün.</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>Önceki sürümü geri yükle…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>Önceki sürümü geri yükle</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>Cihaza geri yüklenecek kayıtlı sürümü seçin. Cihazdaki mevcut görev önce yedeklenir.</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>Önceki sürüm geri yüklendi</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>Bu bilgisayarda bu görevin önceki sürümleri kayıtlı değil.</translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,65 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Only KMZ files can be added: {files}</source>
         <translation>只能添加 KMZ 文件：{files}</translation>
     </message>
+    <message id="transferBackingUp">
+        <source>Backing up…</source>
+        <translation>正在备份…</translation>
+    </message>
+    <message id="transferSending">
+        <source>Sending…</source>
+        <translation>正在发送…</translation>
+    </message>
+    <message id="transferChecking">
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message id="transferRestoring">
+        <source>Restoring…</source>
+        <translation>正在恢复…</translation>
+    </message>
+    <message id="transferRestored">
+        <source>The previous version was put back on the device.</source>
+        <translation>已将之前的版本恢复到设备上。</translation>
+    </message>
+    <message id="transferRestoreFailed">
+        <source>Putting the previous version back failed; it is saved at {path}</source>
+        <translation>无法恢复之前的版本；它保存在 {path}</translation>
+    </message>
+    <message id="overwriteWaypointCounts">
+        <source>Waypoints: device {device}, local {local}</source>
+        <translation>航点：设备 {device}，本地 {local}</translation>
+    </message>
+    <message id="waypointsManyWarning">
+        <source>This mission has {count} waypoints. DJI Fly is known to become unstable with more than 99 waypoints.</source>
+        <translation>此任务有 {count} 个航点。已知 DJI Fly 在超过 99 个航点时会变得不稳定。</translation>
+    </message>
+    <message id="waypointsFarTooManyWarning">
+        <source>This mission has {count} waypoints, far more than DJI Fly handles reliably. Consider splitting it.</source>
+        <translation>此任务有 {count} 个航点，远超 DJI Fly 能可靠处理的数量。建议将其拆分。</translation>
+    </message>
+    <message id="restorePreviousVersion">
+        <source>Restore previous version…</source>
+        <translation>恢复之前的版本…</translation>
+    </message>
+    <message id="restorePreviousVersionTitle">
+        <source>Restore previous version</source>
+        <translation>恢复之前的版本</translation>
+    </message>
+    <message id="restorePreviousVersionBody">
+        <source>Choose the saved version to put back on the device. The mission on the device now is backed up first.</source>
+        <translation>选择要恢复到设备上的已保存版本。设备上当前的任务会先被备份。</translation>
+    </message>
+    <message id="restore">
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message id="missionRestored">
+        <source>Previous version restored</source>
+        <translation>已恢复之前的版本</translation>
+    </message>
+    <message id="noMissionBackups">
+        <source>No earlier versions of this mission are saved on this computer.</source>
+        <translation>此计算机上没有保存此任务的早期版本。</translation>
+    </message>
 </context>
 </TS>
