@@ -6,6 +6,7 @@
 
 #include "app/mission_list_roles.h"
 #include "core/kmz/kmz_waypoint_parser.h"
+#include "l10n/app_localizations.h"
 #include "l10n/language_switch.h"
 #include "mission_stage.h"
 #include "test_support.h"
@@ -122,7 +123,8 @@ TEST_P(MissionScreenshots, BothPanelsFilledFromTheCorpus)
         for (int row = 0; row < model->rowCount(); ++row)
             model->index(row, 0).data(app::ThumbnailStateRole);
     EXPECT_TRUE(stage.thumbnailsSettled());
-    stage.panels->deviceModel().setRowActivity(uuids.at(1), QStringLiteral("Sending..."));
+    stage.panels->deviceModel().setRowActivity(uuids.at(1),
+                                               l10n::tr(QStringLiteral("transferSending")));
     EXPECT_EQ(stage.panels->localPanel()->listFrame()->state(), ui::MissionListFrame::State::rows);
     EXPECT_EQ(stage.panels->devicePanel()->listFrame()->state(), ui::MissionListFrame::State::rows);
     save(stage, QStringLiteral("filled"));
