@@ -7,6 +7,7 @@
 #include "mission_stage.h"
 #include "test_support.h"
 #include "ui/home/home_status_bar.h"
+#include "ui/mission_details_dialog.h"
 #include "ui/missions/device_missions_panel.h"
 #include "ui/missions/local_missions_panel.h"
 #include "ui/missions/mission_list_frame.h"
@@ -293,4 +294,37 @@ TEST(MissionPanels, ARowActivityTurnsARingOnThatRowOnly)
     EXPECT_TRUE(model.index(0, 0).data(app::ActivityRole).isNull());
     view->viewport()->repaint();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isAnimating(); }, 1000));
+}
+
+TEST(MissionPanels, DetailsFromEitherListOpensTheMissionDetailsDialog)
+{
+    // Tiles from a closed local port: the map shows its plain background at once.
+    test::ScopedEnv tiles("VELTOLINK_TILE_URL", "http://127.0.0.1:9/{z}/{x}/{y}.png");
+    test::MissionStage stage;
+    stage.addLocalFile("a.kmz", test::smallMissionKmz(5), kNewer);
+    stage.addDeviceMission(1, kNewer, test::smallMissionKmz(4), std::nullopt);
+    stage.useLocalFolder();
+    stage.connectPhone();
+    ASSERT_EQ(stage.panels->localModel().rowCount(), 1);
+    ASSERT_EQ(stage.panels->deviceModel().rowCount(), 1);
+    MissionDetailsDialogRegistry &dialogs = stage.services->detailsDialogs();
+
+    // True when a details dialog opened over the window; closes it again.
+    const auto openedAndClosed = [&] {
+        if (!QTest::qWaitFor([&] { return dialogs.openCount() == 1; }, 10000))
+            return false;
+        const QList<MissionDetailsDialog *> shown =
+            stage.window->findChildren<MissionDetailsDialog *>();
+        const bool visible = !shown.isEmpty() && shown.first()->isVisible();
+        return dialogs.closeTopMissionDetailsDialogIfOpen() &&
+               QTest::qWaitFor([&] { return dialogs.openCount() == 0; }, 5000) && visible;
+    };
+
+    test::runTask(stage.panels->library().triggerContextAction(
+        stage.panels->library().missions().first(), QStringLiteral("details")));
+    EXPECT_TRUE(openedAndClosed()) << stage.stack->console.text().toStdString();
+
+    stage.panels->deviceMissions().triggerContextAction(
+        stage.panels->deviceMissions().missions().first(), QStringLiteral("details"));
+    EXPECT_TRUE(openedAndClosed()) << stage.stack->console.text().toStdString();
 }

@@ -304,40 +304,6 @@ void MissionPanels::promoteDeviceLabel(const Device &relabelled)
     }
 }
 
-namespace {
-
-MissionDetailsServices detailsServices(QWidget *window, HomeServices &services,
-                                       app::UserPrompts &prompts, app::LogConsole &console)
-{
-    MissionDetailsServices details;
-    details.homeScreen = window;
-    details.dialogs = &services.detailsDialogs();
-    details.sendEvent = [usage = QPointer<app::UsageEvents>(&services.usageEvents())](
-                            const MissionDetailsEvent &event) {
-        if (!usage)
-            return;
-        app::UsageEventOptions options;
-        options.result = event.result;
-        options.device = event.device;
-        options.stackTrace = event.stackTrace;
-        if (!event.error.isEmpty())
-            options.error = std::make_exception_ptr(std::runtime_error(event.error.toStdString()));
-        for (const auto &[key, value] : event.extra)
-            options.extra.insert(key, value);
-        usage->trackUsageEvent(event.name, event.source, options);
-    };
-    details.log = [&console](const QString &line) {
-        console.log(line);
-    };
-    details.showNote = [&prompts](const QString &text, int milliseconds) {
-        prompts.notify(text, app::NoticeKind::error, milliseconds);
-    };
-    details.formatDateTimeExact = &app::formatDateTimeExact;
-    return details;
-}
-
-} // namespace
-
 void MissionPanels::openLocalDetails(const app::LocalMission &mission)
 {
     if (!m_window || !m_homeServices)
@@ -348,9 +314,9 @@ void MissionPanels::openLocalDetails(const app::LocalMission &mission)
             return noBytes();
         return bytesOf(store->loadLocalPreview(mission));
     };
-    runDetached(showLocalMissionDetails(
-                    detailsServices(m_window, *m_homeServices, m_prompts, m_console), ref, preview),
-                QStringLiteral("local mission details"));
+    runDetached(
+        showLocalMissionDetails(m_homeServices->missionDetailsServices(m_window), ref, preview),
+        QStringLiteral("local mission details"));
 }
 
 void MissionPanels::openDeviceDetails(const Mission &mission)
@@ -371,10 +337,9 @@ void MissionPanels::openDeviceDetails(const Mission &mission)
                 return kmzBytesOf(service, device, mission);
             };
     }
-    runDetached(
-        showDeviceMissionDetails(detailsServices(m_window, *m_homeServices, m_prompts, m_console),
-                                 device, mission, preview, kmz),
-        QStringLiteral("device mission details"));
+    runDetached(showDeviceMissionDetails(m_homeServices->missionDetailsServices(m_window), device,
+                                         mission, preview, kmz),
+                QStringLiteral("device mission details"));
 }
 
 } // namespace velto::ui
