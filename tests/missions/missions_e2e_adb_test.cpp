@@ -35,7 +35,6 @@ class AdbMissionsE2eTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WaypointRootMemory::shared() = {};
         oldKmz = makeKmz(syntheticWaylines(5));
         newKmz = makeKmz(syntheticWaylines(12));
         // DJI Fly on this phone uses the lower-case folder only.
@@ -48,7 +47,6 @@ protected:
         setMtime(missionKmzPathIn(kLower, kTarget), QDateTime(QDate(2024, 4, 2), QTime(8, 0)));
         setMtime(missionKmzPathIn(kLower, kOther), QDateTime(QDate(2024, 4, 1), QTime(8, 0)));
     }
-    void TearDown() override { WaypointRootMemory::shared() = {}; }
 
     QString host(const QString &remote) const { return fake.hostPath(remote); }
 
@@ -87,12 +85,14 @@ protected:
     FakeAdbDevice fake{e2eOptions()};
     QByteArray oldKmz;
     QByteArray newKmz;
+    WaypointRootMemory roots;
 };
 
 TEST_F(AdbMissionsE2eTest, FirstListingWalksUpperThenLowerCaseRootAndTheSecondGoesStraightThere)
 {
     RecordingTransport recording(fake.transport());
-    MissionService service(recording, {}, MissionServiceHooks::forTransport(fake.transport()));
+    MissionService service(recording, roots, {},
+                           MissionServiceHooks::forTransport(fake.transport()));
     const Device device = fake.device();
 
     const QList<Mission> first = runTask(service.loadMissionsForDevice(device));

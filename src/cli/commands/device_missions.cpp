@@ -37,7 +37,8 @@ std::unique_ptr<MissionService> missionServiceFor(CliContext &context, const Dev
         throw StateError(QStringLiteral("Mission service not configured for ") +
                          connectionTypeLabel(device.connectionType) + QStringLiteral("."));
     return std::make_unique<MissionService>(
-        *transport, [](const QString &line) { diagLog(QStringLiteral("[CLI] ") + line); });
+        *transport, context.waypointRoots,
+        [](const QString &line) { diagLog(QStringLiteral("[CLI] ") + line); });
 }
 
 QCoro::Task<Mission> findDeviceMission(MissionService &service, Device device, QString uuid)
