@@ -6,7 +6,6 @@
 #include "platform/startup_diagnostics.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,12 +13,6 @@
 namespace velto::mtp {
 
 namespace {
-
-QString &rememberedCourier()
-{
-    static QString path;
-    return path;
-}
 
 QString semicolonJoined(const QStringList &values)
 {
@@ -46,20 +39,6 @@ QStringList defaultCourierCandidates()
                         QStringLiteral("x64"), QStringLiteral("runner"), QStringLiteral("Debug"),
                         name}),
     };
-}
-
-QString resolveWindowsOverwriteHelperPath(const QStringList &candidates)
-{
-    QString &remembered = rememberedCourier();
-    if (!remembered.isEmpty() && candidates.contains(remembered) && QFileInfo::exists(remembered))
-        return remembered;
-    for (const QString &candidate : candidates) {
-        if (QFileInfo(candidate).isFile()) {
-            remembered = candidate;
-            return candidate;
-        }
-    }
-    return {};
 }
 
 QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString devicePath,
