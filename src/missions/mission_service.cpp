@@ -92,7 +92,7 @@ int countTimedRecords(const QList<MissionScanMap> &records)
 QString firstWaypointRoot(const QList<MissionScanMap> &records)
 {
     for (const MissionScanMap &record : records) {
-        const QString root = textValue(record.value(QStringLiteral("waypointRoot")));
+        QString root = textValue(record.value(QStringLiteral("waypointRoot")));
         if (!root.isEmpty())
             return root;
     }

@@ -96,7 +96,7 @@ std::optional<QList<QVariantMap>> parseCourierScanOutput(const QString &standard
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
     QList<QVariantMap> missions;
-    for (const QJsonValue &element : document.array()) {
+    for (const auto &element : document.array()) {
         if (element.isObject())
             missions << element.toObject().toVariantMap();
     }
