@@ -61,7 +61,8 @@ test::FakeAdbDevice &phone()
 void runListing(benchmark::State &state, bool withCounts)
 {
     test::FakeAdbDevice &device = phone();
-    MissionService service(device.transport(), [](const QString &) {});
+    WaypointRootMemory roots;
+    MissionService service(device.transport(), roots, [](const QString &) {});
     for (auto _ : state) {
         device.clearCalls();
         QElapsedTimer timer;

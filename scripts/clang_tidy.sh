@@ -5,6 +5,10 @@
 #   bash scripts/clang_tidy.sh [FOLDER...]     (default: src tools apps)
 #
 # Environment: BUILD_DIR (default build), JOBS (default: number of cores).
+#
+# Not a step of scripts/test.sh: a file costs about 10 s of CPU (Qt and QCoro headers), so
+# the 168 files of src, tools and apps take a quarter of an hour on 2 idle cores. Run it on
+# the folders a change touches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"

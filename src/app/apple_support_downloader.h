@@ -12,7 +12,7 @@ namespace velto::app {
 // to a side file and only takes the installer's name once it is complete.
 class AppleSupportDownloader {
 public:
-    static constexpr qint64 kMinimumInstallerBytes = 20 * 1024 * 1024;
+    static constexpr qint64 kMinimumInstallerBytes = qint64{20} * 1024 * 1024;
 
     // The installer's path in `options.workFolder()` for the download address.
     static QString installerPath(const AppleSupportOptions &options, const QString &url);

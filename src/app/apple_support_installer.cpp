@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <ranges>
+
 namespace velto::app {
 
 namespace {
@@ -49,8 +51,8 @@ QStringList AppleSupportInstaller::powershellArguments(const QString &scriptPath
 std::optional<QJsonObject> AppleSupportInstaller::findJsonObjectLine(const QString &output)
 {
     const QStringList lines = output.split(QLatin1Char('\n'));
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const QString trimmed = line->trimmed();
+    for (const QString &line : std::views::reverse(lines)) {
+        const QString trimmed = line.trimmed();
         if (!trimmed.startsWith(QLatin1Char('{')))
             continue;
         QJsonParseError error{};

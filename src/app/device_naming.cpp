@@ -101,7 +101,7 @@ QString deviceLabel(const Device &device)
 
 QString deviceSmartLabel(const Device &device)
 {
-    const QString name = withoutMtpPrefix(removeGenericTag(device.name).trimmed());
+    QString name = withoutMtpPrefix(removeGenericTag(device.name).trimmed());
     if (name.isEmpty())
         return l10n::tr(QStringLiteral("unknownDevice"));
     return name;

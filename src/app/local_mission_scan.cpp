@@ -41,7 +41,7 @@ std::optional<LocalMission> scanOne(const QFileInfo &entry, qint64 maxFileBytes,
         return std::nullopt; // removed since it was listed
     if (before.size > maxFileBytes) {
         scan.skippedNotes.append(QStringLiteral("Local mission skipped (larger than %1 MiB): %2")
-                                     .arg(maxFileBytes / (1024 * 1024))
+                                     .arg(maxFileBytes / (qint64{1024} * 1024))
                                      .arg(entry.fileName()));
         return std::nullopt;
     }

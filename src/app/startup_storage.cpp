@@ -15,7 +15,7 @@ namespace velto::app {
 namespace {
 
 // The saved folder path is one line; a bigger file is not ours.
-constexpr qint64 kMaxPathFileBytes = 64 * 1024;
+constexpr qint64 kMaxPathFileBytes = qint64{64} * 1024;
 
 QString systemLocation(QStandardPaths::StandardLocation location)
 {
@@ -153,7 +153,7 @@ QString chooseLocalMissionsFolder(const std::optional<QString> &savedPathFile,
     if (savedPathFile) {
         QFile file(*savedPathFile);
         if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)) {
-            const QString saved = QString::fromUtf8(file.read(kMaxPathFileBytes)).trimmed();
+            QString saved = QString::fromUtf8(file.read(kMaxPathFileBytes)).trimmed();
             if (!saved.isEmpty()) {
                 if (QFileInfo(saved).isDir()) {
                     log(QStringLiteral("Using saved local missions folder: ") + saved);
@@ -165,23 +165,23 @@ QString chooseLocalMissionsFolder(const std::optional<QString> &savedPathFile,
     }
     const QString home = env.environmentVariable(QStringLiteral("HOME")).trimmed();
     if (!home.isEmpty()) {
-        if (const QString downloads = existingFolder(home + QStringLiteral("/Downloads"));
+        if (QString downloads = existingFolder(home + QStringLiteral("/Downloads"));
             !downloads.isEmpty())
             return downloads;
     }
     // The platform may name a folder that was never created; only an existing one is used.
-    const QString platformDownloads = env.downloadsFolder();
+    QString platformDownloads = env.downloadsFolder();
     if (!existingFolder(platformDownloads).isEmpty())
         return platformDownloads;
     log(QStringLiteral("Downloads directory unavailable: ") +
         (platformDownloads.isEmpty() ? QStringLiteral("no downloads location on this platform")
                                      : platformDownloads + QStringLiteral(" does not exist")));
     if (!home.isEmpty()) {
-        if (const QString documents = existingFolder(home + QStringLiteral("/Documents"));
+        if (QString documents = existingFolder(home + QStringLiteral("/Documents"));
             !documents.isEmpty())
             return documents;
     }
-    const QString platformDocuments = env.documentsFolder();
+    QString platformDocuments = env.documentsFolder();
     if (!existingFolder(platformDocuments).isEmpty())
         return platformDocuments;
     log(QStringLiteral("Documents directory unavailable: ") +
@@ -189,7 +189,7 @@ QString chooseLocalMissionsFolder(const std::optional<QString> &savedPathFile,
                                      : platformDocuments + QStringLiteral(" does not exist")));
     QTemporaryDir temporary(env.tempFolder() + QStringLiteral("/veltolink_local_XXXXXX"));
     temporary.setAutoRemove(false);
-    const QString path = temporary.path();
+    QString path = temporary.path();
     log(QStringLiteral("Using temporary local missions folder: ") + path);
     return path;
 }

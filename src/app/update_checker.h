@@ -27,7 +27,7 @@ public:
     Q_ENUM(BannerState)
 
     static constexpr std::chrono::milliseconds kCheckInterval{21'600'000};
-    static constexpr qint64 kMaxAnswerBytes = 64 * 1024;
+    static constexpr qint64 kMaxAnswerBytes = qint64{64} * 1024;
 
     // `prompts` must outlive the checker.
     explicit UpdateChecker(UserPrompts &prompts, QObject *parent = nullptr);

@@ -17,7 +17,7 @@ namespace velto::app {
 
 namespace {
 
-constexpr qint64 kDiscardedAnswerLimit = 64 * 1024;
+constexpr qint64 kDiscardedAnswerLimit = qint64{64} * 1024;
 
 QCoro::Task<void> sendEvent(QPointer<UsageEvents> owner, QString event, QString url,
                             QByteArray json, HttpTimeouts timeouts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/waypoint_root_memory.h"
 #include "platform/cancellation_token.h"
 #include "transports/transport_registry.h"
 
@@ -29,6 +30,8 @@ public:
     // Set by a command that can be interrupted (send, restore): the program's SIGINT and
     // SIGTERM handlers fire it.
     CancellationTokenPtr cancellation = CancellationToken::create();
+    // What this run's mission services learn about where each device keeps its missions.
+    WaypointRootMemory waypointRoots;
 
 private:
     std::unique_ptr<TransportRegistry> m_registry;

@@ -30,13 +30,14 @@ QCoro::Task<DeviceLookup> DeviceDirectory::findDevice(QString id)
 }
 
 std::unique_ptr<MissionService> DeviceDirectory::missionServiceFor(const Device &device,
+                                                                   WaypointRootMemory &roots,
                                                                    MissionLogSink log) const
 {
     DeviceTransport *transport = m_registry.transportFor(device.connectionType);
     if (!transport)
         throw StateError(QStringLiteral("Mission service not configured for ") +
                          connectionTypeLabel(device.connectionType) + QStringLiteral("."));
-    return std::make_unique<MissionService>(*transport, std::move(log));
+    return std::make_unique<MissionService>(*transport, roots, std::move(log));
 }
 
 QCoro::Task<std::optional<Mission>> findListedMission(MissionService &service, Device device,

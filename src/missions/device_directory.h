@@ -36,10 +36,10 @@ public:
     // A kind that fails to list is noted and the others are still asked.
     QCoro::Task<DeviceLookup> findDevice(QString id);
 
-    // A service over the device's transport; raises a StateError when no transport
-    // serves the device's kind.
-    std::unique_ptr<MissionService> missionServiceFor(const Device &device,
-                                                      MissionLogSink log) const;
+    // A service over the device's transport, remembering waypoint roots in `roots` (which
+    // must outlive it); raises a StateError when no transport serves the device's kind.
+    std::unique_ptr<MissionService>
+    missionServiceFor(const Device &device, WaypointRootMemory &roots, MissionLogSink log) const;
 
 private:
     TransportRegistry &m_registry;

@@ -96,8 +96,8 @@ QStringList listMissionBackups(const QString &backupsRoot, const Device &device,
     QDir dir(missionBackupsFolder(backupsRoot, device, uuid));
     QStringList folders;
     const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (auto it = names.crbegin(); it != names.crend(); ++it)
-        folders << dir.filePath(*it);
+    for (const QString &name : names)
+        folders.prepend(dir.filePath(name));
     return folders;
 }
 

@@ -92,7 +92,7 @@ int countTimedRecords(const QList<MissionScanMap> &records)
 QString firstWaypointRoot(const QList<MissionScanMap> &records)
 {
     for (const MissionScanMap &record : records) {
-        const QString root = textValue(record.value(QStringLiteral("waypointRoot")));
+        QString root = textValue(record.value(QStringLiteral("waypointRoot")));
         if (!root.isEmpty())
             return root;
     }
@@ -176,14 +176,16 @@ QList<Mission> missionsFromRootListing(const QString &root, const WaypointRootLi
     return missions;
 }
 
-MissionService::MissionService(DeviceTransport &transport, MissionLogSink log)
-    : MissionService(transport, std::move(log), MissionServiceHooks::forTransport(transport))
+MissionService::MissionService(DeviceTransport &transport, WaypointRootMemory &roots,
+                               MissionLogSink log)
+    : MissionService(transport, roots, std::move(log), MissionServiceHooks::forTransport(transport))
 {
 }
 
-MissionService::MissionService(DeviceTransport &transport, MissionLogSink log,
-                               MissionServiceHooks hooks)
+MissionService::MissionService(DeviceTransport &transport, WaypointRootMemory &roots,
+                               MissionLogSink log, MissionServiceHooks hooks)
     : m_transport(transport)
+    , m_roots(roots)
     , m_log(std::move(log))
     , m_hooks(std::move(hooks))
 {
@@ -206,14 +208,12 @@ QStringList MissionService::defaultWaypointRoots(ConnectionType kind)
 
 QStringList MissionService::orderedWaypointRoots(const Device &device) const
 {
-    return WaypointRootMemory::shared().preferred.orderedRoots(
-        device.id, defaultWaypointRoots(device.connectionType));
+    return m_roots.preferred.orderedRoots(device.id, defaultWaypointRoots(device.connectionType));
 }
 
 QStringList MissionService::orderedWindowsWaypointRoots(const Device &device) const
 {
-    return WaypointRootMemory::shared().windows.orderedRoots(
-        device.id, defaultWaypointRoots(device.connectionType));
+    return m_roots.windows.orderedRoots(device.id, defaultWaypointRoots(device.connectionType));
 }
 
 QCoro::Task<QList<Mission>> MissionService::loadMissionsForDevice(Device device,
@@ -248,7 +248,7 @@ QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromIosScan(Devic
         QList<Mission> missions =
             co_await enrichMissingModifiedTimes(device, missionsFromScanRecords(records));
         if (!missions.isEmpty())
-            WaypointRootMemory::shared().preferred.remember(device.id, kIosWaypointRoot);
+            m_roots.preferred.remember(device.id, kIosWaypointRoot);
         co_return missions;
     } catch (const std::exception &error) {
         log(QStringLiteral("iOS mission scan failed on ") + device.id +
@@ -262,7 +262,7 @@ QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromWindowsScan(D
     if (!m_hooks.scanWindowsDjiMissions)
         co_return std::nullopt;
     try {
-        WaypointRootStore &windowsRoots = WaypointRootMemory::shared().windows;
+        WaypointRootStore &windowsRoots = m_roots.windows;
         const QStringList defaults = defaultWaypointRoots(device.connectionType);
         QStringList roots = orderedWindowsWaypointRoots(device);
 
@@ -319,8 +319,8 @@ QCoro::Task<QList<Mission>> MissionService::loadByMtpFolderWalk(Device device)
     }
     if (root.isEmpty())
         co_return QList<Mission>{};
-    WaypointRootMemory::shared().preferred.remember(device.id, root);
-    WaypointRootMemory::shared().windows.remember(device.id, root);
+    m_roots.preferred.remember(device.id, root);
+    m_roots.windows.remember(device.id, root);
 
     QList<Mission> missions;
     const QStringList names = co_await m_transport.listDirectories(device, root);
@@ -340,7 +340,7 @@ QCoro::Task<QList<Mission>> MissionService::loadByMtpFolderWalk(Device device)
 
 QCoro::Task<QList<Mission>> MissionService::loadByGenericWalk(Device device, bool withCounts)
 {
-    WaypointRootStore &preferred = WaypointRootMemory::shared().preferred;
+    WaypointRootStore &preferred = m_roots.preferred;
     const bool hadRememberedRoot = !preferred.rootFor(device.id).isEmpty();
 
     for (const QString &root : orderedWaypointRoots(device)) {
@@ -449,9 +449,9 @@ QCoro::Task<std::optional<Mission>> MissionService::loadMissionByUuid(Device dev
         std::optional<Mission> mission = co_await loadMissionFromRoot(device, root, uuid);
         if (!mission)
             continue;
-        WaypointRootMemory::shared().preferred.remember(device.id, root);
+        m_roots.preferred.remember(device.id, root);
         if (device.connectionType == ConnectionType::mtp)
-            WaypointRootMemory::shared().windows.remember(device.id, root);
+            m_roots.windows.remember(device.id, root);
         co_return mission;
     }
     co_return std::nullopt;

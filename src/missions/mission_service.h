@@ -2,6 +2,7 @@
 
 #include "core/device.h"
 #include "missions/mission.h"
+#include "missions/waypoint_root_memory.h"
 #include "transports/device_transport.h"
 
 #include <QByteArray>
@@ -46,12 +47,14 @@ struct MissionServiceHooks {
 // Finds, reads and overwrites DJI Fly's missions on the devices of one transport.
 // Every operation is a coroutine on the event loop; the service (and its transport) must
 // outlive the tasks it returns. Transport errors reach the caller except where noted.
-// Roots that worked are remembered process-wide (WaypointRootMemory::shared()).
+// Roots that worked are remembered in `roots`, which the application shares between its
+// services; it must outlive the service.
 class MissionService {
 public:
     // Uses MissionServiceHooks::forTransport(transport).
-    MissionService(DeviceTransport &transport, MissionLogSink log);
-    MissionService(DeviceTransport &transport, MissionLogSink log, MissionServiceHooks hooks);
+    MissionService(DeviceTransport &transport, WaypointRootMemory &roots, MissionLogSink log);
+    MissionService(DeviceTransport &transport, WaypointRootMemory &roots, MissionLogSink log,
+                   MissionServiceHooks hooks);
 
     DeviceTransport &transport() const { return m_transport; }
 
@@ -125,6 +128,7 @@ private:
     QCoro::Task<std::optional<int>> loadWaypointCount(Device device, QString kmzPath);
 
     DeviceTransport &m_transport;
+    WaypointRootMemory &m_roots;
     MissionLogSink m_log;
     MissionServiceHooks m_hooks;
 };

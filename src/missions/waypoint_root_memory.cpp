@@ -40,10 +40,4 @@ void WaypointRootStore::clear()
     m_priority.clear();
 }
 
-WaypointRootMemory &WaypointRootMemory::shared()
-{
-    static WaypointRootMemory memory;
-    return memory;
-}
-
 } // namespace velto

@@ -33,13 +33,12 @@ private:
     QStringList m_priority;
 };
 
-// The process-wide stores shared by every MissionService: roots found by listing, and
-// roots reported by the Windows mission scan of MTP devices, kept apart.
+// The stores every MissionService of an application shares (the application owns one and
+// hands it to each): roots found by listing, and roots reported by the Windows mission scan
+// of MTP devices, kept apart.
 struct WaypointRootMemory {
     WaypointRootStore preferred;
     WaypointRootStore windows;
-
-    static WaypointRootMemory &shared();
 };
 
 } // namespace velto

@@ -30,7 +30,8 @@ std::unique_ptr<TransportRegistry> createDefaultTransportRegistry()
 {
     auto registry = std::make_unique<TransportRegistry>();
     // Each transport adds its line here as it lands (adb, mtp, iosAfc).
-    registry->add(ConnectionType::adb, std::make_unique<AdbTransport>(QStringLiteral("adb")));
+    registry->add(ConnectionType::adb,
+                  std::make_unique<AdbTransport>(QStringLiteral("adb"), adb::AdbSession::create()));
     registry->add(ConnectionType::mtp, std::make_unique<MtpTransport>());
     {
         IosAfcTransportOptions ios;

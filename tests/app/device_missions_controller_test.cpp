@@ -75,7 +75,8 @@ public:
 
 struct DeviceFixture {
     GatedTransport transport;
-    MissionService service{transport, [](const QString &) {
+    WaypointRootMemory roots;
+    MissionService service{transport, roots, [](const QString &) {
                            }};
     QTemporaryDir cache;
     DevicePreviewStore previews;
@@ -86,7 +87,6 @@ struct DeviceFixture {
 
     DeviceFixture()
     {
-        WaypointRootMemory::shared() = {};
         previews.setAppVersion(QStringLiteral("2.0.0+3"));
         previews.setCacheFolder(cache.path());
         previews.setClock([this] { return now; });
@@ -96,7 +96,6 @@ struct DeviceFixture {
         });
         controller.setServiceLookup([this](ConnectionType) { return &service; });
     }
-    ~DeviceFixture() { WaypointRootMemory::shared() = {}; }
 
     Mission addMission(const Device &, int n, const QDateTime &modified,
                        const QByteArray &preview = "jpeg")

@@ -49,17 +49,15 @@ struct RecordedEvent {
 class TransferFixture : public ::testing::Test {
 public:
     explicit TransferFixture(ConnectionType kind = ConnectionType::mtp) { setUpKind(kind); }
-    ~TransferFixture() override { WaypointRootMemory::shared() = {}; }
 
     void setUpKind(ConnectionType kind)
     {
-        WaypointRootMemory::shared() = {};
         for (ConnectionType k :
              {ConnectionType::adb, ConnectionType::mtp, ConnectionType::iosAfc}) {
             auto transport = std::make_unique<MemoryTransport>();
             memory[k] = transport.get();
             services[k] = std::make_unique<MissionService>(
-                *transport, [this](const QString &line) { lines << line; },
+                *transport, roots, [this](const QString &line) { lines << line; },
                 MissionServiceHooks::forTransport(*transport));
             registry.add(k, std::move(transport));
         }
@@ -212,6 +210,7 @@ public:
     QTemporaryDir privateTemp;
     ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
     TransportRegistry registry;
+    WaypointRootMemory roots;
     std::map<ConnectionType, MemoryTransport *> memory;
     std::map<ConnectionType, std::unique_ptr<MissionService>> services;
     ScriptedUserPrompts prompts;

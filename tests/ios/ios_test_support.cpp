@@ -44,8 +44,7 @@ IosFakeDeviceTest::IosFakeDeviceTest()
     empty.toolsFolder = scratch.path() + QStringLiteral("/tools");
     empty.executableFolder = scratch.path() + QStringLiteral("/exe");
     empty.workingFolder = scratch.path() + QStringLiteral("/cwd");
-    m_setup = std::make_unique<IosToolsSetup>(empty);
-    options.toolsSetup = m_setup.get();
+    options.toolsSetup = std::make_shared<IosToolsSetup>(empty);
     // Keep this machine's USB devices out of the tests.
     options.appleChecks.usbSysfsRoot = scratch.path() + QStringLiteral("/no_sysfs");
     options.appleChecks.deadline = std::chrono::milliseconds(5000);

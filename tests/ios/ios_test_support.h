@@ -54,7 +54,6 @@ protected:
     IosAfcTransportOptions options;
 
 private:
-    std::unique_ptr<IosToolsSetup> m_setup;
     std::unique_ptr<IosAfcTransport> m_transport;
     std::vector<std::unique_ptr<ScopedEnv>> m_env;
 };

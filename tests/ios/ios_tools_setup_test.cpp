@@ -72,8 +72,7 @@ TEST_F(IosToolsSetupTest, WritesTheBundledToolsAndRunsThemFromTheirFolder)
 {
     packageAssets();
     LogTail log;
-    IosToolsSetup setup(config());
-    options.toolsSetup = &setup;
+    options.toolsSetup = std::make_shared<IosToolsSetup>(config());
 
     const QList<Device> devices = runTask(transport().getConnectedDevices());
     ASSERT_EQ(devices.size(), 1);
@@ -130,18 +129,18 @@ TEST_F(IosToolsSetupTest, AFailedSetupIsLoggedAndNeverRetried)
     // Keeps the search from finding the packaged assets next to the executable.
     broken.executableFolder = scratch.path() + QStringLiteral("/elsewhere");
     LogTail log;
-    IosToolsSetup setup(broken);
-    EXPECT_TRUE(runTask(setup.ensureReady()).empty());
+    const auto setup = std::make_shared<IosToolsSetup>(broken);
+    EXPECT_TRUE(runTask(setup->ensureReady()).empty());
     EXPECT_TRUE(
         log.appended().contains(QStringLiteral("[IOS-AFC] bundled Windows tool setup failed")));
 
     QFile::remove(broken.toolsFolder);
-    options.toolsSetup = &setup;
+    options.toolsSetup = setup;
     // Devices are still listed, through the tools on PATH.
     EXPECT_EQ(runTask(transport().getConnectedDevices()).size(), 1);
-    EXPECT_EQ(setup.runCount(), 1);
+    EXPECT_EQ(setup->runCount(), 1);
     EXPECT_FALSE(QFileInfo::exists(broken.toolsFolder));
-    EXPECT_TRUE(setup.locations().empty());
+    EXPECT_TRUE(setup->locations().empty());
 }
 
 TEST_F(IosToolsSetupTest, ConcurrentFirstCallsShareOneRun)
@@ -198,9 +197,9 @@ TEST_F(IosToolsSetupTest, WithoutAssetsExistingToolFoldersAreSearchedQuietly)
 
 TEST_F(IosToolsSetupTest, WithoutAssetsOrFoldersBareNamesAreUsed)
 {
-    IosToolsSetup setup(config());
-    EXPECT_TRUE(runTask(setup.ensureReady()).empty());
-    options.toolsSetup = &setup;
+    const auto setup = std::make_shared<IosToolsSetup>(config());
+    EXPECT_TRUE(runTask(setup->ensureReady()).empty());
+    options.toolsSetup = setup;
     EXPECT_EQ(runTask(transport().getConnectedDevices()).size(), 1);
     EXPECT_EQ(afcRuns().size(), 0);
 }

@@ -76,11 +76,11 @@ TEST(DeviceDirectory, FindsTheDeviceOnAnyKindAndNamesTheKindsThatCouldNotBeAsked
 
 TEST(MissionDownload, SavesUnderAFreeNameAndLeavesNoHalfFileBehind)
 {
-    WaypointRootMemory::shared() = {};
+    WaypointRootMemory roots;
     HalfPullTransport device;
     device.addFile(missionKmzPathIn(kRoot, kUuid), "whole mission", QDateTime::currentDateTime());
     const Device phone{QStringLiteral("SER1"), QStringLiteral("Pixel"), ConnectionType::adb};
-    MissionService service(device, {}, MissionServiceHooks{});
+    MissionService service(device, roots, {}, MissionServiceHooks{});
     const std::optional<Mission> mission =
         runTask(findListedMission(service, phone, kUuid.toUpper()));
     ASSERT_TRUE(mission.has_value());
@@ -100,7 +100,7 @@ TEST(MissionDownload, SavesUnderAFreeNameAndLeavesNoHalfFileBehind)
     const QString saved = runTask(downloadMissionInto(goodService, phone, *mission, folder));
     EXPECT_EQ(saved, folder + "/" + kUuid + " (1).kmz");
     EXPECT_EQ(readFile(saved), "whole mission");
-    WaypointRootMemory::shared() = {};
+    WaypointRootMemory roots;
 }
 
 TEST(MissionDownload, PreviewIsNamedByItsContentAndNeedsAPreview)
@@ -113,7 +113,7 @@ TEST(MissionDownload, PreviewIsNamedByItsContentAndNeedsAPreview)
     const QString previewPath = kRoot + "/map_preview/" + kUuid + "/" + kUuid + ".jpg";
     device.addFile(previewPath, QByteArray("\x89PNG\r\n\x1a\nrest", 12));
     const Device phone{QStringLiteral("SER1"), QStringLiteral("Pixel"), ConnectionType::adb};
-    MissionService service(device, {}, MissionServiceHooks{});
+    MissionService service(device, roots, {}, MissionServiceHooks{});
     Mission mission;
     mission.uuid = kUuid;
     mission.kmzPath = missionKmzPathIn(kRoot, kUuid);

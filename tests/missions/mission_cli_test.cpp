@@ -9,7 +9,6 @@
 #include "missions/download_path.h"
 #include "missions/mission.h"
 #include "missions/mission_backup.h"
-#include "missions/waypoint_root_memory.h"
 #include "platform/app_paths.h"
 #include "test_support.h"
 
@@ -41,7 +40,6 @@ class MissionCliTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WaypointRootMemory::shared() = {};
         ASSERT_TRUE(home.isValid());
         auto registry = std::make_unique<TransportRegistry>();
         auto add = [&registry](ConnectionType kind, const QString &id) {
@@ -58,7 +56,6 @@ protected:
         oldKmz = makeKmz(syntheticWaylines(4));
         newKmz = makeKmz(syntheticWaylines(9));
     }
-    void TearDown() override { WaypointRootMemory::shared() = {}; }
 
     CliOutcome run(const QStringList &arguments)
     {

@@ -49,15 +49,12 @@ QStringList uuidsOf(const QList<Mission> &missions)
 
 class MissionServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override { WaypointRootMemory::shared() = {}; }
-    void TearDown() override { WaypointRootMemory::shared() = {}; }
-
     MissionService service(MissionServiceHooks hooks = {})
     {
         if (!hooks.countWaypoints)
             hooks.countWaypoints = &countFakeWaypoints;
         return MissionService(
-            transport, [this](const QString &line) { logLines << line; }, std::move(hooks));
+            transport, roots, [this](const QString &line) { logLines << line; }, std::move(hooks));
     }
 
     void addMission(const QString &root, const QString &uuid, const QDateTime &modified,
@@ -79,6 +76,7 @@ protected:
     }
 
     MemoryTransport transport;
+    WaypointRootMemory roots;
     QStringList logLines;
     Device adb{QStringLiteral("SERIAL1"), QStringLiteral("Pixel"), ConnectionType::adb};
     Device mtp{QStringLiteral("\\\\?\\usb#vid_2ca3&pid_0001#x"), QStringLiteral("RC"),
@@ -263,10 +261,10 @@ TEST_F(MissionServiceTest, PreviewIsTheFirstExistingCandidate)
 
 TEST_F(MissionServiceTest, NoRootAnywhereGivesAnEmptyListAndForgetsTheStaleDeviceRoot)
 {
-    WaypointRootMemory::shared().preferred.remember(adb.id, "/sdcard/gone");
+    roots.preferred.remember(adb.id, "/sdcard/gone");
     const QList<Mission> missions = runTask(service().loadMissionsForDevice(adb));
     EXPECT_TRUE(missions.isEmpty());
-    EXPECT_EQ(WaypointRootMemory::shared().preferred.rootFor(adb.id), "");
+    EXPECT_EQ(roots.preferred.rootFor(adb.id), "");
     // The defaults were walked a second time, after the remembered root was dropped.
     EXPECT_EQ(callsOf("directoryExists").count(kV5Upper), 2);
 }
@@ -314,7 +312,7 @@ TEST_F(MissionServiceTest, OneUnreadableMissionFolderIsLoggedAndTheOthersListed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        WaypointRootMemory::shared() = {};
+        roots = {};
         transport = MemoryTransport();
         logLines.clear();
         const bool onIos = c.device.connectionType == ConnectionType::iosAfc;
@@ -382,7 +380,7 @@ TEST_F(MissionServiceTest, IosScanRecordsGetDatesFromTheDeviceAndRememberTheRoot
     ASSERT_EQ(uuidsOf(missions), (QStringList{kUuidB, kUuidA, kUuidC}));
     EXPECT_EQ(missions[1].modifiedAt, at(4));
     EXPECT_TRUE(missions[2].hasPreview);
-    EXPECT_EQ(WaypointRootMemory::shared().preferred.rootFor(ios.id), root);
+    EXPECT_EQ(roots.preferred.rootFor(ios.id), root);
     EXPECT_TRUE(callsOf("listDirectories").isEmpty());
 }
 
@@ -436,7 +434,7 @@ MissionScanMap windowsRecord(const QString &root, const QString &uuid, const QVa
 
 TEST_F(MissionServiceTest, MtpScanThatFindsNothingWithARememberedRootIsRepeatedWithTheDefaults)
 {
-    WaypointRootMemory::shared().windows.remember(mtp.id, "/sdcard/old");
+    roots.windows.remember(mtp.id, "/sdcard/old");
     ScriptedWindowsScan scan;
     scan.answers = {{}, {windowsRecord(kV5Lower, kUuidA, 1700000000)}};
     const QList<Mission> missions = runTask(service(scan.hooks()).loadMissionsForDevice(mtp));
@@ -445,7 +443,7 @@ TEST_F(MissionServiceTest, MtpScanThatFindsNothingWithARememberedRootIsRepeatedW
     EXPECT_EQ(scan.rootsSeen[0].first(), "/sdcard/old");
     EXPECT_EQ(scan.rootsSeen[1], MissionService::defaultWaypointRoots(ConnectionType::mtp));
     ASSERT_EQ(missions.size(), 1);
-    EXPECT_EQ(WaypointRootMemory::shared().windows.rootFor(mtp.id), kV5Lower);
+    EXPECT_EQ(roots.windows.rootFor(mtp.id), kV5Lower);
     ASSERT_EQ(logLines.size(), 2);
     EXPECT_TRUE(logLines[0].startsWith("[Windows MTP] batch scan on " + mtp.id +
                                        " found=0 mtimeReady=0/0 in "))
@@ -465,7 +463,7 @@ TEST_F(MissionServiceTest, MtpScanThatFindsNothingWithTheDefaultRootsIsNotRepeat
     QStringList reversed = MissionService::defaultWaypointRoots(ConnectionType::mtp);
     std::reverse(reversed.begin(), reversed.end());
     for (const QString &root : reversed)
-        WaypointRootMemory::shared().windows.remember(QStringLiteral("elsewhere"), root);
+        roots.windows.remember(QStringLiteral("elsewhere"), root);
     scan.rootsSeen.clear();
     runTask(service(scan.hooks()).loadMissionsForDevice(mtp));
     EXPECT_EQ(scan.rootsSeen.size(), 1);
@@ -501,8 +499,8 @@ TEST_F(MissionServiceTest, FailingMtpScanFallsBackToTheFirstExistingDefaultFolde
     ASSERT_EQ(uuidsOf(missions), (QStringList{kUuidB, kUuidA, kUuidC}));
     EXPECT_FALSE(missions[0].hasPreview);
     EXPECT_FALSE(missions[0].waypointCount.has_value());
-    EXPECT_EQ(WaypointRootMemory::shared().preferred.rootFor(mtp.id), kV4Upper);
-    EXPECT_EQ(WaypointRootMemory::shared().windows.rootFor(mtp.id), kV4Upper);
+    EXPECT_EQ(roots.preferred.rootFor(mtp.id), kV4Upper);
+    EXPECT_EQ(roots.windows.rootFor(mtp.id), kV4Upper);
     EXPECT_TRUE(callsOf("readFileBytes").isEmpty());
 }
 
@@ -530,7 +528,7 @@ TEST_F(MissionServiceTest, LoadByUuidTriesTheHintFirstAndRemembersTheRoot)
     EXPECT_EQ(mission->waypointCount, 9);
     EXPECT_EQ(mission->previewPath, missionPreviewCandidatesIn(kV5Lower, kUuidA)[2]);
     EXPECT_EQ(callsOf("fileExists").first(), missionKmzPathIn(kV5Lower, kUuidA));
-    EXPECT_EQ(WaypointRootMemory::shared().preferred.rootFor(adb.id), kV5Lower);
+    EXPECT_EQ(roots.preferred.rootFor(adb.id), kV5Lower);
 
     EXPECT_FALSE(runTask(missions.loadMissionByUuid(adb, kUuidB, {})).has_value());
 }
@@ -543,7 +541,7 @@ TEST_F(MissionServiceTest, LoadByUuidOnMtpTakesTheFirstRootAsFound)
     EXPECT_EQ(mission->previewPath, missionPreviewCandidatesIn(kV5Upper, kUuidA).first());
     EXPECT_TRUE(mission->hasPreview);
     EXPECT_FALSE(mission->waypointCount.has_value());
-    EXPECT_EQ(WaypointRootMemory::shared().windows.rootFor(mtp.id), kV5Upper);
+    EXPECT_EQ(roots.windows.rootFor(mtp.id), kV5Upper);
 }
 
 TEST_F(MissionServiceTest, PreviewBytesTryOtherExtensionsOnIosOnly)

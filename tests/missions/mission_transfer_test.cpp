@@ -38,7 +38,7 @@ class MissionTransferTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WaypointRootMemory::shared() = {};
+        roots = {};
         oldKmz = makeKmz(syntheticWaylines(4));
         newKmz = makeKmz(syntheticWaylines(9));
         transport.addFile(kKmz, oldKmz, QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
@@ -49,7 +49,6 @@ protected:
         target.hasPreview = true;
         target.modifiedAt = QDateTime(QDate(2024, 3, 1), QTime(10, 0));
     }
-    void TearDown() override { WaypointRootMemory::shared() = {}; }
 
     SafeOverwriteRequest request(const QByteArray &bytes)
     {
@@ -70,7 +69,7 @@ protected:
     SafeOverwriteResult send(SafeOverwriteRequest r)
     {
         MissionService service(
-            transport, [this](const QString &l) { log << l; }, MissionServiceHooks{});
+            transport, roots, [this](const QString &l) { log << l; }, MissionServiceHooks{});
         return runTask(overwriteMissionSafely(service, std::move(r), {}));
     }
 
@@ -92,6 +91,7 @@ protected:
     QTemporaryDir privateTemp;
     ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
     MemoryTransport transport;
+    WaypointRootMemory roots;
     Device device{QStringLiteral("SERIAL1"), {}, ConnectionType::mtp};
     Mission target;
     CancellationTokenPtr token = CancellationToken::create();

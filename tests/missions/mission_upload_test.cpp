@@ -66,12 +66,10 @@ class MissionUploadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WaypointRootMemory::shared() = {};
         ASSERT_TRUE(temp.isValid());
         newMission = velto::test::makeKmz(velto::test::syntheticWaylines(3));
         localKmz = velto::test::writeFile(temp.filePath("route.kmz"), newMission);
     }
-    void TearDown() override { WaypointRootMemory::shared() = {}; }
 
     void seedDevice(const QString &root, const QString &previewExtension)
     {
@@ -87,7 +85,7 @@ protected:
                                   std::optional<QByteArray> png)
     {
         MissionService service(
-            transport, [this](const QString &l) { logLines << l; }, MissionServiceHooks{});
+            transport, roots, [this](const QString &l) { logLines << l; }, MissionServiceHooks{});
         MissionPreviewRenderer renderer = [png](QByteArray, QString) {
             return renderFixed(png);
         };
@@ -127,6 +125,7 @@ protected:
     velto::test::ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
     QString localKmz;
     MemoryTransport transport;
+    WaypointRootMemory roots;
     QStringList logLines;
     Device adb{QStringLiteral("SERIAL1"), {}, ConnectionType::adb};
     Device mtp{QStringLiteral("mtp-device"), {}, ConnectionType::mtp};
@@ -275,7 +274,7 @@ TEST_F(MissionUploadTest, PreviewIsRenderedFromTheLocalMissionFile)
                                       velto::test::makeKmz(velto::test::syntheticWaylines(6)));
     seedDevice(kIosRoot, "png");
     const Mission target = targetIn(kIosRoot, "png");
-    MissionService service(transport, {}, MissionServiceHooks{});
+    MissionService service(transport, roots, {}, MissionServiceHooks{});
     runTask(overwriteMissionSafely(service, request(ios, target, &renderMissionPreviewPng), {}));
     const QImage preview = QImage::fromData(transport.bytesOf(*target.previewPath), "PNG");
     EXPECT_EQ(preview.size(), QSize(1200, 900));
@@ -286,7 +285,7 @@ TEST_F(MissionUploadTest, AdbKmzGoesToTheUuidNamedFileOfTheMissionFolder)
     Mission target = targetIn(kAdbRoot, {});
     target.kmzPath = kAdbRoot + "/" + kUuid + "/renamed.kmz";
     transport.addFile(target.kmzPath, "old");
-    MissionService service(transport, {}, MissionServiceHooks{});
+    MissionService service(transport, roots, {}, MissionServiceHooks{});
     runTask(service.uploadMissionKmz(adb, localKmz, target, false));
     EXPECT_EQ(transport.writeCalls(), QStringList{"pushFile " + missionKmzPathIn(kAdbRoot, kUuid)});
     transport.calls.clear();
@@ -296,7 +295,7 @@ TEST_F(MissionUploadTest, AdbKmzGoesToTheUuidNamedFileOfTheMissionFolder)
 
 TEST_F(MissionUploadTest, TempPreviewCacheIsOnlyClearedOnAdb)
 {
-    MissionService service(transport, {}, MissionServiceHooks{});
+    MissionService service(transport, roots, {}, MissionServiceHooks{});
     const Mission target = targetIn(kAdbRoot, "jpg");
     runTask(service.invalidateWaypointPreviewTempCache(mtp, target));
     runTask(service.invalidateWaypointPreviewTempCache(ios, target));

@@ -37,7 +37,6 @@ class AdbMissionsE2eTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WaypointRootMemory::shared() = {};
         oldKmz = makeKmz(syntheticWaylines(5));
         newKmz = makeKmz(syntheticWaylines(12));
         // DJI Fly on this phone uses the lower-case folder only.
@@ -50,7 +49,6 @@ protected:
         setMtime(missionKmzPathIn(kLower, kTarget), QDateTime(QDate(2024, 4, 2), QTime(8, 0)));
         setMtime(missionKmzPathIn(kLower, kOther), QDateTime(QDate(2024, 4, 1), QTime(8, 0)));
     }
-    void TearDown() override { WaypointRootMemory::shared() = {}; }
 
     QString host(const QString &remote) const { return fake.hostPath(remote); }
 
@@ -89,12 +87,14 @@ protected:
     FakeAdbDevice fake{e2eOptions()};
     QByteArray oldKmz;
     QByteArray newKmz;
+    WaypointRootMemory roots;
 };
 
 TEST_F(AdbMissionsE2eTest, FirstListingWalksUpperThenLowerCaseRootAndTheSecondGoesStraightThere)
 {
     RecordingTransport recording(fake.transport());
-    MissionService service(recording, {}, MissionServiceHooks::forTransport(fake.transport()));
+    MissionService service(recording, roots, {},
+                           MissionServiceHooks::forTransport(fake.transport()));
     const Device device = fake.device();
 
     const QList<Mission> first = runTask(service.loadMissionsForDevice(device));
@@ -128,10 +128,11 @@ TEST_F(AdbMissionsE2eTest, OneRunListingFindsWhatTheFolderWalkFinds)
     QDir().mkpath(host(kLower + "/it's \"odd\" $(id)"));
 
     const auto listing = [this](bool oneRun) {
-        WaypointRootMemory::shared() = {};
+        roots = {};
         RecordingTransport recording(fake.transport());
         recording.forwardRootListing = oneRun;
-        MissionService service(recording, {}, MissionServiceHooks::forTransport(fake.transport()));
+        MissionService service(recording, roots, {},
+                               MissionServiceHooks::forTransport(fake.transport()));
         return runTask(service.loadMissionsForDevice(fake.device()));
     };
     const QList<Mission> walked = listing(false);
@@ -156,7 +157,8 @@ TEST_F(AdbMissionsE2eTest, UnreadableOneRunListingFallsBackToTheFolderWalk)
         fake.answer("SER1", adb::waypointRootWalkShellText(adb::shellQuote(root)),
                     "velto-walk 1\nsh: ${d##*/}: bad substitution\n", 1);
     RecordingTransport recording(fake.transport());
-    MissionService service(recording, {}, MissionServiceHooks::forTransport(fake.transport()));
+    MissionService service(recording, roots, {},
+                           MissionServiceHooks::forTransport(fake.transport()));
     const QList<Mission> missions = runTask(service.loadMissionsForDevice(fake.device()));
     ASSERT_EQ(missions.size(), 2);
     EXPECT_EQ(missions[0].uuid, kTarget);

@@ -29,7 +29,6 @@ class IosMissionsE2eTest : public IosFakeDeviceTest {
 protected:
     void SetUp() override
     {
-        WaypointRootMemory::shared() = {};
         oldKmz = makeKmz(syntheticWaylines(6));
         newKmz = makeKmz(syntheticWaylines(11));
         putInContainer(missionKmzPathIn(kRoot, kTarget), oldKmz);
@@ -39,7 +38,6 @@ protected:
         setMtime(missionKmzPathIn(kRoot, kTarget), QDateTime(QDate(2024, 7, 3), QTime(9, 30)));
         setMtime(missionKmzPathIn(kRoot, kOther), QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
     }
-    void TearDown() override { WaypointRootMemory::shared() = {}; }
 
     void setMtime(const QString &relative, const QDateTime &time)
     {
@@ -61,12 +59,13 @@ protected:
     ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
     QByteArray oldKmz;
     QByteArray newKmz;
+    WaypointRootMemory roots;
 };
 
 TEST_F(IosMissionsE2eTest, OneScanListsTheMissionsWithDatesFromTheDevice)
 {
     RecordingTransport recording(transport());
-    MissionService service(recording, {}, MissionServiceHooks::forTransport(transport()));
+    MissionService service(recording, roots, {}, MissionServiceHooks::forTransport(transport()));
     const QList<Mission> missions = runTask(service.loadMissionsForDevice(device()));
     ASSERT_EQ(missions.size(), 2);
     EXPECT_EQ(missions[0].uuid, kTarget);
@@ -78,7 +77,7 @@ TEST_F(IosMissionsE2eTest, OneScanListsTheMissionsWithDatesFromTheDevice)
     // The scan replaced the folder walk: no listing, no existence checks.
     EXPECT_TRUE(recording.pathsOf("listDirectories").isEmpty());
     EXPECT_TRUE(recording.pathsOf("fileExists").isEmpty());
-    EXPECT_EQ(WaypointRootMemory::shared().preferred.rootFor(device().id), kRoot);
+    EXPECT_EQ(roots.preferred.rootFor(device().id), kRoot);
     EXPECT_EQ(runTask(service.loadWaypointCountForMission(device(), missions[0])), 6);
 }
 
@@ -86,7 +85,7 @@ TEST_F(IosMissionsE2eTest, PreviewWrittenAsPngIsFoundBehindTheScansJpgName)
 {
     QFile::remove(containerPath(kRoot + "/map_preview/" + kTarget + "/" + kTarget + ".jpg"));
     putInContainer(kRoot + "/map_preview/" + kTarget + "/" + kTarget + ".png", "png bytes");
-    MissionService service(transport(), {});
+    MissionService service(transport(), roots, {});
     const QList<Mission> missions = runTask(service.loadMissionsForDevice(device()));
     ASSERT_FALSE(missions.isEmpty());
     EXPECT_EQ(runTask(service.loadPreviewBytes(device(), missions[0])), QByteArray("png bytes"));

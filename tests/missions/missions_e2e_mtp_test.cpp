@@ -31,7 +31,6 @@ class MtpMissionsE2eTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WaypointRootMemory::shared() = {};
         world.addDevice(kPhone);
         world.installCourier();
         device = world.deviceRecord(kPhone);
@@ -44,7 +43,6 @@ protected:
         setMtime(missionKmzPathIn(kRoot, kTarget), QDateTime(QDate(2024, 9, 5), QTime(18, 0)));
         setMtime(missionKmzPathIn(kRoot, kOther), QDateTime(QDate(2024, 9, 4), QTime(18, 0)));
     }
-    void TearDown() override { WaypointRootMemory::shared() = {}; }
 
     // Host path of a remote "/sdcard/..." path on the fake phone.
     QString host(const QString &remote) const
@@ -81,13 +79,14 @@ protected:
     Device device;
     QByteArray oldKmz;
     QByteArray newKmz;
+    WaypointRootMemory roots;
 };
 
 TEST_F(MtpMissionsE2eTest, BatchScanListsDatedMissionsAndRemembersTheRoot)
 {
     MtpTransport transport(world.options());
     QStringList log;
-    MissionService service(transport, [&log](const QString &line) { log << line; });
+    MissionService service(transport, roots, [&log](const QString &line) { log << line; });
     const QList<Mission> missions = runTask(service.loadMissionsForDevice(device));
 
     ASSERT_EQ(missions.size(), 2);
@@ -102,7 +101,7 @@ TEST_F(MtpMissionsE2eTest, BatchScanListsDatedMissionsAndRemembersTheRoot)
     EXPECT_TRUE(log[0].startsWith("[Windows MTP] batch scan on " + device.id +
                                   " found=2 mtimeReady=2/2 in "))
         << log[0].toStdString();
-    EXPECT_EQ(WaypointRootMemory::shared().windows.rootFor(device.id), kRoot);
+    EXPECT_EQ(roots.windows.rootFor(device.id), kRoot);
 }
 
 TEST_F(MtpMissionsE2eTest, EmptyScanIsRepeatedWithTheDefaultsOnlyAfterARememberedRoot)
@@ -110,20 +109,19 @@ TEST_F(MtpMissionsE2eTest, EmptyScanIsRepeatedWithTheDefaultsOnlyAfterARemembere
     QDir(host(kRoot)).removeRecursively();
     MtpTransport transport(world.options());
     QStringList log;
-    MissionService service(transport, [&log](const QString &line) { log << line; });
+    MissionService service(transport, roots, [&log](const QString &line) { log << line; });
 
     EXPECT_TRUE(runTask(service.loadMissionsForDevice(device)).isEmpty());
     EXPECT_EQ(courierScans(), 1);
 
-    WaypointRootMemory::shared().windows.remember(device.id,
-                                                  QStringLiteral("/sdcard/DJI/waypoint"));
+    roots.windows.remember(device.id, QStringLiteral("/sdcard/DJI/waypoint"));
     log.clear();
     EXPECT_TRUE(runTask(service.loadMissionsForDevice(device)).isEmpty());
     EXPECT_EQ(courierScans(), 3);
     ASSERT_EQ(log.size(), 2);
     EXPECT_TRUE(log[1].startsWith("[Windows MTP] default rescan on " + device.id + " found=0"))
         << log[1].toStdString();
-    EXPECT_EQ(WaypointRootMemory::shared().windows.rootFor(device.id), QString());
+    EXPECT_EQ(roots.windows.rootFor(device.id), QString());
 }
 
 TEST_F(MtpMissionsE2eTest, FailingScanFallsBackToTheFolderWalk)
@@ -133,15 +131,15 @@ TEST_F(MtpMissionsE2eTest, FailingScanFallsBackToTheFolderWalk)
     world.setEnv("FAKE_WPD_MODE_ACTION", "scan-dji-missions");
     MtpTransport transport(world.options());
     QStringList log;
-    MissionService service(transport, [&log](const QString &line) { log << line; });
+    MissionService service(transport, roots, [&log](const QString &line) { log << line; });
     const QList<Mission> missions = runTask(service.loadMissionsForDevice(device));
 
     ASSERT_EQ(missions.size(), 2);
     EXPECT_EQ(missions[0].uuid, kTarget);
     EXPECT_EQ(missions[0].modifiedAt, QDateTime(QDate(2024, 9, 5), QTime(18, 0)));
     EXPECT_FALSE(missions[0].hasPreview);
-    EXPECT_EQ(WaypointRootMemory::shared().preferred.rootFor(device.id), kRoot);
-    EXPECT_EQ(WaypointRootMemory::shared().windows.rootFor(device.id), kRoot);
+    EXPECT_EQ(roots.preferred.rootFor(device.id), kRoot);
+    EXPECT_EQ(roots.windows.rootFor(device.id), kRoot);
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().startsWith("[Windows MTP] batch scan failed on " + device.id))
         << log.last().toStdString();
@@ -237,7 +235,6 @@ TEST_F(MtpMissionsE2eTest, SendFaultsLeaveAWholeMissionAndAnHonestReport)
 // can, with previews and waypoint counts.
 TEST(MountedMtpMissionsE2eTest, MissionsAreListedAndSentLikeOnAnyFolder)
 {
-    WaypointRootMemory::shared() = {};
     QTemporaryDir temp;
     QTemporaryDir home;
     ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
@@ -279,7 +276,6 @@ TEST(MountedMtpMissionsE2eTest, MissionsAreListedAndSentLikeOnAnyFolder)
     EXPECT_EQ(changedFiles(before, snapshot(storage)), expected);
     EXPECT_EQ(readFile(storage + missionKmzPathIn(root, kTarget)), newKmz);
     EXPECT_EQ(QImage(storage + expected[1], "PNG").size(), QSize(1200, 900));
-    WaypointRootMemory::shared() = {};
 }
 
 } // namespace

@@ -63,7 +63,6 @@ TEST(MountedStorage, ListsVolumesThatLookLikeAndroidStorage)
 {
     // No PowerShell anywhere: the mounted-storage probe alone answers.
     velto::test::FakeBin noShell;
-    mtp::resetWindowsShellForTesting();
     MountFolder mounts;
     mounts.mkdir(QStringLiteral("PHONE/DCIM"));       // a marker folder alone is enough
     mounts.mkdir(QStringLiteral("USBSTICK/Backups")); // no marker: not a phone

@@ -2,7 +2,6 @@
 
 #include "platform/startup_diagnostics.h"
 #include "transports/mtp/mtp_device_id.h"
-#include "transports/mtp/windows_shell_resolver.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +33,6 @@ QString DiagnosticsTail::appended() const
 
 FakeWpdWorld::FakeWpdWorld()
 {
-    mtp::resetWindowsShellForTesting();
     m_bin.installScript(QStringLiteral("pwsh"), QStringLiteral("fake_wpd_shell.py"));
     QDir(m_temp.path()).mkpath(QStringLiteral("thispc"));
     setEnv("FAKE_WPD_ROOT", (m_temp.path() + QStringLiteral("/thispc")).toUtf8());
@@ -121,6 +119,7 @@ MtpTransportOptions FakeWpdWorld::options() const
                                         : m_courier};
     // No mounted storage unless a test asks for it.
     options.mountSearchFolders = QStringList{m_temp.path() + QStringLiteral("/no-mounts")};
+    options.session = session;
     return options;
 }
 

@@ -52,8 +52,12 @@ public:
     // Just the action names of the shell log's "start" lines, in order.
     QStringList startedActions() const;
 
+    // Transports made with these share the world's session.
     MtpTransportOptions options() const;
     QString tempPath() const { return m_temp.path(); }
+
+    // A fresh one per world: the shell is probed again, the queue is empty.
+    mtp::WpdSessionPtr session = mtp::WpdSession::create();
 
 private:
     QTemporaryDir m_temp;

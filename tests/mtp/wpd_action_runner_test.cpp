@@ -19,11 +19,12 @@ namespace {
 
 // Starts both actions before awaiting either, the way two screens would ask at once,
 // and reports each outcome ("ok" or the error text) in call order.
-QCoro::Task<QStringList> runTwoAtOnce(QString first, QVariantMap firstPayload, QString second,
+QCoro::Task<QStringList> runTwoAtOnce(WpdSessionPtr session, QString first,
+                                      QVariantMap firstPayload, QString second,
                                       QVariantMap secondPayload)
 {
-    QCoro::Task<QVariantMap> a = runWindowsWpdAction(first, firstPayload);
-    QCoro::Task<QVariantMap> b = runWindowsWpdAction(second, secondPayload);
+    QCoro::Task<QVariantMap> a = runWindowsWpdAction(session, first, firstPayload);
+    QCoro::Task<QVariantMap> b = runWindowsWpdAction(session, second, secondPayload);
     QStringList outcomes;
     try {
         co_await std::move(a);
@@ -68,8 +69,7 @@ TEST(WindowsShellResolver, TakesTheFirstBareCandidateWhoseProbeSucceeds)
     FakeWpdWorld world;
     velto::test::FakeBin extra;
     extra.installShell(QStringLiteral("powershell"), QStringLiteral("exit 1"));
-    resetWindowsShellForTesting();
-    const WindowsShell shell = runTask(resolveWindowsShellExecutable());
+    const WindowsShell shell = runTask(findWindowsShell());
     EXPECT_TRUE(shell.found);
     EXPECT_EQ(shell.executable, QStringLiteral("pwsh"));
 }
@@ -78,13 +78,13 @@ TEST(WindowsShellResolver, FallsBackToPowershellExeAndRemembersIt)
 {
     FakeWpdWorld world;
     world.setEnv("FAKE_WPD_PROBE", "fail");
-    resetWindowsShellForTesting();
-    const WindowsShell shell = runTask(resolveWindowsShellExecutable());
+    const WindowsShell shell = runTask(world.session->windowsShell());
     EXPECT_FALSE(shell.found);
     EXPECT_EQ(shell.executable, QStringLiteral("powershell.exe"));
-    // Remembered for the process: a shell appearing later is not probed again.
+    // Remembered for the session: a shell appearing later is not probed again.
     world.setEnv("FAKE_WPD_PROBE", QByteArray());
-    EXPECT_FALSE(runTask(resolveWindowsShellExecutable()).found);
+    EXPECT_FALSE(runTask(world.session->windowsShell()).found);
+    EXPECT_TRUE(runTask(findWindowsShell()).found);
 }
 
 TEST(WindowsShellResolver, CandidatesFollowSystemRootAndWindir)
@@ -107,9 +107,10 @@ TEST(WpdActionRunner, ConcurrentActionsRunOneAfterAnotherInCallOrder)
     // between its start and end lines.
     world.setEnv("FAKE_WPD_MODE", "sleep:0.6");
     world.setEnv("FAKE_WPD_MODE_ACTION", "mtime");
-    const QStringList outcomes = runTask(runTwoAtOnce(
-        QStringLiteral("mtime"), pathPayload(QStringLiteral("Pixel"), QStringLiteral("/sdcard")),
-        QStringLiteral("list-dirs"), pathPayload(QStringLiteral("Pixel"), QString())));
+    const QStringList outcomes = runTask(
+        runTwoAtOnce(world.session, QStringLiteral("mtime"),
+                     pathPayload(QStringLiteral("Pixel"), QStringLiteral("/sdcard")),
+                     QStringLiteral("list-dirs"), pathPayload(QStringLiteral("Pixel"), QString())));
     EXPECT_EQ(outcomes, (QStringList{QStringLiteral("ok"), QStringLiteral("ok")}));
     QStringList order;
     for (const QString &line : world.shellLog())
@@ -136,8 +137,9 @@ TEST(WpdActionRunner, AFailedRunDoesNotBlockTheNext)
         world.setEnv("FAKE_WPD_MODE", c.mode);
         world.setEnv("FAKE_WPD_MODE_ACTION", "mtime");
         const QStringList outcomes = runTask(runTwoAtOnce(
-            QStringLiteral("mtime"), pathPayload(QStringLiteral("Pixel"), QStringLiteral("x")),
-            QStringLiteral("list-dirs"), pathPayload(QStringLiteral("Pixel"), QString())));
+            world.session, QStringLiteral("mtime"),
+            pathPayload(QStringLiteral("Pixel"), QStringLiteral("x")), QStringLiteral("list-dirs"),
+            pathPayload(QStringLiteral("Pixel"), QString())));
         EXPECT_EQ(outcomes, (QStringList{QString::fromUtf8(c.firstOutcome), QStringLiteral("ok")}))
             << c.mode;
     }
@@ -152,7 +154,7 @@ TEST(WpdActionRunner, ReplyIsFoundAmidPowerShellNoise)
                    "x");
         world.setEnv("FAKE_WPD_MODE", mode);
         const QVariantMap result = runTask(runWindowsWpdAction(
-            QStringLiteral("list-dirs"),
+            world.session, QStringLiteral("list-dirs"),
             pathPayload(QStringLiteral("Pixel"), QStringLiteral("Internal shared storage"))));
         EXPECT_EQ(result.value(QStringLiteral("values")).toStringList(),
                   QStringList{QStringLiteral("DCIM")})
@@ -168,7 +170,7 @@ TEST(WpdActionRunner, PayloadReachesTheScriptOnlyThroughTheEnvironment)
         QStringLiteral("/sdcard/'; Remove-Item -Recurse C:\\ ; \"$(whoami)\" `n Ω ✈ 控制器");
     const QVariantMap payload{{QStringLiteral("devicePath"), hostile},
                               {QStringLiteral("path"), hostile}};
-    runTask(runWindowsWpdAction(QStringLiteral("exists"), payload));
+    runTask(runWindowsWpdAction(world.session, QStringLiteral("exists"), payload));
     const QStringList log = world.shellLog();
     ASSERT_FALSE(log.isEmpty());
     const QString logged = log.first().section(QLatin1Char(' '), 2);
@@ -180,10 +182,10 @@ TEST(WpdActionRunner, AShellThatCannotStartIsRaisedAndTheQueueGoesOn)
 {
     FakeWpdWorld world;
     world.setEnv("FAKE_WPD_PROBE", "fail");
-    resetWindowsShellForTesting(); // resolves to the absent "powershell.exe"
+    // The session resolves to the absent "powershell.exe".
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            runTask(runWindowsWpdAction(QStringLiteral("devices")));
+            runTask(runWindowsWpdAction(world.session, QStringLiteral("devices")));
             FAIL() << "no error";
         } catch (const CommandFailure &failure) {
             EXPECT_EQ(failure.errorCode(), 127);

@@ -46,7 +46,6 @@ QCoro::Task<bool> GatedMemoryTransport::directoryExists(Device device, QString r
 MissionStage::MissionStage(const QString &language, std::unique_ptr<DeviceTransport> adb)
 {
     l10n::applyLanguage(language);
-    WaypointRootMemory::shared() = {};
     if (!adb) {
         auto transport = std::make_unique<GatedMemoryTransport>();
         transport->devices = {kPhone};
@@ -82,7 +81,6 @@ MissionStage::~MissionStage()
 {
     window.reset();
     panels.reset();
-    WaypointRootMemory::shared() = {};
 }
 
 QString MissionStage::addDeviceMission(int n, const QDateTime &modified, const QByteArray &kmz,

@@ -147,7 +147,7 @@ public:
             if (typing())
                 FD_SET(m_master, &writable);
             const int waitMs = m_exit ? kDrainQuietMs : kExitCheckIntervalMs;
-            timeval timeout{waitMs / 1000, (waitMs % 1000) * 1000};
+            timeval timeout{waitMs / 1000, static_cast<suseconds_t>(waitMs % 1000) * 1000};
             const int ready = ::select(m_master + 1, &readable, &writable, nullptr, &timeout);
             if (ready < 0 && errno != EINTR)
                 break;

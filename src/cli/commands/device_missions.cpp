@@ -20,9 +20,9 @@ QCoro::Task<Device> findDeviceById(CliContext &context, QString id)
 
 std::unique_ptr<MissionService> missionServiceFor(CliContext &context, const Device &device)
 {
-    return DeviceDirectory(context.registry()).missionServiceFor(device, [](const QString &line) {
-        diagLog(QStringLiteral("[CLI] ") + line);
-    });
+    return DeviceDirectory(context.registry())
+        .missionServiceFor(device, context.waypointRoots,
+                           [](const QString &line) { diagLog(QStringLiteral("[CLI] ") + line); });
 }
 
 QCoro::Task<Mission> findDeviceMission(MissionService &service, Device device, QString uuid)

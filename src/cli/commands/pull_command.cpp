@@ -13,7 +13,7 @@ QCoro::Task<int> runPull(CliContext &context, CommandArguments commandArguments)
     const QStringList arguments = commandArguments.positional;
     if (arguments.size() != 3)
         co_return usageError(context, pullCommand(), QStringLiteral("needs DEVICE, UUID and DIR"));
-    const QString folder = arguments.at(2);
+    const QString &folder = arguments.at(2);
     const Device device = co_await findDeviceById(context, arguments.at(0));
     std::unique_ptr<MissionService> service = missionServiceFor(context, device);
     const Mission mission = co_await findDeviceMission(*service, device, arguments.at(1));

@@ -170,7 +170,7 @@ QByteArray KmzWaypointParser::getOrCreateBackgroundPng()
     const auto found = cache.constFind(kBackgroundKey);
     if (found != cache.constEnd())
         return *found; // implicitly shared: a caller's change detaches its own copy
-    const QByteArray png = detail::encodePng(detail::createBackground());
+    QByteArray png = detail::encodePng(detail::createBackground());
     cache.insert(kBackgroundKey, png);
     return png;
 }

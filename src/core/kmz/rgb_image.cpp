@@ -40,7 +40,7 @@ QByteArray encodePng(const RgbImage &image)
         png_destroy_write_struct(&png, &info);
         return {};
     }
-    out.reserve(image.width * image.height);
+    out.reserve(qsizetype(image.width) * image.height);
     png_set_write_fn(png, &out, &appendToByteArray, &flushNothing);
     png_set_compression_level(png, 6);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);

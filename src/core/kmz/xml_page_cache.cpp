@@ -12,8 +12,8 @@ namespace velto::detail {
 
 namespace {
 
-constexpr std::size_t kMaxCachedBlock = 64 * 1024;
-constexpr std::size_t kMaxCachedBytes = 32 * 1024 * 1024;
+constexpr std::size_t kMaxCachedBlock = std::size_t{64} * 1024;
+constexpr std::size_t kMaxCachedBytes = std::size_t{32} * 1024 * 1024;
 // Each block starts with its size, so a freed block finds its way back to its size class.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 

@@ -13,13 +13,6 @@
 
 namespace velto::adb {
 
-std::shared_ptr<AdbSession> AdbSession::shared()
-{
-    // Deliberately leaked: it must outlive every coroutine and the application object.
-    static auto *session = new std::shared_ptr<AdbSession>(create());
-    return *session;
-}
-
 std::shared_ptr<AdbSession> AdbSession::create(AdbOptions options)
 {
     return std::shared_ptr<AdbSession>(new AdbSession(std::move(options)));

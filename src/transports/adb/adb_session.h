@@ -49,13 +49,12 @@ struct AdbRunOptions {
     CancellationTokenPtr cancellation;
 };
 
-// Shared by every AdbTransport of the process (shared()); tests make private ones with
-// create(). Lives on the GUI thread. Its coroutines keep the session alive until they end.
+// One per application, made by the transport registry and shared by whatever runs adb
+// there; tests make their own. Lives on the GUI thread. Its coroutines keep the session
+// alive until they end.
 class AdbSession : public QObject, public std::enable_shared_from_this<AdbSession> {
     Q_OBJECT
 public:
-    // The process-wide session (created on first use, never destroyed).
-    static std::shared_ptr<AdbSession> shared();
     static std::shared_ptr<AdbSession> create(AdbOptions options = {});
     ~AdbSession() override;
 

@@ -13,7 +13,7 @@ QString shellQuote(const QString &text)
 
 QString remoteBaseName(const QString &path)
 {
-    const QString trimmed = path.trimmed();
+    QString trimmed = path.trimmed();
     const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
     if (slash < 0 || slash == trimmed.size() - 1)
         return trimmed;

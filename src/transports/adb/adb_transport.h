@@ -11,13 +11,12 @@ namespace velto {
 
 // Every operation is one or more adb runs, mostly "-s SERIAL shell TEXT" with remote
 // paths quoted for the device shell. State (the adb program, running-command count, idle
-// shutdown, per-device memories) belongs to the session, which every AdbTransport of the
-// process shares unless a test hands in its own. Operations never use the AdbTransport
-// object after they first suspend, so it may go away while they run.
+// shutdown, per-device memories) belongs to the session, which the transport registry
+// creates once for the application (tests hand in their own). Operations never use the
+// AdbTransport object after they first suspend, so it may go away while they run.
 class AdbTransport : public DeviceTransport {
 public:
-    explicit AdbTransport(QString executableName = QStringLiteral("adb"),
-                          std::shared_ptr<adb::AdbSession> session = adb::AdbSession::shared());
+    AdbTransport(QString executableName, std::shared_ptr<adb::AdbSession> session);
 
     // Devices in the "device" state with their user-given names where the device has one.
     // Also records which of them are DJI RC controllers. Throws when "adb devices" fails.

@@ -28,6 +28,8 @@ QString wholeSeconds(std::chrono::milliseconds duration)
 IosAfcTransport::IosAfcTransport(IosAfcTransportOptions options)
     : m_options(std::move(options))
 {
+    if (!m_options.toolsSetup)
+        m_options.toolsSetup = std::make_shared<IosToolsSetup>(IosToolsSetup::defaultConfig());
 }
 
 IosAfcTransport::Context IosAfcTransport::context() const
@@ -42,7 +44,7 @@ void IosAfcTransport::setCancellation(CancellationTokenPtr token)
 
 IosToolsSetup &IosAfcTransport::Context::toolsSetup() const
 {
-    return options.toolsSetup ? *options.toolsSetup : IosToolsSetup::processWide();
+    return *options.toolsSetup;
 }
 
 QString IosAfcTransport::Context::afcclientProgram() const

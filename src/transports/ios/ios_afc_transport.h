@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -35,8 +36,9 @@ struct IosAfcTransportOptions {
     AppleUsbCheckOptions appleChecks;
     // Whether bare tool names are looked up with Windows' "where" rather than on PATH.
     bool useWhereCommand = false;
-    // The tools setup to use; null: IosToolsSetup::processWide(). Must outlive us.
-    IosToolsSetup *toolsSetup = nullptr;
+    // The tools setup to use; null: the transport makes one with the default configuration
+    // (the registry's transport is the application's only one, so it runs once per start).
+    std::shared_ptr<IosToolsSetup> toolsSetup;
 };
 
 // DeviceTransport for iPhones and iPads running DJI Fly. Each operation runs the

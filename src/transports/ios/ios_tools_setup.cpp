@@ -137,12 +137,6 @@ IosToolsSetup::Config IosToolsSetup::defaultConfig()
     return config;
 }
 
-IosToolsSetup &IosToolsSetup::processWide()
-{
-    static IosToolsSetup setup(defaultConfig());
-    return setup;
-}
-
 IosToolsSetup::IosToolsSetup(Config config)
     : m_config(std::move(config))
 {

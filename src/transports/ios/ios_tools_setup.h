@@ -21,7 +21,7 @@ struct IosToolLocations {
     bool empty() const { return folder.isEmpty(); }
 };
 
-// The once-per-process installation of the Windows builds of idevice_id, idevicename
+// The once-per-start installation of the Windows builds of idevice_id, idevicename
 // and afcclient (with their DLLs) from the packaged assets into a tools folder of the
 // application-support folder. A file already holding the asset's bytes is left alone,
 // so later starts only compare. When the assets are missing (they are not kept in the
@@ -47,8 +47,6 @@ public:
     // Application-support folder + "native_tools_ios_windows", the running executable's
     // folder (assets in its "asset" subfolder) and the current working folder.
     static Config defaultConfig();
-    // The setup every IosAfcTransport uses unless told otherwise.
-    static IosToolsSetup &processWide();
 
     explicit IosToolsSetup(Config config);
 

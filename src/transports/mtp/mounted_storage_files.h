@@ -8,11 +8,9 @@
 #include <functional>
 #include <optional>
 
-namespace velto::mtp {
-
 // The file operations of mounted storage on already-mapped paths (see
 // resolveFilesystemPath). Synchronous; the transport runs them off the event loop.
-namespace mounted_storage_files {
+namespace velto::mtp::mounted_storage_files {
 
 // Immediate sub-folders (symbolic links not followed); empty when `path` is no folder.
 QStringList listDirectories(const QString &path);
@@ -55,5 +53,4 @@ struct ReplaceSteps {
 bool copyReplacing(const QString &source, const QString &target, QString *error,
                    const ReplaceSteps &steps = ReplaceSteps::real());
 
-} // namespace mounted_storage_files
-} // namespace velto::mtp
+} // namespace velto::mtp::mounted_storage_files

@@ -6,7 +6,6 @@
 #include "platform/startup_diagnostics.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,12 +13,6 @@
 namespace velto::mtp {
 
 namespace {
-
-QString &rememberedCourier()
-{
-    static QString path;
-    return path;
-}
 
 QString semicolonJoined(const QStringList &values)
 {
@@ -46,20 +39,6 @@ QStringList defaultCourierCandidates()
                         QStringLiteral("x64"), QStringLiteral("runner"), QStringLiteral("Debug"),
                         name}),
     };
-}
-
-QString resolveWindowsOverwriteHelperPath(const QStringList &candidates)
-{
-    QString &remembered = rememberedCourier();
-    if (!remembered.isEmpty() && candidates.contains(remembered) && QFileInfo::exists(remembered))
-        return remembered;
-    for (const QString &candidate : candidates) {
-        if (QFileInfo(candidate).isFile()) {
-            remembered = candidate;
-            return candidate;
-        }
-    }
-    return {};
 }
 
 QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString devicePath,
@@ -117,7 +96,7 @@ std::optional<QList<QVariantMap>> parseCourierScanOutput(const QString &standard
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
     QList<QVariantMap> missions;
-    for (const QJsonValue &element : document.array()) {
+    for (const auto &element : document.array()) {
         if (element.isObject())
             missions << element.toObject().toVariantMap();
     }

@@ -41,10 +41,6 @@ QString courierFileName();
 // "build/windows/x64/runner/Release/mtp_courier.exe" and the same with "Debug".
 QStringList defaultCourierCandidates();
 
-// The installed program, or empty when none of the candidates exists. The path found is
-// remembered for the process and given again while the file still exists.
-QString resolveWindowsOverwriteHelperPath(const QStringList &candidates);
-
 // `mtp_courier read <device path> <remote path>`: the file's bytes when it exits with 0
 // (possibly none), nullopt for any other outcome, which is logged.
 QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString devicePath,

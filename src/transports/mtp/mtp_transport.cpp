@@ -6,7 +6,6 @@
 #include "transports/mtp/mounted_storage.h"
 #include "transports/mtp/mounted_storage_files.h"
 #include "transports/mtp/mtp_device_id.h"
-#include "transports/mtp/windows_shell_resolver.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,17 +73,18 @@ QString mappedPath(const QString &deviceId, const QString &remotePath)
     return resolveFilesystemPath(extractFsRoot(deviceId), remotePath, fsSeparator());
 }
 
-QString courierPathFor(const MtpCourierOptions &courier)
+QString courierPathFor(WpdSession &session, const MtpCourierOptions &courier)
 {
     const QStringList candidates =
         courier.candidates.isEmpty() ? defaultCourierCandidates() : courier.candidates;
-    return resolveWindowsOverwriteHelperPath(candidates);
+    return session.courierPath(candidates);
 }
 
-QCoro::Task<QVariantMap> runAction(QString action, QVariantMap payload, WpdActionRunOptions options)
+QCoro::Task<QVariantMap> runAction(WpdSessionPtr session, QString action, QVariantMap payload,
+                                   WpdActionRunOptions options)
 {
-    co_return co_await runWindowsWpdAction(std::move(action), std::move(payload),
-                                           std::move(options));
+    co_return co_await runWindowsWpdAction(std::move(session), std::move(action),
+                                           std::move(payload), std::move(options));
 }
 
 // GVFS names its MTP mounts "mtp:host=...", with the phone's storages as sub-folders.
@@ -98,6 +98,8 @@ bool isMtpMountFolder(const QString &root)
 MtpTransport::MtpTransport(MtpTransportOptions options)
     : m_options(std::move(options))
 {
+    if (!m_options.session)
+        m_options.session = WpdSession::create();
 }
 
 QStringList MtpTransport::djiPackages()
@@ -127,7 +129,7 @@ QCoro::Task<QList<Device>> MtpTransport::getConnectedDevices()
     if (!options.portableDevicesOptional) {
         portable = co_await getWindowsWpdDevices(options);
     } else {
-        const WindowsShell shell = co_await resolveWindowsShellExecutable();
+        const WindowsShell shell = co_await options.session->windowsShell();
         if (shell.found) {
             try {
                 portable = co_await getWindowsWpdDevices(options);
@@ -143,8 +145,8 @@ QCoro::Task<QList<Device>> MtpTransport::getConnectedDevices()
 
 QCoro::Task<QList<Device>> MtpTransport::getWindowsWpdDevices(MtpTransportOptions options)
 {
-    const QVariantMap result =
-        co_await runAction(QStringLiteral("devices"), QVariantMap(), options.wpdActions);
+    const QVariantMap result = co_await runAction(options.session, QStringLiteral("devices"),
+                                                  QVariantMap(), options.wpdActions);
     QList<Device> devices;
     const std::optional<QVariantList> elements = valuesArray(result);
     if (!elements)
@@ -198,6 +200,7 @@ QCoro::Task<QList<Device>> MtpTransport::getMountedStorageDevices(MtpTransportOp
 QCoro::Task<QStringList> MtpTransport::listDirectories(Device device, QString remotePath)
 {
     const WpdActionRunOptions actions = m_options.wpdActions;
+    const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
         const QString deviceId = device.id;
         std::function<QStringList()> work = [deviceId, remotePath] {
@@ -208,7 +211,8 @@ QCoro::Task<QStringList> MtpTransport::listDirectories(Device device, QString re
     }
     const QVariantMap payload =
         QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("list-dirs"), payload, actions);
+    const QVariantMap result =
+        co_await runAction(session, QStringLiteral("list-dirs"), payload, actions);
     QStringList names;
     for (const QVariant &value : valuesArray(result).value_or(QVariantList{})) {
         const QString name = value.toString();
@@ -221,6 +225,7 @@ QCoro::Task<QStringList> MtpTransport::listDirectories(Device device, QString re
 QCoro::Task<bool> MtpTransport::fileExists(Device device, QString remotePath)
 {
     const WpdActionRunOptions actions = m_options.wpdActions;
+    const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
         const QString deviceId = device.id;
         std::function<bool()> work = [deviceId, remotePath] {
@@ -232,13 +237,15 @@ QCoro::Task<bool> MtpTransport::fileExists(Device device, QString remotePath)
     const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
                                             {kPath, remotePath},
                                             {QStringLiteral("type"), QStringLiteral("file")}};
-    const QVariantMap result = co_await runAction(QStringLiteral("exists"), payload, actions);
+    const QVariantMap result =
+        co_await runAction(session, QStringLiteral("exists"), payload, actions);
     co_return isTrue(result, QStringLiteral("exists"));
 }
 
 QCoro::Task<bool> MtpTransport::directoryExists(Device device, QString remotePath)
 {
     const WpdActionRunOptions actions = m_options.wpdActions;
+    const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
         const QString deviceId = device.id;
         std::function<bool()> work = [deviceId, remotePath] {
@@ -250,13 +257,15 @@ QCoro::Task<bool> MtpTransport::directoryExists(Device device, QString remotePat
     const QVariantMap payload = QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
                                             {kPath, remotePath},
                                             {QStringLiteral("type"), QStringLiteral("dir")}};
-    const QVariantMap result = co_await runAction(QStringLiteral("exists"), payload, actions);
+    const QVariantMap result =
+        co_await runAction(session, QStringLiteral("exists"), payload, actions);
     co_return isTrue(result, QStringLiteral("exists"));
 }
 
 QCoro::Task<void> MtpTransport::createDirectory(Device device, QString remotePath)
 {
     const WpdActionRunOptions actions = m_options.wpdActions;
+    const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
         const QString deviceId = device.id;
         std::function<bool()> work = [deviceId, remotePath] {
@@ -269,7 +278,8 @@ QCoro::Task<void> MtpTransport::createDirectory(Device device, QString remotePat
     }
     const QVariantMap payload =
         QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("mkdirp"), payload, actions);
+    const QVariantMap result =
+        co_await runAction(session, QStringLiteral("mkdirp"), payload, actions);
     if (!isTrue(result, QStringLiteral("ok")))
         throw RemoteFileError(QStringLiteral("MTP create directory failed"), remotePath);
 }
@@ -277,6 +287,7 @@ QCoro::Task<void> MtpTransport::createDirectory(Device device, QString remotePat
 QCoro::Task<void> MtpTransport::pullFile(Device device, QString localPath, QString remotePath)
 {
     const WpdActionRunOptions actions = m_options.wpdActions;
+    const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
         const QString deviceId = device.id;
         std::function<bool()> work = [deviceId, localPath, remotePath] {
@@ -291,7 +302,8 @@ QCoro::Task<void> MtpTransport::pullFile(Device device, QString localPath, QStri
         QVariantMap{{kDevicePath, windowsWpdPath(device.id)},
                     {QStringLiteral("remotePath"), remotePath},
                     {QStringLiteral("localPath"), deviceLocalPath(localPath)}};
-    const QVariantMap result = co_await runAction(QStringLiteral("pull"), payload, actions);
+    const QVariantMap result =
+        co_await runAction(session, QStringLiteral("pull"), payload, actions);
     if (!isTrue(result, QStringLiteral("ok")))
         throw RemoteFileError(QStringLiteral("MTP pull failed"), remotePath);
 }
@@ -299,6 +311,7 @@ QCoro::Task<void> MtpTransport::pullFile(Device device, QString localPath, QStri
 QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QString remotePath)
 {
     const WpdActionRunOptions actions = m_options.wpdActions;
+    const WpdSessionPtr session = m_options.session;
     const MtpCourierOptions courierOptions = m_options.courier;
     if (!isWindowsWpdDevice(device.id)) {
         const QString deviceId = device.id;
@@ -312,7 +325,7 @@ QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QStri
     }
     const QString devicePath = windowsWpdPath(device.id);
     const QString nativeLocal = deviceLocalPath(localPath);
-    const QString courier = courierPathFor(courierOptions);
+    const QString courier = courierPathFor(*session, courierOptions);
     if (!courier.isEmpty()) {
         // mtp_courier only replaces: a new file always goes through the script's upload.
         const QVariantMap existsPayload =
@@ -320,7 +333,7 @@ QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QStri
                         {kPath, remotePath},
                         {QStringLiteral("type"), QStringLiteral("file")}};
         const QVariantMap existing =
-            co_await runAction(QStringLiteral("exists"), existsPayload, actions);
+            co_await runAction(session, QStringLiteral("exists"), existsPayload, actions);
         if (isTrue(existing, QStringLiteral("exists"))) {
             const int status = co_await overwriteWithCourier(
                 courier, devicePath, remotePath, nativeLocal, courierOptions.overwriteDeadline,
@@ -335,7 +348,8 @@ QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QStri
     const QVariantMap payload = QVariantMap{{kDevicePath, devicePath},
                                             {QStringLiteral("localPath"), nativeLocal},
                                             {QStringLiteral("remotePath"), remotePath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("push"), payload, actions);
+    const QVariantMap result =
+        co_await runAction(session, QStringLiteral("push"), payload, actions);
     if (!isTrue(result, QStringLiteral("ok")))
         throw RemoteFileError(QStringLiteral("MTP push failed"), remotePath);
 }
@@ -344,6 +358,7 @@ QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device
                                                                    QString remotePath)
 {
     const WpdActionRunOptions actions = m_options.wpdActions;
+    const WpdSessionPtr session = m_options.session;
     const MtpCourierOptions courierOptions = m_options.courier;
     if (!isWindowsWpdDevice(device.id)) {
         const QString deviceId = device.id;
@@ -354,7 +369,7 @@ QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device
         co_return co_await runOffLoop(std::move(work));
     }
     const QString devicePath = windowsWpdPath(device.id);
-    const QString courier = courierPathFor(courierOptions);
+    const QString courier = courierPathFor(*session, courierOptions);
     if (!courier.isEmpty()) {
         std::optional<QByteArray> bytes =
             co_await readWithCourier(courier, devicePath, remotePath, courierOptions.readDeadline,
@@ -373,7 +388,8 @@ QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device
     const QVariantMap payload = QVariantMap{{kDevicePath, devicePath},
                                             {QStringLiteral("remotePath"), remotePath},
                                             {QStringLiteral("localPath"), localPath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("pull"), payload, actions);
+    const QVariantMap result =
+        co_await runAction(session, QStringLiteral("pull"), payload, actions);
     if (!isTrue(result, QStringLiteral("ok")) || !QFileInfo(localPath).isFile())
         co_return std::nullopt;
     QFile file(localPath);
@@ -385,6 +401,7 @@ QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device
 QCoro::Task<void> MtpTransport::deleteFile(Device device, QString remotePath)
 {
     const WpdActionRunOptions actions = m_options.wpdActions;
+    const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
         const QString deviceId = device.id;
         std::function<bool()> work = [deviceId, remotePath] {
@@ -397,7 +414,7 @@ QCoro::Task<void> MtpTransport::deleteFile(Device device, QString remotePath)
     }
     const QVariantMap payload =
         QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("rm"), payload, actions);
+    const QVariantMap result = co_await runAction(session, QStringLiteral("rm"), payload, actions);
     if (!isTrue(result, QStringLiteral("ok")))
         throw RemoteFileError(QStringLiteral("MTP delete file failed"), remotePath);
 }
@@ -406,6 +423,7 @@ QCoro::Task<std::optional<QDateTime>> MtpTransport::getLastModified(Device devic
                                                                     QString remotePath)
 {
     const WpdActionRunOptions actions = m_options.wpdActions;
+    const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
         const QString deviceId = device.id;
         std::function<std::optional<QDateTime>()> work = [deviceId, remotePath] {
@@ -416,7 +434,8 @@ QCoro::Task<std::optional<QDateTime>> MtpTransport::getLastModified(Device devic
     }
     const QVariantMap payload =
         QVariantMap{{kDevicePath, windowsWpdPath(device.id)}, {kPath, remotePath}};
-    const QVariantMap result = co_await runAction(QStringLiteral("mtime"), payload, actions);
+    const QVariantMap result =
+        co_await runAction(session, QStringLiteral("mtime"), payload, actions);
     const QVariant seconds = result.value(QStringLiteral("unixSeconds"));
     if (!isNumber(seconds))
         co_return std::nullopt;
@@ -453,11 +472,12 @@ QCoro::Task<QList<QVariantMap>> MtpTransport::scanWindowsDjiMissions(Device devi
                                                                      QStringList candidateRoots)
 {
     const WpdActionRunOptions actions = m_options.wpdActions;
+    const WpdSessionPtr session = m_options.session;
     const MtpCourierOptions courierOptions = m_options.courier;
     if (!isWindowsWpdDevice(device.id))
         co_return QList<QVariantMap>{};
     const QString devicePath = windowsWpdPath(device.id);
-    const QString courier = courierPathFor(courierOptions);
+    const QString courier = courierPathFor(*session, courierOptions);
     if (!courier.isEmpty()) {
         std::optional<QList<QVariantMap>> missions =
             co_await scanWithCourier(courier, devicePath, djiPackages(), waypointFolderNames(),
@@ -471,7 +491,7 @@ QCoro::Task<QList<QVariantMap>> MtpTransport::scanWindowsDjiMissions(Device devi
                     {QStringLiteral("waypointFolderNames"), waypointFolderNames()},
                     {QStringLiteral("candidateRoots"), candidateRoots}};
     const QVariantMap result =
-        co_await runAction(QStringLiteral("scan-dji-missions"), payload, actions);
+        co_await runAction(session, QStringLiteral("scan-dji-missions"), payload, actions);
     QList<QVariantMap> missions;
     for (const QVariant &value : valuesArray(result).value_or(QVariantList{})) {
         if (value.typeId() == QMetaType::QVariantMap)

@@ -4,6 +4,7 @@
 #include "transports/device_transport.h"
 #include "transports/mtp/mtp_courier_client.h"
 #include "transports/mtp/wpd_action_runner.h"
+#include "transports/mtp/wpd_session.h"
 
 #include <QList>
 #include <QStringList>
@@ -26,13 +27,16 @@ struct MtpTransportOptions {
     // when a PowerShell is found, and a failing "devices" action means "none" so the
     // mounted-storage probe still runs. On Windows the failure is raised.
     bool portableDevicesOptional = !isWindowsHost();
+    // The queue, shell and mtp_courier memory of the portable-device side; null: the
+    // transport makes its own (the registry's transport is the application's only one).
+    mtp::WpdSessionPtr session;
 };
 
 // The DeviceTransport for Android phones and DJI controllers in file-transfer (MTP) mode.
 //
 // Two kinds of device, told apart by id (transports/mtp/mtp_device_id.h):
 // - "mtp-wpd:" portable devices, reached through the WPD action script (a PowerShell
-//   script driving the Windows Shell's "This PC"; every run goes through one process-wide
+//   script driving the Windows Shell's "This PC"; every run goes through the session's
 //   queue, strictly in call order) and, for reading bytes, overwriting an existing file
 //   and scanning for missions, through mtp_courier when it is installed, with the script
 //   as the fallback;

@@ -5,17 +5,10 @@
 #include <QFileInfo>
 
 #include <chrono>
-#include <optional>
 
 namespace velto::mtp {
 
 namespace {
-
-std::optional<WindowsShell> &rememberedShell()
-{
-    static std::optional<WindowsShell> shell;
-    return shell;
-}
 
 bool hasSeparator(const QString &candidate)
 {
@@ -50,15 +43,8 @@ QStringList windowsShellCandidates(const QProcessEnvironment &environment)
     return candidates;
 }
 
-QCoro::Task<WindowsShell> resolveWindowsShellExecutable()
+QCoro::Task<WindowsShell> findWindowsShell()
 {
-    // Always return a copy: QCoro 0.8's return_value moves from any non-const lvalue it is
-    // given, which would empty the remembered shell.
-    if (rememberedShell()) {
-        WindowsShell copy = *rememberedShell();
-        co_return copy;
-    }
-
     const QStringList candidates = windowsShellCandidates(QProcessEnvironment::systemEnvironment());
     WindowsShell shell{QStringLiteral("powershell.exe"), false};
     for (const QString &candidate : candidates) {
@@ -76,16 +62,7 @@ QCoro::Task<WindowsShell> resolveWindowsShellExecutable()
             break;
         }
     }
-    // Two first calls may overlap; both reach the same answer, the first one to end wins.
-    if (!rememberedShell())
-        rememberedShell() = shell;
-    WindowsShell copy = *rememberedShell();
-    co_return copy;
-}
-
-void resetWindowsShellForTesting()
-{
-    rememberedShell().reset();
+    co_return shell;
 }
 
 } // namespace velto::mtp

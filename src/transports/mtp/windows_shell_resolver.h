@@ -23,12 +23,9 @@ struct WindowsShell {
 // "pwsh".
 QStringList windowsShellCandidates(const QProcessEnvironment &environment);
 
-// Finds the shell once per process and remembers it, found or not, for every later call.
-// A bare-name candidate is accepted when "-NoProfile -Command
-// $PSVersionTable.PSVersion.ToString()" exits with 0; a path candidate when the file exists.
-QCoro::Task<WindowsShell> resolveWindowsShellExecutable();
-
-// Tests only: forget the remembered shell so the next call probes again.
-void resetWindowsShellForTesting();
+// Tries the candidates in order (WpdSession::windowsShell remembers the answer). A bare-name
+// candidate is accepted when "-NoProfile -Command $PSVersionTable.PSVersion.ToString()"
+// exits with 0; a path candidate when the file exists.
+QCoro::Task<WindowsShell> findWindowsShell();
 
 } // namespace velto::mtp

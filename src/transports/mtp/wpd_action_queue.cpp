@@ -54,12 +54,6 @@ void WpdQueueTurn::release()
         queue->passTurnOn();
 }
 
-WpdActionQueue &WpdActionQueue::instance()
-{
-    static WpdActionQueue queue;
-    return queue;
-}
-
 QCoro::Task<WpdQueueTurn> WpdActionQueue::waitForTurn()
 {
     if (!m_busy && m_waiting.empty()) {

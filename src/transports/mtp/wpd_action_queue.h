@@ -34,16 +34,14 @@ private:
     WpdActionQueue *m_queue = nullptr;
 };
 
-// Process-wide strict order for WPD action runs: each caller gets its turn only when
-// every caller that asked before it has finished, in the order they asked. PowerShell runs
-// against the Windows Shell's portable-device namespace misbehave when they overlap, so
-// every MtpTransport instance, screen and device shares this one queue.
+// Strict order for WPD action runs: each caller gets its turn only when every caller that
+// asked before it has finished, in the order they asked. PowerShell runs against the
+// Windows Shell's portable-device namespace misbehave when they overlap, so every screen
+// and device of the application shares one queue (in its WpdSession).
 // Lives on the main thread's event loop.
 class WpdActionQueue : public QObject {
     Q_OBJECT
 public:
-    static WpdActionQueue &instance();
-
     // Completes once it is this caller's turn. Abandoning the wait (destroying the awaiting
     // coroutine) gives the place up without stalling those behind it.
     QCoro::Task<WpdQueueTurn> waitForTurn();

@@ -3,8 +3,6 @@
 #include "core/errors.h"
 #include "platform/process_runner.h"
 #include "platform/startup_diagnostics.h"
-#include "transports/mtp/windows_shell_resolver.h"
-#include "transports/mtp/wpd_action_queue.h"
 #include "transports/mtp/wpd_reply.h"
 
 #include <QFile>
@@ -32,8 +30,8 @@ QString wpdActionScriptText()
     return text;
 }
 
-QCoro::Task<QVariantMap> runWindowsWpdAction(QString action, QVariantMap payload,
-                                             WpdActionRunOptions options)
+QCoro::Task<QVariantMap> runWindowsWpdAction(WpdSessionPtr session, QString action,
+                                             QVariantMap payload, WpdActionRunOptions options)
 {
     const QByteArray encodedPayload = QJsonDocument(QJsonObject::fromVariantMap(payload))
                                           .toJson(QJsonDocument::Compact)
@@ -41,8 +39,8 @@ QCoro::Task<QVariantMap> runWindowsWpdAction(QString action, QVariantMap payload
     diagLog(QStringLiteral("[MTP/WPD] action=") + action);
     // The place in the queue is taken before anything else is awaited, so call order is
     // run order even while the first calls are still probing for the shell.
-    WpdQueueTurn turn = co_await WpdActionQueue::instance().waitForTurn();
-    const WindowsShell shell = co_await resolveWindowsShellExecutable();
+    WpdQueueTurn turn = co_await session->actionQueue().waitForTurn();
+    const WindowsShell shell = co_await session->windowsShell();
 
     ProcessRequest request;
     request.program = shell.executable;

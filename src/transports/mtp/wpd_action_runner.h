@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cancellation_token.h"
+#include "transports/mtp/wpd_session.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -18,7 +19,7 @@ inline constexpr auto kWpdActionVariable = "VELTOLINK_WPD_ACTION";
 inline constexpr auto kWpdPayloadVariable = "VELTOLINK_WPD_PAYLOAD_B64";
 
 struct WpdActionRunOptions {
-    // A hung PowerShell would hold the process-wide queue forever; past this the run is
+    // A hung PowerShell would hold the session's queue forever; past this the run is
     // terminated and, having printed no reply, fails like any run without one. The
     // script's own waits end within about 140 s.
     std::optional<std::chrono::milliseconds> deadline = std::chrono::minutes(10);
@@ -31,10 +32,11 @@ QString wpdActionScriptText();
 
 // Runs one action of the WPD action script ("devices", "exists", "list-dirs", "mtime",
 // "mkdirp", "push", "pull", "rm", "scan-dji-missions") and returns its result map (see
-// interpretWpdReply). Runs are queued process-wide and start strictly in call order.
-// Throws StateError for a run without a reply or with a failure reply, and
-// CommandFailure (code 127) when PowerShell cannot be started.
-QCoro::Task<QVariantMap> runWindowsWpdAction(QString action, QVariantMap payload = {},
+// interpretWpdReply) with the session's shell. Runs are queued in the session and start
+// strictly in call order. Throws StateError for a run without a reply or with a failure
+// reply, and CommandFailure (code 127) when PowerShell cannot be started.
+QCoro::Task<QVariantMap> runWindowsWpdAction(WpdSessionPtr session, QString action,
+                                             QVariantMap payload = {},
                                              WpdActionRunOptions options = {});
 
 } // namespace velto::mtp

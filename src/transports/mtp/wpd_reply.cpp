@@ -7,6 +7,8 @@
 #include <QJsonParseError>
 #include <QStringList>
 
+#include <ranges>
+
 namespace velto::mtp {
 
 namespace {
@@ -21,8 +23,8 @@ QVariantMap toStringKeyedMap(const QJsonObject &object)
 std::optional<QVariantMap> extractLastJsonObject(const QString &output)
 {
     const QStringList lines = output.split(QLatin1Char('\n'));
-    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        const QString line = it->trimmed();
+    for (const QString &text : std::views::reverse(lines)) {
+        const QString line = text.trimmed();
         if (!line.startsWith(QLatin1Char('{')) || !line.endsWith(QLatin1Char('}')))
             continue;
         QJsonParseError error{};

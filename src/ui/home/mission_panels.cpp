@@ -184,7 +184,8 @@ MissionService *MissionPanels::missionServiceFor(ConnectionType kind)
     if (!transport)
         return nullptr;
     auto service = std::make_unique<MissionService>(
-        *transport, [console = &m_console](const QString &line) { console->log(line); });
+        *transport, m_waypointRoots,
+        [console = &m_console](const QString &line) { console->log(line); });
     MissionService *result = service.get();
     m_services.emplace(kind, std::move(service));
     return result;

@@ -9,6 +9,7 @@
 #include "app/local_mission_list_model.h"
 #include "app/local_preview_store.h"
 #include "core/device.h"
+#include "missions/waypoint_root_memory.h"
 
 #include <QHash>
 #include <QObject>
@@ -99,6 +100,8 @@ private:
     app::DeviceMissionsController m_deviceMissions;
     app::LocalMissionListModel m_localModel;
     app::DeviceMissionListModel m_deviceModel;
+    // Where each device keeps its missions, shared by the services of every kind.
+    WaypointRootMemory m_waypointRoots;
     std::map<ConnectionType, std::unique_ptr<MissionService>> m_services;
     QPointer<MainWindow> m_window;
     HomeServices *m_homeServices = nullptr;

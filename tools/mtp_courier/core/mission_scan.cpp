@@ -45,7 +45,12 @@ std::optional<std::string> findPreview(PortableDevice &device, const ObjectId &m
         const std::string fileName = uuid + "." + std::string(extension);
         ObjectId preview;
         if (!failed(findChildObject(device, previewFolder, fileName, preview)))
-            return std::string(kSdcard) + root + "/map_preview/" + uuid + "/" + fileName;
+            return std::string(kSdcard)
+                .append(root)
+                .append("/map_preview/")
+                .append(uuid)
+                .append("/")
+                .append(fileName);
     }
     return std::nullopt;
 }
@@ -82,7 +87,9 @@ std::vector<MissionRecord> scanRoot(PortableDevice &device, const DeviceBackend 
 
         MissionRecord record;
         record.uuid = name;
-        record.missionPath = std::string(kSdcard) + root + "/" + name + "/" + missionFile->second;
+        record.missionPath =
+            std::string(kSdcard).append(root).append("/").append(name).append("/").append(
+                missionFile->second);
         if (*mapPreview)
             record.previewPath = findPreview(device, **mapPreview, root, name);
         record.unixSeconds = readModifiedTime(device, missionFile->first, backend);
@@ -108,7 +115,8 @@ std::vector<std::string> buildScanRoots(std::string_view packages, std::string_v
     const std::vector<std::string> folders = splitList(waypointFolders);
     for (const std::string &package : splitList(packages)) {
         for (const std::string &folder : folders)
-            addRoot(roots, "Android/data/" + package + "/files/" + folder);
+            addRoot(roots,
+                    std::string("Android/data/").append(package).append("/files/").append(folder));
     }
     return roots;
 }

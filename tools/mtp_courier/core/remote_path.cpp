@@ -56,7 +56,7 @@ std::vector<std::string> splitList(std::string_view packed)
 
 std::string deviceIdFromPath(std::string_view devicePath)
 {
-    static constexpr std::string_view marker = "\\\\?\\";
+    static constexpr std::string_view marker = R"(\\?\)";
     if (devicePath.size() >= 4) {
         const std::size_t at = devicePath.find(marker);
         if (at != std::string_view::npos)

@@ -196,7 +196,7 @@ ObjectId FakeDeviceContent::add(FakeObject object)
         object.id = std::string("o").append(std::to_string(m_nextId++));
     if (!contains(object.parent))
         throw std::invalid_argument("fake device: no parent " + object.parent);
-    const ObjectId id = object.id;
+    ObjectId id = object.id;
     m_objects.emplace(id, std::move(object));
     m_order.push_back(id);
     return id;

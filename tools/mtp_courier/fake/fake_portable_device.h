@@ -74,7 +74,7 @@ class FakeDeviceBackend : public DeviceBackend {
 public:
     // The id the device answers to (what a Shell path of it ends with).
     std::string deviceId =
-        "\\\\?\\usb#vid_2ca3&pid_0020#fake0001#{6ac27878-a6fa-4155-ba85-f98f491d4f33}";
+        R"(\\?\usb#vid_2ca3&pid_0020#fake0001#{6ac27878-a6fa-4155-ba85-f98f491d4f33})";
     FakeDeviceContent content;
     HResult initializeResult = kOk;
     // The host's local time minus UTC.

@@ -62,7 +62,7 @@ bool parseKey(const ObjectId &id, ObjectKey &key)
         key.kind = ObjectKey::Kind::device;
         return true;
     }
-    const std::string text(id);
+    const std::string &text = id;
     if (text.rfind(kStoragePrefix, 0) == 0) {
         key.kind = ObjectKey::Kind::storage;
         return parseNumber(text.substr(std::strlen(kStoragePrefix)), key.storage);
