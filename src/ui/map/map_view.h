@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace velto::app {
@@ -84,6 +86,7 @@ private:
     void paintRoute(QPainter &painter, QPointF origin, const QRectF &area);
     void paintMarkers(QPainter &painter, QPointF origin, const QRectF &area);
     void placeMarkerLabels();
+    const QImage &dotImage(QColor colour, qreal devicePixelRatio);
     void paintAttribution(QPainter &painter);
 
     geo::Camera m_camera{{0, 0}, 14};
@@ -94,6 +97,7 @@ private:
     // Which markers show their label at `m_labelsZoom` (the others show a dot).
     std::vector<bool> m_labelShown;
     double m_labelsZoom = -1;
+    std::map<std::pair<QRgb, qreal>, QImage> m_dotImages;
     std::vector<std::function<void()>> m_afterFrame;
     struct OverlayLayer {
         QImage image;

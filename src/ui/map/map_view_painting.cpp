@@ -159,6 +159,29 @@ void MapView::paintRoute(QPainter &painter, QPointF origin, const QRectF &visibl
         painter.drawPolyline(run);
 }
 
+const QImage &MapView::dotImage(QColor colour, qreal devicePixelRatio)
+{
+    if (!colour.isValid())
+        colour = QColor(Qt::darkGray);
+    const auto key = std::make_pair(colour.rgba(), devicePixelRatio);
+    auto found = m_dotImages.find(key);
+    if (found != m_dotImages.end())
+        return found->second;
+    const double side = 2 * (kMarkerDotRadius + 1);
+    QImage image(
+        QSize(int(std::ceil(side * devicePixelRatio)), int(std::ceil(side * devicePixelRatio))),
+        QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::white, 1.5));
+    painter.setBrush(colour);
+    painter.drawEllipse(QPointF(side / 2, side / 2), kMarkerDotRadius, kMarkerDotRadius);
+    painter.end();
+    return m_dotImages.emplace(key, std::move(image)).first->second;
+}
+
 std::vector<bool> MapView::markerLabelsShown()
 {
     placeMarkerLabels();
@@ -185,18 +208,19 @@ void MapView::paintMarkers(QPainter &painter, QPointF origin, const QRectF &area
 {
     placeMarkerLabels();
     const double scale = std::exp2(m_camera.zoom);
-    // Dots first, so no dot covers a label.
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(Qt::white, 1.5));
+    // Dots first, so no dot covers a label. Hundreds of antialiased circles per layer would
+    // cost more than the route: each colour's dot is drawn once and blitted.
+    const qreal dpr = painter.device()->devicePixelRatioF();
     for (std::size_t i = 0; i < m_markers.size(); ++i) {
         if (m_labelShown[i])
             continue;
         const QPointF at = m_markerWorld[i] * scale - origin;
         if (!area.contains(at))
             continue;
-        painter.setBrush(m_markers[i].dotColour.isValid() ? m_markers[i].dotColour
-                                                          : QColor(Qt::darkGray));
-        painter.drawEllipse(at, kMarkerDotRadius, kMarkerDotRadius);
+        const QImage &dot = dotImage(m_markers[i].dotColour, dpr);
+        const QPointF half(dot.deviceIndependentSize().width() / 2,
+                           dot.deviceIndependentSize().height() / 2);
+        painter.drawImage(at - half, dot);
     }
     for (std::size_t i = 0; i < m_markers.size(); ++i) {
         if (!m_labelShown[i])
