@@ -351,7 +351,7 @@ TEST_F(MissionServiceTest, NoAnswerInTimeEndsTheWholeListing)
     TimingOutTransport timingOut;
     timingOut.addFile(missionKmzPathIn(kV5Upper, kUuidA), "waypoints:1", at(1));
     timingOut.addFile(missionKmzPathIn(kV5Upper, kUuidB), "waypoints:1", at(2));
-    MissionService missions(timingOut, {}, MissionServiceHooks{});
+    MissionService missions(timingOut, roots, {}, MissionServiceHooks{});
     EXPECT_THROW(runTask(missions.loadMissionsForDevice(adb)), CommandFailure);
 }
 
