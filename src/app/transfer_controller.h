@@ -145,6 +145,15 @@ private:
                                 const QString &noticeText);
     SafeOverwriteRequest buildRequest(const OverwriteJob &job, const QByteArray &bytes);
 
+    // What a download needs; absent (nothing starts) without a device, a local folder or a
+    // service, or while another download runs.
+    struct DownloadStart {
+        Device device;
+        QString folder;
+        MissionService *service = nullptr;
+    };
+    std::optional<DownloadStart> downloadStart() const;
+
     MissionService *serviceFor(const Device &device) const;
     bool requireService(const Device &device, MissionService **service) const;
     void invalidateDevicePreviewCacheForMission(const Device &device, const Mission &mission);

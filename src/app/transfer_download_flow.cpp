@@ -8,6 +8,7 @@
 #include "core/kmz/kmz_mission_rewriter.h"
 #include "l10n/app_localizations.h"
 #include "missions/download_path.h"
+#include "missions/mission_download.h"
 #include "missions/mission_service.h"
 #include "platform/off_loop.h"
 
@@ -64,11 +65,6 @@ void moveIntoPlace(const QString &from, const QString &to)
                          QDir::toNativeSeparators(to));
 }
 
-bool startsWithPngSignature(const QByteArray &bytes)
-{
-    return bytes.startsWith(QByteArray::fromRawData("\x89PNG\r\n\x1a\n", 8));
-}
-
 } // namespace
 
 QCoro::Task<std::optional<QString>> TransferController::resolveKmzDownloadPath(QString path)
@@ -93,16 +89,27 @@ QCoro::Task<std::optional<QString>> TransferController::resolveKmzDownloadPath(Q
     co_return std::nullopt;
 }
 
-QCoro::Task<void> TransferController::downloadMissionKmz(Mission mission)
+std::optional<TransferController::DownloadStart> TransferController::downloadStart() const
 {
-    QPointer<TransferController> self(this);
     const std::optional<Device> device = m_parts.devices.selectedDevice();
     const std::optional<QString> folder = m_parts.library.folderPath();
     if (!device || !folder || folder->isEmpty() || m_isDownloadingMission)
-        co_return;
+        return std::nullopt;
     MissionService *service = nullptr;
     if (!requireService(*device, &service))
+        return std::nullopt;
+    return DownloadStart{*device, *folder, service};
+}
+
+QCoro::Task<void> TransferController::downloadMissionKmz(Mission mission)
+{
+    QPointer<TransferController> self(this);
+    const std::optional<DownloadStart> start = downloadStart();
+    if (!start)
         co_return;
+    const std::optional<Device> device = start->device;
+    const std::optional<QString> folder = start->folder;
+    MissionService *service = start->service;
     pauseWaypointTask();
     setDownloading(true);
     log(QStringLiteral("Downloading mission %1 KMZ...").arg(mission.uuid));
@@ -166,13 +173,12 @@ QCoro::Task<void> TransferController::downloadMissionKmz(Mission mission)
 QCoro::Task<void> TransferController::downloadMissionPreview(Mission mission)
 {
     QPointer<TransferController> self(this);
-    const std::optional<Device> device = m_parts.devices.selectedDevice();
-    const std::optional<QString> folder = m_parts.library.folderPath();
-    if (!device || !folder || folder->isEmpty() || m_isDownloadingMission)
+    const std::optional<DownloadStart> start = downloadStart();
+    if (!start)
         co_return;
-    MissionService *service = nullptr;
-    if (!requireService(*device, &service))
-        co_return;
+    const std::optional<Device> device = start->device;
+    const std::optional<QString> folder = start->folder;
+    MissionService *service = start->service;
     if (!mission.hasPreview || !mission.previewPath) {
         log(QStringLiteral("Preview not available for mission %1.").arg(mission.uuid));
         co_return;
@@ -190,9 +196,8 @@ QCoro::Task<void> TransferController::downloadMissionPreview(Mission mission)
         if (!QDir().mkpath(*folder))
             throw StateError(QStringLiteral("Cannot create the folder ") +
                              QDir::toNativeSeparators(*folder));
-        const QString target =
-            *folder + QLatin1Char('/') + mission.uuid + QStringLiteral("_preview.") +
-            (startsWithPngSignature(*bytes) ? QStringLiteral("png") : QStringLiteral("jpg"));
+        const QString target = *folder + QLatin1Char('/') + mission.uuid +
+                               QStringLiteral("_preview.") + previewFileExtension(*bytes);
         const QByteArray content = *bytes;
         const std::function<bool()> write = [target, content] {
             writeWholeFile(target, content);
