@@ -69,9 +69,10 @@ TEST(DeviceDirectory, FindsTheDeviceOnAnyKindAndNamesTheKindsThatCouldNotBeAsked
     EXPECT_TRUE(missing.failures[0].endsWith(QStringLiteral(": mtp_courier not found")))
         << missing.failures[0].toStdString();
 
-    EXPECT_NE(directory.missionServiceFor(*found.device, {}), nullptr);
+    WaypointRootMemory roots;
+    EXPECT_NE(directory.missionServiceFor(*found.device, roots, {}), nullptr);
     TransportRegistry empty;
-    EXPECT_THROW(DeviceDirectory(empty).missionServiceFor(*found.device, {}), StateError);
+    EXPECT_THROW(DeviceDirectory(empty).missionServiceFor(*found.device, roots, {}), StateError);
 }
 
 TEST(MissionDownload, SavesUnderAFreeNameAndLeavesNoHalfFileBehind)
@@ -96,11 +97,10 @@ TEST(MissionDownload, SavesUnderAFreeNameAndLeavesNoHalfFileBehind)
 
     MemoryTransport good;
     good.addFile(missionKmzPathIn(kRoot, kUuid), "whole mission");
-    MissionService goodService(good, {}, MissionServiceHooks{});
+    MissionService goodService(good, roots, {}, MissionServiceHooks{});
     const QString saved = runTask(downloadMissionInto(goodService, phone, *mission, folder));
     EXPECT_EQ(saved, folder + "/" + kUuid + " (1).kmz");
     EXPECT_EQ(readFile(saved), "whole mission");
-    WaypointRootMemory roots;
 }
 
 TEST(MissionDownload, PreviewIsNamedByItsContentAndNeedsAPreview)
@@ -113,6 +113,7 @@ TEST(MissionDownload, PreviewIsNamedByItsContentAndNeedsAPreview)
     const QString previewPath = kRoot + "/map_preview/" + kUuid + "/" + kUuid + ".jpg";
     device.addFile(previewPath, QByteArray("\x89PNG\r\n\x1a\nrest", 12));
     const Device phone{QStringLiteral("SER1"), QStringLiteral("Pixel"), ConnectionType::adb};
+    WaypointRootMemory roots;
     MissionService service(device, roots, {}, MissionServiceHooks{});
     Mission mission;
     mission.uuid = kUuid;
