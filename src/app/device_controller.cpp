@@ -7,7 +7,6 @@
 #include "core/errors.h"
 #include "l10n/app_localizations.h"
 #include "platform/error_hooks.h"
-#include "transports/adb/adb_transport.h"
 #include "transports/transport_registry.h"
 
 #include <QSet>
@@ -44,7 +43,7 @@ DeviceController::DeviceController(TransportRegistry &transports, UserPrompts &p
     , m_lastDeviceChangeAt(m_clock())
 {
     // Nothing is selected yet, so the ADB server may shut down when idle.
-    tellAdbAboutSelection();
+    tellTransportsAboutSelection();
 }
 
 DeviceController::~DeviceController() = default;
@@ -300,7 +299,7 @@ QCoro::Task<void> DeviceController::refreshDevices()
             markDeviceChangeNow();
         m_autoWatcherSignature = signature;
 
-        tellAdbAboutSelection();
+        tellTransportsAboutSelection();
         startDjiFlyCheck();
         logLine(QStringLiteral("Total devices found: %1.").arg(m_devices.size()));
 
@@ -321,11 +320,10 @@ QCoro::Task<void> DeviceController::refreshDevices()
     setRefreshing(false);
 }
 
-void DeviceController::tellAdbAboutSelection()
+void DeviceController::tellTransportsAboutSelection()
 {
-    if (auto *adb = m_transports.transportAs<AdbTransport>(ConnectionType::adb))
-        adb->setSelectedDeviceUsesAdb(m_selected &&
-                                      m_selected->connectionType == ConnectionType::adb);
+    for (ConnectionType kind : m_transports.kinds())
+        m_transports.transportFor(kind)->noteSelectedDevice(m_selected);
 }
 
 void DeviceController::startDjiFlyCheck()
@@ -399,7 +397,7 @@ QCoro::Task<void> DeviceController::selectDevice(Device device)
     m_selected = device;
     emit selectedDeviceMissionCleared();
     emit devicesChanged();
-    tellAdbAboutSelection();
+    tellTransportsAboutSelection();
     startDjiFlyCheck();
     if (m_hooks.loadMissions)
         co_await m_hooks.loadMissions(device);

@@ -150,7 +150,7 @@ private:
     void reportScanError(ConnectionType kind, const QString &error);
     void showIosErrorPrompt(const QString &code, const QString &errorText);
     void warnAboutRapidRefreshes();
-    void tellAdbAboutSelection();
+    void tellTransportsAboutSelection();
     void startDjiFlyCheck();
     void setRefreshing(bool refreshing);
     void countUnchangedRefresh(bool hadDevices, const QString &signatureBefore);

@@ -8,7 +8,6 @@
 #include "core/errors.h"
 #include "platform/error_hooks.h"
 #include "platform/startup_diagnostics.h"
-#include "transports/adb/adb_transport.h"
 #include "transports/transport_registry.h"
 
 #include <QPointer>
@@ -91,8 +90,8 @@ void HomeController::log(const QString &message) const
 
 void HomeController::start()
 {
-    if (auto *adb = m_transports.transportAs<AdbTransport>(ConnectionType::adb))
-        adb->setSelectedDeviceUsesAdb(false);
+    for (ConnectionType kind : m_transports.kinds())
+        m_transports.transportFor(kind)->noteSelectedDevice(std::nullopt);
     m_mounted = true;
     m_console.attach();
     m_relativeTimeTimer.start();
@@ -263,17 +262,17 @@ QCoro::Task<bool> HomeController::onExitRequested()
     m_options.diagnostics(QStringLiteral("[LIFECYCLE] onExitRequested"));
     if (m_mounted && m_hooks.closeDetailsDialog && m_hooks.closeDetailsDialog())
         co_return false;
-    if (auto *adb = m_transports.transportAs<AdbTransport>(ConnectionType::adb))
-        co_await adb->shutdownServerIfRunning();
+    for (ConnectionType kind : m_transports.kinds())
+        co_await m_transports.transportFor(kind)->releaseOnExit();
     co_return true;
 }
 
-void HomeController::adbServerShutdownNotAwaited()
+void HomeController::releaseTransportsNotAwaited()
 {
-    if (auto *adb = m_transports.transportAs<AdbTransport>(ConnectionType::adb))
-        // The session keeps itself alive until the command ends.
-        runDetached(adb->session()->shutdownServerIfRunning(),
-                    QStringLiteral("ADB server shutdown"));
+    // Each release keeps what it needs alive until it ends.
+    for (ConnectionType kind : m_transports.kinds())
+        runDetached(m_transports.transportFor(kind)->releaseOnExit(),
+                    QStringLiteral("release on exit"));
 }
 
 void HomeController::dispose()
@@ -283,7 +282,7 @@ void HomeController::dispose()
     m_options.diagnostics(QStringLiteral("[UI] HomePage dispose"));
     m_mounted = false;
     m_console.detach();
-    adbServerShutdownNotAwaited();
+    releaseTransportsNotAwaited();
     m_relativeTimeTimer.stop();
     m_watcher.setEnabled(false);
     if (m_hooks.stopBackgroundWork)

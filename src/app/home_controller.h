@@ -120,7 +120,7 @@ private:
     void onSmartModeChanged(bool smart);
     void preparePreviewStorage();
     QCoro::Task<void> runStartupSteps();
-    void adbServerShutdownNotAwaited();
+    void releaseTransportsNotAwaited();
 
     TransportRegistry &m_transports;
     Preferences &m_preferences;

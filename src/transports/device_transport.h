@@ -111,6 +111,12 @@ public:
     virtual void setReleaseWhenIdle(bool release) { Q_UNUSED(release); }
     // Application exit: stops those services now, busy or not. Never throws.
     virtual QCoro::Task<void> releaseOnExit() { co_return; }
+    // Stops those services now only when nothing is using them (before an installer that
+    // may replace their programs starts). Never throws.
+    virtual QCoro::Task<void> releaseIfIdle() { co_return; }
+    // The device the window works with (none: nothing selected); a transport keeps its
+    // services up while its own kind of device is selected.
+    virtual void noteSelectedDevice(const std::optional<Device> &selected) { Q_UNUSED(selected); }
 };
 
 } // namespace velto

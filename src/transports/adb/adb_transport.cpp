@@ -165,6 +165,17 @@ QCoro::Task<void> AdbTransport::releaseOnExit()
     return m_client.session->shutdownServerIfRunning();
 }
 
+QCoro::Task<void> AdbTransport::releaseIfIdle()
+{
+    return m_client.session->shutdownServerIfIdle();
+}
+
+void AdbTransport::noteSelectedDevice(const std::optional<Device> &selected)
+{
+    m_client.session->setSelectedDeviceUsesAdb(selected &&
+                                               selected->connectionType == ConnectionType::adb);
+}
+
 QCoro::Task<QList<Device>> AdbTransport::getConnectedDevices()
 {
     return listDevices(m_client);

@@ -41,6 +41,8 @@ public:
     // The session's idle shutdown of the ADB server, and its stop at exit.
     void setReleaseWhenIdle(bool release) override;
     QCoro::Task<void> releaseOnExit() override;
+    QCoro::Task<void> releaseIfIdle() override;
+    void noteSelectedDevice(const std::optional<Device> &selected) override;
 
     // Extras for the DJI Fly check (package "dji.go.v5"); they take the adb serial.
     QCoro::Task<bool> isPackageOpen(QString serial, QString packageName);

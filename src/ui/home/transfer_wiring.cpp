@@ -2,7 +2,6 @@
 
 #include "app/transfer_controller.h"
 #include "platform/error_hooks.h"
-#include "transports/adb/adb_transport.h"
 #include "transports/transport_registry.h"
 #include "ui/external_url.h"
 #include "ui/home/home_toolbar.h"
@@ -38,9 +37,9 @@ void connectTransfers(app::TransferController &transfers, MissionPanels &mission
 void openTransferAddress(TransportRegistry &registry, const QString &address)
 {
     if (address.contains(QStringLiteral("download"), Qt::CaseInsensitive)) {
-        if (auto *adb = registry.transportAs<AdbTransport>(ConnectionType::adb))
-            runDetached(adb->shutdownServerIfIdle(),
-                        QStringLiteral("adb shutdown before download"));
+        for (ConnectionType kind : registry.kinds())
+            runDetached(registry.transportFor(kind)->releaseIfIdle(),
+                        QStringLiteral("release before download"));
     }
     openExternalUrl(address);
 }
