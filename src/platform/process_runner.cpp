@@ -152,6 +152,11 @@ QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
     co_return outcome;
 }
 
+QCoro::Task<ProcessOutcome> runProcessWith(const ProcessRunner &runner, ProcessRequest request)
+{
+    return runner ? runner(std::move(request)) : runProcess(std::move(request));
+}
+
 CommandResult toCommandResult(const ProcessOutcome &outcome, bool rawStdout)
 {
     CommandResult result;

@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace velto {
@@ -54,6 +55,13 @@ struct ProcessOutcome {
 // Never throws for the program's sake: a missing or unstartable program is reported at
 // once as failedToStart (not after a start time-out), a deadline as timedOut.
 QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request);
+
+// What a component that runs programs can be given instead of runProcess(), so tests can
+// stand in for a program that hangs without waiting for the real deadline.
+using ProcessRunner = std::function<QCoro::Task<ProcessOutcome>(ProcessRequest)>;
+
+// The runner's run of the request, or runProcess()'s when no runner is set.
+QCoro::Task<ProcessOutcome> runProcessWith(const ProcessRunner &runner, ProcessRequest request);
 
 // The usual reduction: 124 on a time-out (stderr left as received, for the caller to
 // word), 127 with the start error as stderr when the program could not start, 130 with

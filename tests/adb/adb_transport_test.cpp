@@ -1,8 +1,8 @@
 // AdbTransport's contract operations and push strategy against the fake adb, whose device
 // is a folder run through the real /bin/sh.
+#include "cli_runner.h"
 #include "fake_adb_device.h"
 
-#include "cli/cli_command.h"
 #include "core/errors.h"
 #include "transports/adb/adb_shell.h"
 
@@ -446,15 +446,11 @@ TEST(AdbCli, DevicesCommandListsAdbDevices)
     auto registry = std::make_unique<TransportRegistry>();
     registry->add(ConnectionType::adb,
                   std::make_unique<AdbTransport>(fake.adbPath(), fake.session()));
-    QString outText;
-    QString errText;
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    cli::CliContext context(out, err);
-    context.setRegistry(std::move(registry));
-    EXPECT_EQ(runTask(cli::runCli(context, {QStringLiteral("devices")})), 0);
-    EXPECT_EQ(outText, QStringLiteral("adb\tR5CR10\tSM G991B\n"));
-    EXPECT_TRUE(errText.isEmpty());
+    const velto::test::CommandRun run =
+        velto::test::runCliCommand(std::move(registry), {QStringLiteral("devices")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, QStringLiteral("adb\tR5CR10\tSM G991B\n"));
+    EXPECT_TRUE(run.err.isEmpty());
     // The server may serve the window or another command: like adb's own client, the
     // command leaves it running.
     for (const velto::test::FakeAdbCall &call : fake.calls())

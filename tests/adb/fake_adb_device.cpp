@@ -1,5 +1,7 @@
 #include "fake_adb_device.h"
 
+#include "hang_runner.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +18,8 @@ adb::AdbOptions FakeAdbDevice::fastOptions()
     options.idleDelayWhenSelected = 60s;
     options.idleDelayOtherwise = 60s;
     options.searchPlaces = adb::AdbSearchPlaces{};
+    // A hang the fake reports ends at once as a time-out; no test waits for a deadline.
+    options.processRunner = hangsEndAsTimeouts();
     return options;
 }
 

@@ -1,5 +1,6 @@
 #include "ios_test_support.h"
 
+#include "hang_runner.h"
 #include "platform/startup_diagnostics.h"
 
 #include <QDir>
@@ -48,6 +49,8 @@ IosFakeDeviceTest::IosFakeDeviceTest()
     // Keep this machine's USB devices out of the tests.
     options.appleChecks.usbSysfsRoot = scratch.path() + QStringLiteral("/no_sysfs");
     options.appleChecks.deadline = std::chrono::milliseconds(5000);
+    // A hang the fake reports ends at once as a time-out; no test waits for a deadline.
+    options.processRunner = hangsEndAsTimeouts();
 }
 
 QString IosFakeDeviceTest::containerPath(const QString &relative) const

@@ -1,15 +1,15 @@
 #pragma once
 
-// Shared by the end-to-end mission tests: folder snapshots of fake devices and running
-// one veltolink-cli command in this process over a chosen registry.
+// Shared by the end-to-end mission tests: folder snapshots of fake devices, and a private
+// home and temporary folder for what the commands save.
 
-#include "cli/cli_command.h"
+#include "cli_runner.h"
 #include "test_support.h"
 
 #include <QDateTime>
 #include <QDirIterator>
 #include <QMap>
-#include <QTextStream>
+#include <QTemporaryDir>
 
 namespace velto::test {
 
@@ -53,25 +53,13 @@ inline QString withOffset(const QDateTime &local)
            QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
 }
 
-struct CommandRun {
-    int status = -1;
-    QString out;
-    QString err;
+// HOME and TMPDIR point into private folders while the object lives, so backups, staging
+// folders and logs of the commands stay inside the test.
+struct PrivateHome {
+    QTemporaryDir home;
+    ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
+    QTemporaryDir privateTemp;
+    ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
 };
-
-// One "veltolink-cli ARGS" in this process; the registry is used for that command only.
-inline CommandRun runCliCommand(std::unique_ptr<TransportRegistry> registry,
-                                const QStringList &arguments)
-{
-    CommandRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    cli::CliContext context(out, err);
-    context.setRegistry(std::move(registry));
-    run.status = runTask(cli::runCli(context, arguments));
-    out.flush();
-    err.flush();
-    return run;
-}
 
 } // namespace velto::test

@@ -5,7 +5,6 @@
 #include "qt_printers.h"
 #include "recording_transport.h"
 
-#include "cli/cli_command.h"
 #include "kmz_fixtures.h"
 #include "missions/mission_service.h"
 #include "missions/waypoint_root_memory.h"
@@ -19,7 +18,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTest>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +31,7 @@ const QString kLower = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/wayp
 const QString kTarget = QStringLiteral("3c5e2f1a-7b6d-4e8f-9a0b-1c2d3e4f5a6b");
 const QString kOther = QStringLiteral("9F8E7D6C-5B4A-4392-8170-6F5E4D3C2B1A");
 
-class AdbMissionsE2eTest : public ::testing::Test {
+class AdbMissionsE2eTest : public ::testing::Test, protected PrivateHome {
 protected:
     void SetUp() override
     {
@@ -62,29 +60,16 @@ protected:
     // Runs one veltolink-cli command in this process over the fake's transport.
     int runCommand(const QStringList &arguments, QString *outText, QString *errText)
     {
-        QTextStream out(outText);
-        QTextStream err(errText);
-        cli::CliContext context(out, err);
         auto registry = std::make_unique<TransportRegistry>();
         registry->add(ConnectionType::adb,
                       std::make_unique<AdbTransport>(fake.adbPath(), fake.session()));
-        context.setRegistry(std::move(registry));
-        return runTask(cli::runCli(context, arguments));
+        const CommandRun run = runCliCommand(std::move(registry), arguments);
+        *outText += run.out;
+        *errText += run.err;
+        return run.status;
     }
 
-    QTemporaryDir home;
-    ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
-    QTemporaryDir privateTemp;
-    ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
-    // A short command deadline, so the hanging push of the fault table ends soon; still
-    // far above what any step of the fake needs.
-    static adb::AdbOptions e2eOptions()
-    {
-        adb::AdbOptions options = FakeAdbDevice::fastOptions();
-        options.commandDeadline = std::chrono::seconds(6);
-        return options;
-    }
-    FakeAdbDevice fake{e2eOptions()};
+    FakeAdbDevice fake;
     QByteArray oldKmz;
     QByteArray newKmz;
     WaypointRootMemory roots;

@@ -25,7 +25,7 @@ const QString kRoot = QStringLiteral("Documents/wayline_mission");
 const QString kTarget = QStringLiteral("6d1f0b2e-4a3c-4b5d-8e6f-7a8b9c0d1e2f");
 const QString kOther = QStringLiteral("0c9b8a7d-6e5f-4a3b-9c2d-1e0f9a8b7c6d");
 
-class IosMissionsE2eTest : public IosFakeDeviceTest {
+class IosMissionsE2eTest : public IosFakeDeviceTest, protected PrivateHome {
 protected:
     void SetUp() override
     {
@@ -53,10 +53,6 @@ protected:
         return runCliCommand(std::move(registry), arguments);
     }
 
-    QTemporaryDir home;
-    ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
-    QTemporaryDir privateTemp;
-    ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
     QByteArray oldKmz;
     QByteArray newKmz;
     WaypointRootMemory roots;

@@ -27,7 +27,7 @@ const QString kRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypo
 const QString kTarget = QStringLiteral("2b4d6f80-1a3c-4e5f-8a9b-0c1d2e3f4a5b");
 const QString kOther = QStringLiteral("7E6D5C4B-3A29-4180-9F7E-6D5C4B3A2918");
 
-class MtpMissionsE2eTest : public ::testing::Test {
+class MtpMissionsE2eTest : public ::testing::Test, protected PrivateHome {
 protected:
     void SetUp() override
     {
@@ -71,10 +71,6 @@ protected:
         return runCliCommand(std::move(registry), arguments);
     }
 
-    QTemporaryDir home;
-    ScopedEnv homeEnv{"HOME", home.path().toUtf8()};
-    QTemporaryDir privateTemp;
-    ScopedEnv tmpEnv{"TMPDIR", privateTemp.path().toUtf8()};
     FakeWpdWorld world;
     Device device;
     QByteArray oldKmz;

@@ -60,11 +60,12 @@ QString writeFakeLauncher(const QString &path, const QString &fakeScript,
                           const QStringList &exports)
 {
     // The interpreter is named, not taken from the fake's shebang: a PATH lookup of python3
-    // can cost seconds per start.
+    // can cost seconds per start. -S: the fakes need the standard library only, and the
+    // site set-up of an interpreter with packages installed costs more than a fake's run.
     QString body = QStringLiteral("#!/bin/sh\n");
     for (const QString &assignment : exports)
         body += QStringLiteral("export ") + assignment + QLatin1Char('\n');
-    body += QStringLiteral("exec ") + shellQuoted(pythonPath()) + QLatin1Char(' ') +
+    body += QStringLiteral("exec ") + shellQuoted(pythonPath()) + QStringLiteral(" -S ") +
             shellQuoted(fakePath(fakeScript)) + QStringLiteral(" \"$@\"\n");
     writeFile(path, body.toUtf8());
     makeExecutable(path);

@@ -130,7 +130,8 @@ QCoro::Task<AdbSession::Run> AdbSession::runWithDeadline(QString executable, QSt
     request.deadline = deadline;
     request.killGrace = m_options.killGrace;
     request.cancellation = runOptions.cancellation;
-    const ProcessOutcome outcome = co_await runProcess(std::move(request));
+    const ProcessOutcome outcome =
+        co_await runProcessWith(m_options.processRunner, std::move(request));
     Run run{toCommandResult(outcome, binaryStdout), true};
     if (outcome.failedToStart()) {
         logError(QStringLiteral("[ADB] process start failed for ") + executable,
@@ -224,7 +225,8 @@ QCoro::Task<void> AdbSession::shutdown(QString reason)
             ProcessRequest request{path, {QStringLiteral("kill-server")}};
             request.deadline = m_options.commandDeadline;
             request.killGrace = m_options.killGrace;
-            const ProcessOutcome outcome = co_await runProcess(std::move(request));
+            const ProcessOutcome outcome =
+                co_await runProcessWith(m_options.processRunner, std::move(request));
             if (outcome.failedToStart()) {
                 logError(QStringLiteral("[ADB] shutdown failed for ") + path, outcome.startError);
                 continue;

@@ -8,6 +8,7 @@
 
 #include "core/command_result.h"
 #include "platform/cancellation_token.h"
+#include "platform/process_runner.h"
 #include "transports/adb/adb_executable_resolver.h"
 
 #include <QObject>
@@ -38,6 +39,8 @@ struct AdbOptions {
     std::optional<AdbSearchPlaces> searchPlaces;
     // Also receives every "[ADB] ..." line (the diagnostics log always does).
     std::function<void(const QString &)> logSink;
+    // Runs each adb program; unset: runProcess().
+    ProcessRunner processRunner;
 };
 
 // What one run may change from the session's defaults.
@@ -83,6 +86,8 @@ public:
     int activeCommands() const { return m_activeCommands; }
     bool shutdownRunning() const { return m_shutdownsRunning > 0; }
     bool idleShutdownPending() const { return m_idleTimer.isActive(); }
+    // The delay the pending idle shutdown was given.
+    std::chrono::milliseconds idleShutdownDelay() const { return m_idleTimer.intervalAsDuration(); }
     const AdbExecutableResolver &resolver() const { return m_resolver; }
 
     bool isDjiRcController(const QString &serial) const { return m_djiRcSerials.contains(serial); }

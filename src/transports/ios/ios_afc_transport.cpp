@@ -91,7 +91,8 @@ QCoro::Task<IosAfcTransport::ToolRun> IosAfcTransport::runTool(Context ctx, QStr
     request.deadline = deadline;
     request.killGrace = ctx.options.killGrace;
     request.cancellation = ctx.cancellation;
-    const ProcessOutcome outcome = co_await runProcess(std::move(request));
+    const ProcessOutcome outcome =
+        co_await runProcessWith(ctx.options.processRunner, std::move(request));
     if (outcome.failedToStart())
         throw CommandFailure(program, arguments, outcome.startError, kExitCannotStart);
     ToolRun run;
@@ -216,7 +217,8 @@ QCoro::Task<QString> IosAfcTransport::runAfcCommandsWindows(Context ctx, QString
         request.killGrace = ctx.options.killGrace;
         request.environment = environment;
         request.cancellation = ctx.cancellation;
-        const ProcessOutcome outcome = co_await runProcess(std::move(request));
+        const ProcessOutcome outcome =
+            co_await runProcessWith(ctx.options.processRunner, std::move(request));
         if (outcome.failedToStart()) {
             diagLog(QStringLiteral("[IOS-AFC] win start failed: ") + outcome.startError);
             throw CommandFailure(program, arguments, outcome.startError, kExitCannotStart);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/process_runner.h"
 #include "transports/device_transport.h"
 #include "transports/ios/afc_output.h"
 #include "transports/ios/apple_usb_checks.h"
@@ -36,6 +37,8 @@ struct IosAfcTransportOptions {
     AppleUsbCheckOptions appleChecks;
     // Whether bare tool names are looked up with Windows' "where" rather than on PATH.
     bool useWhereCommand = false;
+    // Runs each tool; unset: runProcess().
+    ProcessRunner processRunner;
     // The tools setup to use; null: the transport makes one with the default configuration
     // (the registry's transport is the application's only one, so it runs once per start).
     std::shared_ptr<IosToolsSetup> toolsSetup;

@@ -40,6 +40,7 @@ Environment:
   FAKE_ADB_FAULT_STATE       a file: once it exists the fault is spent (the fake creates it
                              when the fault fires), so the fault hits exactly once; unset,
                              it hits every time
+  FAKE_HANG_FLAG             a file the fake creates the moment it starts to hang
 """
 
 import json
@@ -51,6 +52,14 @@ import sys
 import time
 
 ROOT = os.environ.get("FAKE_ADB_ROOT", "")
+
+
+def hang():
+    """Hangs like a stuck transfer, first telling the test through FAKE_HANG_FLAG."""
+    flag = os.environ.get("FAKE_HANG_FLAG")
+    if flag:
+        open(flag, "w").close()
+    time.sleep(600)
 
 
 def fail(message, code=1):
@@ -185,7 +194,7 @@ def push_fault(local, remote, target):
         if hang:
             sys.stderr.write("adb: pushing...\n")
             sys.stderr.flush()
-            time.sleep(600)
+            hang()
         fail(failure + "Broken pipe")
     if fault_armed("push-flip"):
         fault_fired()
@@ -250,7 +259,7 @@ def main(argv):
     if os.environ.get("FAKE_ADB_HANG") in ("1", command):
         sys.stderr.write("- waiting for device -\n")
         sys.stderr.flush()
-        time.sleep(600)
+        hang()
     if daemon_down():
         fail("* daemon not running; starting now at tcp:5037\n"
              "adb: failed to check server version: cannot connect to daemon")

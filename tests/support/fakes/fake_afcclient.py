@@ -18,7 +18,8 @@ Environment:
                       ansi    - colour codes around names and error words
                       stderr  - error messages go to standard error
                       errno17 - "mkdir" of an existing folder answers only "(17)"
-                      hang    - never answer (until killed)
+                      hang    - never answer (until killed); the file named by
+                                FAKE_HANG_FLAG is created first
   FAKE_AFC_FAIL     a command word ("put", "ls", ...) that answers a permission error
   FAKE_AFC_FAULT    one injected fault on ".kmz" files, for the overwrite fault table:
                       put-half      "put" writes half the file, then fails
@@ -222,6 +223,9 @@ def main(argv):
         print("ERROR: no app container selected")
         return 1
     if "hang" in MODES:
+        flag = os.environ.get("FAKE_HANG_FLAG")
+        if flag:
+            open(flag, "w").close()
         time.sleep(3600)
     if not words:
         return 0
