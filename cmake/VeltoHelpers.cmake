@@ -19,8 +19,9 @@ endfunction()
 
 # velto_add_test(<name> SOURCES <files...> LIBS <libs...> [ENV <k=v...>] [LABELS <labels...>])
 # A GoogleTest executable with a Qt event loop (tests/support provides main()).
-# LABELS: "gui" marks slow window/screenshot tests, which the sanitizer run of
-# scripts/test.sh leaves out.
+# LABELS: "gui" marks tests of the widget layer. The others ("unit") are also the
+# dependencies of the target `unit_tests`, which the sanitizer run of scripts/test.sh builds
+# and runs: the widget layer is left out there to keep that build within the CI budget.
 function(velto_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -34,6 +35,9 @@ function(velto_add_test name)
   set(labels "${ARG_LABELS}")
   if(NOT labels)
     set(labels "unit")
+  endif()
+  if("unit" IN_LIST labels)
+    set_property(GLOBAL APPEND PROPERTY VELTO_UNIT_TESTS ${name})
   endif()
   gtest_discover_tests(${name}
     NO_PRETTY_VALUES

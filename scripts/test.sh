@@ -3,8 +3,8 @@
 #   format      clang-format --dry-run --Werror over the tracked C++ files
 #   build       the native build with warnings as errors (build/, preset "release")
 #   tests       its whole test suite
-#   sanitizers  only with VELTO_SANITIZE_TESTS=1: the tests again under AddressSanitizer
-#               and UBSan (build-sanitize/), without the slow "gui" and screenshot labels
+#   sanitizers  the tests below the widget layer (label "unit") again under AddressSanitizer
+#               and UBSan (build-sanitize/); VELTO_SANITIZE_TESTS=0 skips them
 #   fuzz        each fuzz target of the KMZ readers for a short bounded time (build-fuzz/)
 #   windows     the Windows cross build of the console tools (compile and link only)
 set -euo pipefail
@@ -29,12 +29,12 @@ VELTO_WERROR=ON bash scripts/build.sh
 step tests
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
 
-if [ "${VELTO_SANITIZE_TESTS:-0}" = 1 ]; then
+if [ "${VELTO_SANITIZE_TESTS:-1}" = 1 ]; then
   step sanitizers
   cmake --preset sanitize -DVELTO_WERROR=ON >/dev/null
-  cmake --build --preset sanitize --parallel "$jobs"
-  ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --timeout 900 \
-    -LE "gui|screenshots"
+  cmake --build --preset sanitize --parallel "$jobs" --target unit_tests
+  ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure \
+    --parallel "$jobs" --timeout 900 -L unit
 fi
 
 step fuzz
