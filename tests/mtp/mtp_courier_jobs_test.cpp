@@ -1,10 +1,10 @@
 #include "qt_printers.h"
 #include "transports/mtp/mtp_transport.h"
 
+#include "hang_runner.h"
 #include "mtp_fake_device.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -124,20 +124,14 @@ TEST(MtpCourierJobs, AFailedOrHangingReadFallsBackToTheScriptsPull)
         phone.world.setEnv("FAKE_COURIER_READ", readMode);
         const bool hangs = QByteArray(readMode) == "hang";
         MtpTransportOptions options = phone.world.options();
-        if (hangs)
-            options.courier.readDeadline = 3s;
+        // The hanging courier sleeps for a minute; it is ended as the deadline would end it.
+        options.courier.processRunner = velto::test::hangsEndAsTimeouts();
         MtpTransport transport(options);
         velto::test::DiagnosticsTail log;
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_EQ(runTask(transport.readFileBytes(phone.device, kRemote)),
                   QByteArray("device bytes"))
             << readMode;
-        // The hanging courier sleeps for a minute; only the deadline (and kill) ends it.
-        EXPECT_LT(clock.elapsed(), 50000) << readMode;
-        if (!hangs) { // a busy machine may kill the hanging fake before it logs
-            EXPECT_EQ(phone.courierJobs(), QStringList{QStringLiteral("read")});
-        }
+        EXPECT_EQ(phone.courierJobs(), QStringList{QStringLiteral("read")}) << readMode;
         EXPECT_EQ(phone.world.startedActions(), QStringList{QStringLiteral("pull")}) << readMode;
         // A read cut off by the deadline counts as exit status -1.
         EXPECT_TRUE(log.appended().contains(hangs

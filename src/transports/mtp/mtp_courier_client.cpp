@@ -44,7 +44,8 @@ QStringList defaultCourierCandidates()
 QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString devicePath,
                                                        QString remotePath,
                                                        std::chrono::milliseconds deadline,
-                                                       CancellationTokenPtr cancellation)
+                                                       CancellationTokenPtr cancellation,
+                                                       ProcessRunner runner)
 {
     ProcessRequest request;
     request.program = courier;
@@ -52,7 +53,7 @@ QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString 
     request.deadline = deadline;
     request.cancellation = std::move(cancellation);
     request.killGrace = std::chrono::milliseconds(250);
-    const ProcessOutcome outcome = co_await runProcess(request);
+    const ProcessOutcome outcome = co_await runProcessWith(runner, request);
     if (outcome.failedToStart()) {
         StartupDiagnostics::instance().logError(QStringLiteral("[MTP/WPD] native read failed"),
                                                 outcome.startError);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cancellation_token.h"
+#include "platform/process_runner.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,6 +33,8 @@ struct MtpCourierOptions {
     std::optional<std::chrono::milliseconds> scanDeadline = std::chrono::minutes(10);
     // Stops read and overwrite runs (terminate, grace, kill).
     CancellationTokenPtr cancellation;
+    // Runs each read; unset: runProcess().
+    ProcessRunner processRunner;
 };
 
 // The program's file name on this system: "mtp_courier.exe" on Windows, else "mtp_courier".
@@ -46,7 +49,8 @@ QStringList defaultCourierCandidates();
 QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString devicePath,
                                                        QString remotePath,
                                                        std::chrono::milliseconds deadline,
-                                                       CancellationTokenPtr cancellation = {});
+                                                       CancellationTokenPtr cancellation = {},
+                                                       ProcessRunner runner = {});
 
 // `mtp_courier <device path> <remote path> <local path>`: the exit status (logged with its
 // trimmed standard error). Throws CommandFailure (127) when the program cannot start.

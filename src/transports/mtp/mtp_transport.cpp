@@ -373,7 +373,7 @@ QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device
     if (!courier.isEmpty()) {
         std::optional<QByteArray> bytes =
             co_await readWithCourier(courier, devicePath, remotePath, courierOptions.readDeadline,
-                                     courierOptions.cancellation);
+                                     courierOptions.cancellation, courierOptions.processRunner);
         if (bytes) {
             if (bytes->isEmpty())
                 co_return std::nullopt;

@@ -46,6 +46,9 @@ def main():
     if len(args) == 3 and args[0].lower() == "read":
         mode = os.environ.get("FAKE_COURIER_READ", "normal")
         if mode == "hang":
+            flag = os.environ.get("FAKE_HANG_FLAG")
+            if flag:
+                open(flag, "w").close()
             time.sleep(60)
         item = device.resolve(args[1], args[2])
         if mode == "fail" or item is None or os.path.isdir(item):
