@@ -33,6 +33,8 @@ if [ "${VELTO_SANITIZE_TESTS:-1}" = 1 ]; then
   step sanitizers
   cmake --preset sanitize -DVELTO_WERROR=ON >/dev/null
   cmake --build --preset sanitize --parallel "$jobs" --target unit_tests
+  # No leak check: coroutines still suspended when a test ends (a background task waiting
+  # for a reply that never comes) are reported as leaks, and so is what Qt keeps until exit.
   ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure \
     --parallel "$jobs" --timeout 900 -L unit
 fi
