@@ -63,6 +63,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_RELEASE "${VELTO_BUILD_NUMBER}")
 # Library dependencies are read from the binaries; the tools the app drives are suggested.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The programs are built with debug information (RelWithDebInfo); the package ships them
+# without it.
+set(CPACK_STRIP_FILES ON)
 # The window needs a Qt platform plugin, which no library links against.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adb, libimobiledevice-utils, usbmuxd")

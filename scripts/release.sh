@@ -13,7 +13,8 @@ build_number=${VELTO_BUILD_NUMBER:-0}
 
 rm -rf dist build-release
 mkdir -p dist
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# The tested optimisation level (RelWithDebInfo, -O2); the package strips the debug info.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELTO_BUILD_TESTS=OFF -DVELTO_BUILD_BENCH=OFF -DVELTO_BUILD_NUMBER="$build_number" >/dev/null
 cmake --build build-release --parallel "$(nproc 2>/dev/null || echo 2)"
 (cd build-release && cpack -G DEB -B "$PWD/../dist/cpack" >/dev/null)
