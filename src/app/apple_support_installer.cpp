@@ -10,8 +10,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include <ranges>
-
 namespace velto::app {
 
 namespace {
@@ -51,8 +49,8 @@ QStringList AppleSupportInstaller::powershellArguments(const QString &scriptPath
 std::optional<QJsonObject> AppleSupportInstaller::findJsonObjectLine(const QString &output)
 {
     const QStringList lines = output.split(QLatin1Char('\n'));
-    for (const QString &line : std::views::reverse(lines)) {
-        const QString trimmed = line.trimmed();
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QString trimmed = line->trimmed();
         if (!trimmed.startsWith(QLatin1Char('{')))
             continue;
         QJsonParseError error{};

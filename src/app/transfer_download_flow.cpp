@@ -133,8 +133,7 @@ QCoro::Task<void> TransferController::downloadMissionKmz(Mission mission)
             if (!self)
                 co_return;
             try {
-                const QString path = partial;
-                const std::function<std::optional<QString>()> normalize = [path] {
+                const std::function<std::optional<QString>()> normalize = [path = partial] {
                     return normalizeDownloadedAuthor(path);
                 };
                 const std::optional<QString> line = co_await runOffLoop(normalize);
@@ -198,8 +197,7 @@ QCoro::Task<void> TransferController::downloadMissionPreview(Mission mission)
                              QDir::toNativeSeparators(*folder));
         const QString target = *folder + QLatin1Char('/') + mission.uuid +
                                QStringLiteral("_preview.") + previewFileExtension(*bytes);
-        const QByteArray content = *bytes;
-        const std::function<bool()> write = [target, content] {
+        const std::function<bool()> write = [target, content = *bytes] {
             writeWholeFile(target, content);
             return true;
         };

@@ -33,7 +33,7 @@ QString lookup(const QString &code, const QString &key)
 {
     const QByteArray id = key.toUtf8();
     if (const QTranslator *table = tableFor(code)) {
-        const QString text = table->translate(nullptr, id.constData());
+        QString text = table->translate(nullptr, id.constData());
         if (!text.isEmpty())
             return text;
     }

@@ -48,8 +48,8 @@ std::vector<QPointF> simplifyDouglasPeucker(const std::vector<QPointF> &points, 
         }
         if (worst > tol2) {
             keep[worstAt] = 1;
-            stack.push_back({first, worstAt});
-            stack.push_back({worstAt, last});
+            stack.emplace_back(first, worstAt);
+            stack.emplace_back(worstAt, last);
         }
     }
     std::vector<QPointF> out;

@@ -41,7 +41,7 @@ void loadXml(pugi::xml_document &document, QByteArray &text, pugi::xml_encoding 
              bool keepLayout)
 {
     installXmlPageCache();
-    const std::size_t size = static_cast<std::size_t>(text.size());
+    const auto size = static_cast<std::size_t>(text.size());
     char *data = text.data(); // detaches a shared array, so parsing in place is safe
     if (size == 0)
         throw XmlSyntaxError("empty document");
@@ -193,7 +193,7 @@ std::optional<double> parseDecimalNumber(std::string_view text)
         // Too large is not a number (it would turn every later computation into infinity);
         // too small is zero. Tell them apart by the decimal position of the first non-zero
         // digit.
-        long long leading = static_cast<long long>(integerDigits);
+        auto leading = static_cast<long long>(integerDigits);
         bool nonZero = false;
         for (std::size_t i = mantissaStart; i < mantissaEnd; ++i) {
             const char c = text[i];

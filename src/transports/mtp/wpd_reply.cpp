@@ -7,8 +7,6 @@
 #include <QJsonParseError>
 #include <QStringList>
 
-#include <ranges>
-
 namespace velto::mtp {
 
 namespace {
@@ -23,8 +21,8 @@ QVariantMap toStringKeyedMap(const QJsonObject &object)
 std::optional<QVariantMap> extractLastJsonObject(const QString &output)
 {
     const QStringList lines = output.split(QLatin1Char('\n'));
-    for (const QString &text : std::views::reverse(lines)) {
-        const QString line = text.trimmed();
+    for (auto text = lines.crbegin(); text != lines.crend(); ++text) {
+        const QString line = text->trimmed();
         if (!line.startsWith(QLatin1Char('{')) || !line.endsWith(QLatin1Char('}')))
             continue;
         QJsonParseError error{};
