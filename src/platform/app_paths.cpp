@@ -19,7 +19,7 @@ QString executableFolder()
 
 QString assetFolder()
 {
-    const QString beside = joinNativePath({executableFolder(), QStringLiteral("asset")});
+    QString beside = joinNativePath({executableFolder(), QStringLiteral("asset")});
     if (QFileInfo(beside).isDir())
         return beside;
     // An installed Unix layout: <prefix>/bin/veltolink and <prefix>/share/veltolink/asset.

@@ -51,7 +51,7 @@ int signalPipe[2] = {-1, -1};
 void onSignal(int signalNumber)
 {
     // Only async-signal-safe work here: one byte into the pipe the event loop watches.
-    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    const auto byte = static_cast<unsigned char>(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
 
