@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QTimer>
+#include <QUuid>
 
 #include <chrono>
 
@@ -15,11 +15,8 @@ namespace {
 // A unique path that does not exist yet: the fake creates it when it starts hanging.
 QString freshFlagPath()
 {
-    QTemporaryFile reserve(QDir::tempPath() + QStringLiteral("/velto-hang-XXXXXX"));
-    reserve.setAutoRemove(true);
-    if (!reserve.open())
-        return {};
-    return reserve.fileName() + QStringLiteral(".flag");
+    return QDir::tempPath() + QStringLiteral("/velto-hang-") +
+           QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".flag");
 }
 
 QCoro::Task<ProcessOutcome> runEndingHangs(ProcessRequest request)
