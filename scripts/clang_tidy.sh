@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (checks in .clang-tidy) over the project's own C++ sources, using the
-# compile commands of build/ (configured first when missing). Any finding fails the run.
+# compile commands of build/ (configured and built first when missing). Any finding fails
+# the run.
 #
 #   bash scripts/clang_tidy.sh [FOLDER...]     (default: src tools apps)
 #
-# Environment: BUILD_DIR (default build), JOBS (default: number of cores).
+# Environment: BUILD_DIR (default build), JOBS (default: number of cores),
+# VELTO_TIDY_CACHE=0 to check every file again even when it is unchanged since a clean run.
 #
-# Not a step of scripts/test.sh: a file costs about 10 s of CPU (Qt and QCoro headers), so
-# the 168 files of src, tools and apps take a quarter of an hour on 2 idle cores. Run it on
-# the folders a change touches.
+# A file costs about 10 s of CPU (Qt and QCoro headers): the whole tree takes a quarter of
+# an hour on 2 idle cores the first time; later runs check only what a change reaches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
@@ -21,10 +22,4 @@ if [ ! -f "$build/compile_commands.json" ]; then
   bash scripts/build.sh
 fi
 
-pattern="$(printf '%s/|' "${folders[@]}")"
-pattern="^$PWD/(${pattern%|})"
-grep -o '"file": "[^"]*"' "$build/compile_commands.json" | cut -d'"' -f4 |
-  grep -E "$pattern" | grep -v '_autogen/' | sort -u >"$build/clang_tidy_files.txt"
-echo "clang-tidy: $(wc -l <"$build/clang_tidy_files.txt") files in ${folders[*]}"
-xargs -a "$build/clang_tidy_files.txt" -P "$jobs" -n 1 \
-  clang-tidy -p "$build" --quiet --warnings-as-errors='*'
+python3 scripts/clang_tidy.py "$build" "$jobs" "${folders[@]}"

@@ -3,6 +3,8 @@
 #   format      clang-format --dry-run --Werror over the tracked C++ files
 #   build       the native build with warnings as errors (build/, preset "release")
 #   tests       its whole test suite
+#   clang-tidy  the checks of .clang-tidy over src, tools and apps (files unchanged since a
+#               clean run are skipped, see scripts/clang_tidy.sh); VELTO_CLANG_TIDY=0 skips it
 #   sanitizers  the tests below the widget layer (label "unit") again under AddressSanitizer
 #               and UBSan (build-sanitize/); VELTO_SANITIZE_TESTS=0 skips them
 #   fuzz        each fuzz target of the KMZ readers for a short bounded time (build-fuzz/)
@@ -28,6 +30,11 @@ VELTO_WERROR=ON bash scripts/build.sh
 
 step tests
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
+
+if [ "${VELTO_CLANG_TIDY:-1}" = 1 ]; then
+  step clang-tidy
+  bash scripts/clang_tidy.sh
+fi
 
 if [ "${VELTO_SANITIZE_TESTS:-1}" = 1 ]; then
   step sanitizers

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Runs clang-tidy (checks in .clang-tidy) over the project's own C++ sources.
+
+Usage: clang_tidy.py BUILD_DIR JOBS FOLDER...
+
+Uses BUILD_DIR/compile_commands.json. A file whose clang-tidy run was clean is remembered
+under BUILD_DIR/clang-tidy-cache, keyed by the clang-tidy version, the configuration, the
+compile command and the file's preprocessed text (so a change in any header it includes runs
+it again). Preprocessing costs a few hundredths of what clang-tidy costs, which keeps a
+re-run after a small change at a minute instead of a quarter of an hour.
+Exits 1 when any file has findings, printing them.
+"""
+
+import concurrent.futures
+import hashlib
+import json
+import os
+import shlex
+import subprocess
+import sys
+from pathlib import Path
+
+
+def preprocess_command(entry):
+    """The entry's compile command turned into a preprocessor run writing to stdout."""
+    args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
+    out = []
+    skip_next = False
+    for arg in args:
+        if skip_next:
+            skip_next = False
+            continue
+        if arg in ("-o", "-MF", "-MT", "-MQ"):
+            skip_next = True
+            continue
+        if arg in ("-c", "-MD", "-MMD"):
+            continue
+        out.append(arg)
+    return out + ["-E"]
+
+
+def cache_key(entry, shared_digest):
+    result = subprocess.run(preprocess_command(entry), cwd=entry["directory"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
+    if result.returncode != 0:
+        return None  # let clang-tidy report what is wrong with the file
+    digest = hashlib.sha256(shared_digest)
+    digest.update(entry["command" if "command" in entry else "file"].encode())
+    digest.update(result.stdout)
+    return digest.hexdigest()
+
+
+def tidy(entry, build_dir, cache_dir, shared_digest):
+    key = cache_key(entry, shared_digest) if cache_dir else None
+    if key and (cache_dir / key).exists():
+        return entry["file"], "cached", ""
+    result = subprocess.run(
+        ["clang-tidy", "-p", str(build_dir), "--quiet", "--warnings-as-errors=*",
+         entry["file"]],
+        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, check=False)
+    clean = result.returncode == 0
+    if clean and key:
+        (cache_dir / key).touch()
+    # clang-tidy prints "N warnings generated." for warnings in system headers it hides.
+    report = "\n".join(line for line in result.stdout.splitlines()
+                       if not line.endswith("warnings generated.")
+                       and not line.endswith("warning generated."))
+    return entry["file"], "clean" if clean else "findings", report
+
+
+def main():
+    if len(sys.argv) < 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    root = Path.cwd()
+    build_dir = Path(sys.argv[1]).resolve()
+    jobs = max(1, int(sys.argv[2]))
+    prefixes = tuple(str(root / folder) + os.sep for folder in sys.argv[3:])
+
+    entries = {}
+    for entry in json.loads((build_dir / "compile_commands.json").read_text()):
+        path = entry["file"]
+        if path.startswith(prefixes) and "_autogen" + os.sep not in path:
+            entries.setdefault(path, entry)
+    files = sorted(entries)
+
+    cache_dir = None
+    if os.environ.get("VELTO_TIDY_CACHE", "1") != "0":
+        cache_dir = build_dir / "clang-tidy-cache"
+        cache_dir.mkdir(exist_ok=True)
+    version = subprocess.run(["clang-tidy", "--version"], stdout=subprocess.PIPE,
+                             check=True).stdout
+    shared_digest = version + (root / ".clang-tidy").read_bytes()
+
+    print(f"clang-tidy: {len(files)} files in {' '.join(sys.argv[3:])}", flush=True)
+    failed = []
+    cached = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        runs = [pool.submit(tidy, entries[f], build_dir, cache_dir, shared_digest)
+                for f in files]
+        for run in concurrent.futures.as_completed(runs):
+            path, outcome, report = run.result()
+            if outcome == "cached":
+                cached += 1
+            elif outcome == "findings":
+                failed.append(path)
+                print(report, flush=True)
+    print(f"clang-tidy: {len(files) - len(failed)} clean ({cached} unchanged since a clean "
+          f"run), {len(failed)} with findings")
+    for path in sorted(failed):
+        print(f"  {os.path.relpath(path, root)}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
