@@ -65,6 +65,18 @@ void moveIntoPlace(const QString &from, const QString &to)
                          QDir::toNativeSeparators(to));
 }
 
+// The local folder may be on a slow or network drive: created off the event loop.
+QCoro::Task<void> createDownloadFolder(QString folder)
+{
+    const std::function<bool()> create = [folder] {
+        if (!QDir().mkpath(folder))
+            throw StateError(QStringLiteral("Cannot create the folder ") +
+                             QDir::toNativeSeparators(folder));
+        return true;
+    };
+    co_await runOffLoop(create);
+}
+
 } // namespace
 
 QCoro::Task<std::optional<QString>> TransferController::resolveKmzDownloadPath(QString path)
@@ -116,9 +128,9 @@ QCoro::Task<void> TransferController::downloadMissionKmz(Mission mission)
 
     QString partial;
     try {
-        if (!QDir().mkpath(folder))
-            throw StateError(QStringLiteral("Cannot create the folder ") +
-                             QDir::toNativeSeparators(folder));
+        co_await createDownloadFolder(folder);
+        if (!self)
+            co_return;
         const std::optional<QString> target = co_await resolveKmzDownloadPath(
             folder + QLatin1Char('/') + mission.uuid + QStringLiteral(".kmz"));
         if (!self)
@@ -191,9 +203,9 @@ QCoro::Task<void> TransferController::downloadMissionPreview(Mission mission)
             co_return;
         if (!bytes || bytes->isEmpty())
             throw StateError(QStringLiteral("Preview image not readable from device"));
-        if (!QDir().mkpath(folder))
-            throw StateError(QStringLiteral("Cannot create the folder ") +
-                             QDir::toNativeSeparators(folder));
+        co_await createDownloadFolder(folder);
+        if (!self)
+            co_return;
         const QString target = folder + QLatin1Char('/') + mission.uuid +
                                QStringLiteral("_preview.") + previewFileExtension(*bytes);
         const std::function<bool()> write = [target, content = *bytes] {
