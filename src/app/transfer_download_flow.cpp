@@ -65,6 +65,18 @@ void moveIntoPlace(const QString &from, const QString &to)
                          QDir::toNativeSeparators(to));
 }
 
+// The local folder may be on a slow or network drive: created off the event loop.
+QCoro::Task<void> createDownloadFolder(QString folder)
+{
+    const std::function<bool()> create = [folder] {
+        if (!QDir().mkpath(folder))
+            throw StateError(QStringLiteral("Cannot create the folder ") +
+                             QDir::toNativeSeparators(folder));
+        return true;
+    };
+    co_await runOffLoop(create);
+}
+
 } // namespace
 
 QCoro::Task<std::optional<QString>> TransferController::resolveKmzDownloadPath(QString path)
@@ -107,8 +119,8 @@ QCoro::Task<void> TransferController::downloadMissionKmz(Mission mission)
     const std::optional<DownloadStart> start = downloadStart();
     if (!start)
         co_return;
-    const std::optional<Device> device = start->device;
-    const std::optional<QString> folder = start->folder;
+    const Device device = start->device;
+    const QString folder = start->folder;
     MissionService *service = start->service;
     pauseWaypointTask();
     setDownloading(true);
@@ -116,11 +128,11 @@ QCoro::Task<void> TransferController::downloadMissionKmz(Mission mission)
 
     QString partial;
     try {
-        if (!QDir().mkpath(*folder))
-            throw StateError(QStringLiteral("Cannot create the folder ") +
-                             QDir::toNativeSeparators(*folder));
+        co_await createDownloadFolder(folder);
+        if (!self)
+            co_return;
         const std::optional<QString> target = co_await resolveKmzDownloadPath(
-            *folder + QLatin1Char('/') + mission.uuid + QStringLiteral(".kmz"));
+            folder + QLatin1Char('/') + mission.uuid + QStringLiteral(".kmz"));
         if (!self)
             co_return;
         if (!target) {
@@ -129,7 +141,7 @@ QCoro::Task<void> TransferController::downloadMissionKmz(Mission mission)
             // Pulled beside the target first: a pull cut short must not replace the file
             // the user chose to overwrite.
             partial = *target + QStringLiteral(".download");
-            co_await service->downloadMissionKmz(*device, partial, mission);
+            co_await service->downloadMissionKmz(device, partial, mission);
             if (!self)
                 co_return;
             try {
@@ -175,8 +187,8 @@ QCoro::Task<void> TransferController::downloadMissionPreview(Mission mission)
     const std::optional<DownloadStart> start = downloadStart();
     if (!start)
         co_return;
-    const std::optional<Device> device = start->device;
-    const std::optional<QString> folder = start->folder;
+    const Device device = start->device;
+    const QString folder = start->folder;
     MissionService *service = start->service;
     if (!mission.hasPreview || !mission.previewPath) {
         log(QStringLiteral("Preview not available for mission %1.").arg(mission.uuid));
@@ -186,16 +198,15 @@ QCoro::Task<void> TransferController::downloadMissionPreview(Mission mission)
     setDownloading(true);
     log(QStringLiteral("Downloading preview image for mission %1...").arg(mission.uuid));
     try {
-        const std::optional<QByteArray> bytes =
-            co_await service->loadPreviewBytes(*device, mission);
+        const std::optional<QByteArray> bytes = co_await service->loadPreviewBytes(device, mission);
         if (!self)
             co_return;
         if (!bytes || bytes->isEmpty())
             throw StateError(QStringLiteral("Preview image not readable from device"));
-        if (!QDir().mkpath(*folder))
-            throw StateError(QStringLiteral("Cannot create the folder ") +
-                             QDir::toNativeSeparators(*folder));
-        const QString target = *folder + QLatin1Char('/') + mission.uuid +
+        co_await createDownloadFolder(folder);
+        if (!self)
+            co_return;
+        const QString target = folder + QLatin1Char('/') + mission.uuid +
                                QStringLiteral("_preview.") + previewFileExtension(*bytes);
         const std::function<bool()> write = [target, content = *bytes] {
             writeWholeFile(target, content);

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "missions/mission_service.h"
+#include "platform/cancellable_await.h"
 #include "platform/error_hooks.h"
 
 #include <QPointer>
@@ -65,6 +66,13 @@ WaypointCountTask::WaypointCountTask(DeviceMissionsController &missions, QObject
             &WaypointCountTask::startMissionWaypointBackground);
 }
 
+WaypointCountTask::~WaypointCountTask()
+{
+    ++m_generation;
+    // Resumes a waiting loop now, which sees the new generation and returns.
+    m_ownerGone->cancel();
+}
+
 QString WaypointCountTask::missionWaypointKey(const Device &device, const Mission &mission)
 {
     return connectionTypeName(device.connectionType) + QLatin1Char(':') + device.id +
@@ -114,13 +122,16 @@ QCoro::Task<void> WaypointCountTask::runMissionWaypointBackground(Device device,
 {
     QPointer<WaypointCountTask> self(this);
     const Delay delay = m_delay;
+    // Every wait ends when the owner goes; nothing of this object is touched after that.
+    const CancellationTokenPtr ownerGone = m_ownerGone;
     const int batchSize = device.connectionType == ConnectionType::iosAfc ? 2 : 4;
     while (self && m_generation == generation) {
         const std::optional<Device> selected = m_missions.selectedDevice();
         if (!selected || !sameDevice(*selected, device))
             break;
         if (busy()) {
-            co_await delay(kBusyWaitMs);
+            if (!co_await awaitUnlessCancelled(delay(kBusyWaitMs), ownerGone))
+                co_return;
             continue;
         }
         MissionService *service = m_serviceFor ? m_serviceFor(device.connectionType) : nullptr;
@@ -143,8 +154,13 @@ QCoro::Task<void> WaypointCountTask::runMissionWaypointBackground(Device device,
         for (const Mission &mission : std::as_const(picked))
             loads.push_back(countOne(service, device, mission));
         QList<CountOutcome> outcomes;
-        for (auto &load : loads)
-            outcomes.append(co_await std::move(load));
+        for (auto &load : loads) {
+            std::optional<CountOutcome> outcome =
+                co_await awaitUnlessCancelled(std::move(load), ownerGone);
+            if (!outcome)
+                co_return;
+            outcomes.append(std::move(*outcome));
+        }
 
         if (!self || m_generation != generation)
             break;
@@ -154,7 +170,8 @@ QCoro::Task<void> WaypointCountTask::runMissionWaypointBackground(Device device,
                         .arg(outcome.mission.uuid, outcome.mission.kmzPath, outcome.error));
         }
         if (busy()) {
-            co_await delay(kBusyWaitMs);
+            if (!co_await awaitUnlessCancelled(delay(kBusyWaitMs), ownerGone))
+                co_return;
             continue;
         }
         for (const CountOutcome &outcome : std::as_const(outcomes)) {
@@ -164,7 +181,8 @@ QCoro::Task<void> WaypointCountTask::runMissionWaypointBackground(Device device,
             counted.waypointCount = outcome.count;
             m_missions.upsertDeviceMission(counted, false);
         }
-        co_await delay(kBatchPauseMs);
+        if (!co_await awaitUnlessCancelled(delay(kBatchPauseMs), ownerGone))
+            co_return;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/device_missions_controller.h"
 #include "core/device.h"
 #include "missions/mission.h"
+#include "platform/cancellation_token.h"
 
 #include <QObject>
 #include <QSet>
@@ -19,7 +20,8 @@ namespace velto::app {
 // an overwrite on those kinds), a few missions at a time, in the background. Each mission
 // is tried once per listing (its key includes the file date); a newer start or a pause ends
 // the running loop at its next check, and the loop idles while a listing or a transfer runs.
-// The missions controller must outlive this. GUI thread only.
+// Destroying this ends the loop at once, even while it waits for a device: a count read
+// late is dropped. The missions controller must outlive this. GUI thread only.
 class WaypointCountTask : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +32,7 @@ public:
     static constexpr int kBatchPauseMs = 20;
 
     explicit WaypointCountTask(DeviceMissionsController &missions, QObject *parent = nullptr);
+    ~WaypointCountTask() override;
 
     void setServiceLookup(DeviceMissionsController::ServiceLookup lookup)
     {
@@ -67,6 +70,8 @@ private:
     LogSink m_log;
     int m_generation = 0;
     QSet<QString> m_attempts;
+    // Fired by the destructor: the loop stops waiting for reads and pauses.
+    CancellationTokenPtr m_ownerGone = CancellationToken::create();
 };
 
 } // namespace velto::app

@@ -1,5 +1,5 @@
-// Saving device missions into the local folder: the naming table, the author rewrite and
-// the preview picture's extension.
+// Saving device missions into the local folder: the naming table, the author rewrite, the
+// preview picture's extension and the folder's creation.
 
 #include "transfer_fixture.h"
 
@@ -139,3 +139,37 @@ TEST_F(TransferDownloadTest, PreviewsAreNamedByTheirPictureFormat)
 }
 
 } // namespace
+
+TEST_F(TransferDownloadTest, AMissingFolderIsCreatedAndOneThatCannotBeIsAFailure)
+{
+    connect();
+    writeFile(local("plain-file"), "not a folder");
+    const struct {
+        const char *folder;
+        bool creatable;
+    } cases[] = {{"new/deeper", true}, {"plain-file/below", false}};
+    for (const auto &c : cases) {
+        for (const bool kmz : {true, false}) {
+            SCOPED_TRACE(QString("%1 %2").arg(c.folder).arg(kmz ? "kmz" : "preview").toStdString());
+            const QString chosen = local(c.folder);
+            library.setFolderPath(chosen);
+            lines.clear();
+            runTask(kmz ? controller->downloadMissionKmz(target)
+                        : controller->downloadMissionPreview(target));
+            EXPECT_EQ(QFileInfo(chosen).isDir(), c.creatable);
+            EXPECT_EQ(lines.first(),
+                      kmz ? "Downloading mission " + kTargetUuid + " KMZ..."
+                          : "Downloading preview image for mission " + kTargetUuid + "...");
+            if (c.creatable) {
+                EXPECT_EQ(QDir(chosen).entryList(QDir::Files).size(), kmz ? 1 : 2);
+            } else {
+                const QString error =
+                    "Cannot create the folder " + QDir::toNativeSeparators(chosen);
+                EXPECT_EQ(lines.last(),
+                          (kmz ? "KMZ download error: " : "Preview download error: ") + error);
+                EXPECT_TRUE(prompts.notices.last().text.endsWith(error));
+            }
+            EXPECT_FALSE(controller->isDownloadingMission());
+        }
+    }
+}

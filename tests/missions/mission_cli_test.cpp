@@ -30,12 +30,6 @@ const QString kIosRoot = QStringLiteral("Documents/wayline_mission");
 const QString kOld = QStringLiteral("11111111-2222-4333-8444-555555555555");
 const QString kNew = QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee");
 
-struct CliOutcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 class MissionCliTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -57,18 +51,8 @@ protected:
         newKmz = makeKmz(syntheticWaylines(9));
     }
 
-    CliOutcome run(const QStringList &arguments)
-    {
-        outText.clear();
-        errText.clear();
-        CliOutcome outcome;
-        outcome.status = runTask(cli::runCli(context, arguments));
-        out.flush();
-        err.flush();
-        outcome.out = outText;
-        outcome.err = errText;
-        return outcome;
-    }
+    // The context (and what it learnt of the devices' waypoint roots) lives across commands.
+    CommandRun run(const QStringList &arguments) { return runCliCommand(context, arguments); }
 
     // Seeds a mission (mission file, optional preview) in a root of a fake device.
     void seed(MemoryTransport *device, const QString &root, const QString &uuid,
@@ -174,7 +158,7 @@ TEST_F(MissionCliTest, MissionsListsNewestFirstWithCountsOnEveryKind)
         seed(c.device, c.root, kNew, newKmz, QDateTime(QDate(2024, 5, 1), QTime(12, 0)), "jpg");
         c.device->addFolder(c.root + "/not-a-mission");
         const QString id = c.device->devices.first().id;
-        const CliOutcome result = run({"missions", id});
+        const CommandRun result = run({"missions", id});
         EXPECT_EQ(result.status, 0) << result.err.toStdString();
         EXPECT_EQ(result.out, kNew + "\t" + withOffset(QDateTime(QDate(2024, 5, 1), QTime(12, 0))) +
                                   "\t9\t" + c.previewShown + "\t" + missionKmzPathIn(c.root, kNew) +
@@ -188,7 +172,7 @@ TEST_F(MissionCliTest, PullNeverReplacesAnExistingFile)
     seed(adb, kAndroidRoot, kOld, oldKmz, {}, "jpg");
     const QString dir = home.filePath("pulled");
     for (int i = 0; i < 3; ++i) {
-        const CliOutcome result = run({"pull", "SERIAL1", kOld.toUpper(), dir, "--preview"});
+        const CommandRun result = run({"pull", "SERIAL1", kOld.toUpper(), dir, "--preview"});
         ASSERT_EQ(result.status, 0) << result.err.toStdString();
     }
     EXPECT_EQ(
@@ -205,7 +189,7 @@ TEST_F(MissionCliTest, PullWithoutPreviewOnTheDeviceSavesTheKmzAndFails)
 {
     seed(ios, kIosRoot, kOld, oldKmz, {}, {});
     const QString dir = home.filePath("pulled");
-    const CliOutcome result = run({"pull", "00008110-0012", kOld, dir, "--preview"});
+    const CommandRun result = run({"pull", "00008110-0012", kOld, dir, "--preview"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains("Preview not available")) << result.err.toStdString();
@@ -249,7 +233,7 @@ TEST_F(MissionCliTest, SendOverwritesInPlaceOnEveryKindAndTheBackupRestoresTheOl
         const QString id = c.device->devices.first().id;
         const QString kmzPath = missionKmzPathIn(c.root, kOld);
 
-        const CliOutcome sent = run({"send", source, id, kOld});
+        const CommandRun sent = run({"send", source, id, kOld});
         ASSERT_EQ(sent.status, 0) << sent.err.toStdString();
         EXPECT_EQ(c.device->bytesOf(kmzPath), newKmz);
         QStringList pushes = {kmzPath};
@@ -273,11 +257,11 @@ TEST_F(MissionCliTest, SendOverwritesInPlaceOnEveryKindAndTheBackupRestoresTheOl
             EXPECT_EQ(readFile(expectedBackup[1]), "old preview " + c.previewExt.toUtf8());
         }
 
-        const CliOutcome listed = run({"restore", id, kOld});
+        const CommandRun listed = run({"restore", id, kOld});
         ASSERT_EQ(listed.status, 0) << listed.err.toStdString();
         EXPECT_EQ(listed.out, QDir::toNativeSeparators(backupFolder) + "\n");
 
-        const CliOutcome restored = run({"restore", id, kOld, backupFolder});
+        const CommandRun restored = run({"restore", id, kOld, backupFolder});
         ASSERT_EQ(restored.status, 0) << restored.err.toStdString();
         EXPECT_EQ(c.device->bytesOf(kmzPath), oldKmz);
         // The saved picture goes back where this app writes previews (on ADB always
@@ -300,7 +284,7 @@ TEST_F(MissionCliTest, SendReportsEachEndingHonestly)
     seed(adb, kAndroidRoot, kOld, oldKmz, {}, "jpg");
 
     adb->fault = MemoryTransport::Fault::pushFlipsOneByte;
-    const CliOutcome restored = run({"send", route, "SERIAL1", kOld});
+    const CommandRun restored = run({"send", route, "SERIAL1", kOld});
     EXPECT_EQ(restored.status, 1);
     EXPECT_EQ(adb->bytesOf(kmzPath), oldKmz);
     const QString backup = restored.out.section('\n', 0, 0).section(" saved to ", 1);
@@ -322,7 +306,7 @@ TEST_F(MissionCliTest, SendReportsEachEndingHonestly)
     adb->pushedContent = [](const QByteArray &sent) {
         return sent.left(sent.size() / 2);
     };
-    const CliOutcome failed = run({"send", route, "SERIAL1", kOld});
+    const CommandRun failed = run({"send", route, "SERIAL1", kOld});
     EXPECT_EQ(failed.status, 3);
     const QString backupFolder = failed.out.section('\n', 0, 0).section(" saved to ", 1);
     EXPECT_TRUE(
@@ -344,7 +328,7 @@ TEST_F(MissionCliTest, SendUploadsTheCheckedBytesEvenWhenTheFileChangesMeanwhile
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(home.filePath("local"));
     // "--" ends the options, so the file may be named "-h".
-    const CliOutcome sent = run({"send", "--", "-h", "SERIAL1", kOld});
+    const CommandRun sent = run({"send", "--", "-h", "SERIAL1", kOld});
     QDir::setCurrent(previousFolder);
     ASSERT_EQ(sent.status, 0) << sent.err.toStdString();
     EXPECT_EQ(adb->bytesOf(missionKmzPathIn(kAndroidRoot, kOld)), newKmz);
@@ -354,18 +338,18 @@ TEST_F(MissionCliTest, SendUploadsTheCheckedBytesEvenWhenTheFileChangesMeanwhile
 TEST_F(MissionCliTest, OptionsAndColumnsAreStrict)
 {
     EXPECT_EQ(run({"send", "--no-backup", "a.kmz", "SERIAL1", kOld}).status, 2);
-    const CliOutcome unknown = run({"pull", "SERIAL1", kOld, "dir", "--previews"});
+    const CommandRun unknown = run({"pull", "SERIAL1", kOld, "dir", "--previews"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_TRUE(unknown.err.contains("unknown option --previews")) << unknown.err.toStdString();
     EXPECT_EQ(run({"restore", "SERIAL1", kOld}).status, 1);
 
     adb->devices.first().name = "Pilot's\tRC\nPro";
-    const CliOutcome devices = run({"devices"});
+    const CommandRun devices = run({"devices"});
     EXPECT_TRUE(devices.out.contains("adb\tSERIAL1\tPilot's RC Pro\n"))
         << devices.out.toStdString();
 
     seed(adb, kAndroidRoot, kOld, oldKmz, QDateTime(QDate(2024, 1, 1), QTime(9, 0)), {});
-    const CliOutcome missions = run({"missions", "SERIAL1"});
+    const CommandRun missions = run({"missions", "SERIAL1"});
     const QString time = missions.out.section('\t', 1, 1);
     EXPECT_TRUE(time.endsWith("Z") || time.contains(QRegularExpression("[+-]\\d\\d:\\d\\d$")))
         << time.toStdString();
@@ -388,7 +372,7 @@ TEST_F(MissionCliTest, SendRefusesBadInputWithoutTouchingTheDevice)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const CliOutcome result = run(c.arguments);
+        const CommandRun result = run(c.arguments);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
         EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();

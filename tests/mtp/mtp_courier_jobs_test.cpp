@@ -142,6 +142,37 @@ TEST(MtpCourierJobs, AFailedOrHangingReadFallsBackToTheScriptsPull)
     }
 }
 
+// The overwrite's and the scan's last-resort deadlines are minutes long; the hanging
+// courier is ended as they would end it.
+TEST(MtpCourierJobs, AHangingOverwriteOrScanFallsBackToTheScript)
+{
+    for (const bool overwrite : {true, false}) {
+        SCOPED_TRACE(overwrite ? "overwrite" : "scan");
+        PhoneWithCourier phone;
+        writeFile(phone.remoteOnDisk(), "old bytes");
+        phone.world.setEnv(overwrite ? "FAKE_COURIER_OVERWRITE" : "FAKE_COURIER_SCAN", "hang");
+        MtpTransportOptions options = phone.world.options();
+        options.courier.processRunner = velto::test::hangsEndAsTimeouts();
+        MtpTransport transport(options);
+        velto::test::DiagnosticsTail log;
+        if (overwrite) {
+            runTask(transport.pushFile(phone.device, phone.local, kRemote));
+            EXPECT_EQ(phone.courierJobs(), QStringList{QStringLiteral("overwrite")});
+            EXPECT_EQ(phone.world.startedActions(),
+                      (QStringList{QStringLiteral("exists"), QStringLiteral("push")}));
+            EXPECT_EQ(readFile(phone.remoteOnDisk()), QByteArray("local bytes"));
+            EXPECT_TRUE(
+                log.appended().contains(QLatin1String("[MTP/WPD] native-overwrite exit=124")));
+        } else {
+            runTask(transport.scanWindowsDjiMissions(phone.device, {}));
+            EXPECT_EQ(phone.courierJobs(), QStringList{QStringLiteral("scan")});
+            EXPECT_EQ(phone.world.startedActions(),
+                      QStringList{QStringLiteral("scan-dji-missions")});
+            EXPECT_TRUE(log.appended().contains(QLatin1String("[MTP/WPD] native-scan exit=124")));
+        }
+    }
+}
+
 TEST(MtpCourierJobs, ScanAnswerFromTheCourierIsFinalUnlessItIsNotJson)
 {
     const struct {

@@ -71,14 +71,14 @@ QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString 
 QCoro::Task<int> overwriteWithCourier(QString courier, QString devicePath, QString remotePath,
                                       QString localPath,
                                       std::optional<std::chrono::milliseconds> deadline,
-                                      CancellationTokenPtr cancellation)
+                                      CancellationTokenPtr cancellation, ProcessRunner runner)
 {
     ProcessRequest request;
     request.program = courier;
     request.arguments = QStringList{devicePath, remotePath, localPath};
     request.deadline = deadline;
     request.cancellation = std::move(cancellation);
-    const ProcessOutcome outcome = co_await runProcess(request);
+    const ProcessOutcome outcome = co_await runProcessWith(runner, request);
     if (outcome.failedToStart())
         throw CommandFailure(courier, request.arguments, outcome.startError, outcome.exitCode);
     diagLog(QStringLiteral("[MTP/WPD] native-overwrite exit=%1 stderr=%2")
@@ -107,7 +107,7 @@ std::optional<QList<QVariantMap>> parseCourierScanOutput(const QString &standard
 QCoro::Task<std::optional<QList<QVariantMap>>>
 scanWithCourier(QString courier, QString devicePath, QStringList packages,
                 QStringList waypointFolderNames, QStringList candidateRoots,
-                std::optional<std::chrono::milliseconds> deadline)
+                std::optional<std::chrono::milliseconds> deadline, ProcessRunner runner)
 {
     ProcessRequest request;
     request.program = courier;
@@ -115,7 +115,7 @@ scanWithCourier(QString courier, QString devicePath, QStringList packages,
         QStringList{QStringLiteral("scan"), devicePath, semicolonJoined(packages),
                     semicolonJoined(waypointFolderNames), semicolonJoined(candidateRoots)};
     request.deadline = deadline;
-    const ProcessOutcome outcome = co_await runProcess(request);
+    const ProcessOutcome outcome = co_await runProcessWith(runner, request);
     if (outcome.failedToStart()) {
         StartupDiagnostics::instance().logError(QStringLiteral("[MTP/WPD] native scan failed"),
                                                 outcome.startError);

@@ -33,7 +33,7 @@ struct MtpCourierOptions {
     std::optional<std::chrono::milliseconds> scanDeadline = std::chrono::minutes(10);
     // Stops read and overwrite runs (terminate, grace, kill).
     CancellationTokenPtr cancellation;
-    // Runs each read; unset: runProcess().
+    // Runs each job (read, overwrite, scan); unset: runProcess().
     ProcessRunner processRunner;
 };
 
@@ -57,7 +57,8 @@ QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString 
 QCoro::Task<int> overwriteWithCourier(QString courier, QString devicePath, QString remotePath,
                                       QString localPath,
                                       std::optional<std::chrono::milliseconds> deadline,
-                                      CancellationTokenPtr cancellation = {});
+                                      CancellationTokenPtr cancellation = {},
+                                      ProcessRunner runner = {});
 
 // `mtp_courier scan <device path> <packages> <folders> <roots>` (lists joined with ";"):
 // the mission records, possibly none; nullopt when the run fails or prints something other
@@ -65,7 +66,7 @@ QCoro::Task<int> overwriteWithCourier(QString courier, QString devicePath, QStri
 QCoro::Task<std::optional<QList<QVariantMap>>>
 scanWithCourier(QString courier, QString devicePath, QStringList packages,
                 QStringList waypointFolderNames, QStringList candidateRoots,
-                std::optional<std::chrono::milliseconds> deadline);
+                std::optional<std::chrono::milliseconds> deadline, ProcessRunner runner = {});
 
 // The scan's standard output as mission records: trimmed empty text is an empty list, a
 // JSON array gives its object elements in order; anything else is nullopt. Pure.

@@ -337,7 +337,7 @@ QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QStri
         if (isTrue(existing, QStringLiteral("exists"))) {
             const int status = co_await overwriteWithCourier(
                 courier, devicePath, remotePath, nativeLocal, courierOptions.overwriteDeadline,
-                courierOptions.cancellation);
+                courierOptions.cancellation, courierOptions.processRunner);
             if (status == 0)
                 co_return;
             // A cancelled replace must not go on with the script's upload.
@@ -479,9 +479,9 @@ QCoro::Task<QList<QVariantMap>> MtpTransport::scanWindowsDjiMissions(Device devi
     const QString devicePath = windowsWpdPath(device.id);
     const QString courier = courierPathFor(*session, courierOptions);
     if (!courier.isEmpty()) {
-        std::optional<QList<QVariantMap>> missions =
-            co_await scanWithCourier(courier, devicePath, djiPackages(), waypointFolderNames(),
-                                     candidateRoots, courierOptions.scanDeadline);
+        std::optional<QList<QVariantMap>> missions = co_await scanWithCourier(
+            courier, devicePath, djiPackages(), waypointFolderNames(), candidateRoots,
+            courierOptions.scanDeadline, courierOptions.processRunner);
         if (missions)
             co_return *missions;
     }

@@ -10,8 +10,9 @@ Environment:
   FAKE_WPD_ROOT       the folder playing "This PC" (see fake_wpd_shell.py)
   FAKE_COURIER_LOG    a file; each run appends its arguments joined by " | "
   FAKE_COURIER_READ   normal | fail | hang
-  FAKE_COURIER_OVERWRITE  normal | fail
-  FAKE_COURIER_SCAN   normal | fail | output:<literal stdout>
+  FAKE_COURIER_OVERWRITE  normal | fail | hang
+  FAKE_COURIER_SCAN   normal | fail | hang | output:<literal stdout>
+  FAKE_HANG_FLAG      a file created the moment a "hang" mode starts sleeping
 """
 import json
 import os
@@ -32,6 +33,13 @@ def usage():
     return 2
 
 
+def hang():
+    flag = os.environ.get("FAKE_HANG_FLAG")
+    if flag:
+        open(flag, "w").close()
+    time.sleep(60)
+
+
 def split(text):
     return [part for part in text.split(";") if part]
 
@@ -46,10 +54,7 @@ def main():
     if len(args) == 3 and args[0].lower() == "read":
         mode = os.environ.get("FAKE_COURIER_READ", "normal")
         if mode == "hang":
-            flag = os.environ.get("FAKE_HANG_FLAG")
-            if flag:
-                open(flag, "w").close()
-            time.sleep(60)
+            hang()
         item = device.resolve(args[1], args[2])
         if mode == "fail" or item is None or os.path.isdir(item):
             sys.stderr.write("read failed: 0x80070490\n")
@@ -60,6 +65,8 @@ def main():
 
     if len(args) == 3:
         mode = os.environ.get("FAKE_COURIER_OVERWRITE", "normal")
+        if mode == "hang":
+            hang()
         item = device.resolve(args[0], args[1])
         if mode == "fail" or item is None:
             sys.stderr.write("overwrite failed: 0x80004005\n")
@@ -69,6 +76,8 @@ def main():
 
     if len(args) == 5 and args[0].lower() == "scan":
         mode = os.environ.get("FAKE_COURIER_SCAN", "normal")
+        if mode == "hang":
+            hang()
         if mode == "fail":
             return 1
         if mode.startswith("output:"):
