@@ -6,6 +6,7 @@
 #include "ui/dialogs/text_document_dialog.h"
 #include "ui/external_url.h"
 #include "ui/theme.h"
+#include "ui/widgets/link_button.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -306,8 +307,8 @@ TEST(AboutDialog, LicencesIsALinkLikeTheAddressAndTheKeyboardReachesIt)
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    auto *address = dialog.findChild<QPushButton *>(QStringLiteral("makerLink"));
-    auto *licences = dialog.findChild<QPushButton *>(QStringLiteral("licencesLink"));
+    auto *address = dialog.findChild<ui::LinkButton *>(QStringLiteral("makerLink"));
+    auto *licences = dialog.findChild<ui::LinkButton *>(QStringLiteral("licencesLink"));
     ASSERT_TRUE(address && licences);
     EXPECT_EQ(licences->text(), QStringLiteral("Licences"));
     licences->setVisible(true); // shown only when the notices are packaged
@@ -317,10 +318,13 @@ TEST(AboutDialog, LicencesIsALinkLikeTheAddressAndTheKeyboardReachesIt)
     EXPECT_TRUE(drawsInColour(licences, link));
     EXPECT_EQ(licences->cursor().shape(), address->cursor().shape());
 
-    // Tab goes from the address to the licences, and Space opens the notices.
-    address->setFocus(Qt::OtherFocusReason);
+    // Tab goes from the address to the licences and rings it (a click's focus does not),
+    // and Space opens the notices.
+    address->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(address->showsFocusRing());
     QTest::keyClick(address, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), licences);
+    ASSERT_EQ(QApplication::focusWidget(), licences);
+    EXPECT_TRUE(licences->showsFocusRing());
     if (QFile::exists(QStringLiteral(":/asset/THIRD_PARTY_NOTICES.md"))) {
         QTest::keyClick(licences, Qt::Key_Space);
         EXPECT_NE(dialog.findChild<ui::TextDocumentDialog *>(), nullptr);
