@@ -3,8 +3,8 @@
 // build/screenshots/home_<mode>_<devices>_<lang>.png. Checks layout facts: region heights,
 // texts that fit, and the toolbar's controls not overlapping. Look at the pictures too.
 
-#include "fake_device_transport.h"
 #include "home_window_stage.h"
+#include "memory_transport.h"
 #include "test_support.h"
 #include "ui/application_frame.h"
 #include "ui/home/home_status_bar.h"
@@ -64,8 +64,9 @@ TEST_P(HomeScreenshots, HomeScreenInBothModes)
     for (const bool smart : {true, false}) {
         for (const Scene &scene : kScenes) {
             test::HomeWindowStage stage(language);
-            auto adb = std::make_unique<test::FakeDeviceTransport>();
-            auto mtp = std::make_unique<test::FakeDeviceTransport>();
+            // Devices without missions: the panels show their empty states.
+            auto adb = std::make_unique<test::MemoryTransport>();
+            auto mtp = std::make_unique<test::MemoryTransport>();
             adb->devices = scene.adb;
             mtp->devices = scene.mtp;
             stage.registry.add(ConnectionType::adb, std::move(adb));
