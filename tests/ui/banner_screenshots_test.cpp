@@ -6,6 +6,7 @@
 #include "l10n/language_switch.h"
 #include "test_support.h"
 #include "ui/application_frame.h"
+#include "ui/home/home_services.h"
 #include "ui/home/home_toolbar.h"
 #include "ui/home/update_banner.h"
 #include "ui/main_window.h"
@@ -32,11 +33,14 @@ protected:
 TEST_P(BannerScreenshots, EveryBannerState)
 {
     const QString language = QString::fromLatin1(GetParam());
-    test::HomeWindowStage home(language);
-    home.open(test::HomeWindowStage::Parts::windowOnly);
-    ui::MainWindow &window = home.window();
+    // The window as the application composes it, its own update checker asking the server
+    // of the stage.
     test::UpdateStage stage;
-    window.attachUpdateBanner(stage.checker);
+    test::HomeWindowStage home(language);
+    home.open(&stage.prompts);
+    home.useLocalFolder();
+    stage.drive(home.composition->services().updateChecker());
+    ui::MainWindow &window = home.window();
 
     const auto shoot = [&](const char *state) {
         home.settle();

@@ -13,22 +13,11 @@ HomeWindowStage::HomeWindowStage(const QString &language)
     stack = std::make_unique<HomeStack>(registry, *shell.preferences, shell.dir.path());
 }
 
-HomeWindowStage::~HomeWindowStage()
+void HomeWindowStage::open(app::UserPrompts *prompts)
 {
-    bareWindow.reset();
-    composition.reset();
-}
-
-void HomeWindowStage::open(Parts parts)
-{
-    if (parts == Parts::all) {
-        composition = std::make_unique<ui::HomeComposition>(ui::HomeCompositionParts{
-            registry, stack->prompts, *shell.preferences, *shell.locale, stack->screen(), false,
-            shell.file(QStringLiteral("backups"))});
-    } else {
-        bareWindow = std::make_unique<ui::MainWindow>(registry, *shell.preferences, *shell.locale,
-                                                      stack->screen());
-    }
+    composition = std::make_unique<ui::HomeComposition>(ui::HomeCompositionParts{
+        registry, prompts ? *prompts : stack->prompts, *shell.preferences, *shell.locale,
+        stack->screen(), false, shell.file(QStringLiteral("backups"))});
     window().resize(1200, 800);
     window().show();
 }

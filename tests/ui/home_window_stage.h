@@ -17,22 +17,15 @@
 namespace velto::test {
 
 struct HomeWindowStage {
-    enum class Parts {
-        // Services, mission panels and transfers, as the application has them.
-        all,
-        // The bare window over the controllers (a test attaches its own parts).
-        windowOnly,
-    };
-
     // Puts `language` in force and builds the controllers (the registry is read when they
     // run, so transports may still be added); the window is built by open().
     explicit HomeWindowStage(const QString &language = QStringLiteral("en"));
-    ~HomeWindowStage();
 
-    // Builds the window, 1200 by 800, and shows it. Call once.
-    void open(Parts parts = Parts::all);
-    ui::MainWindow &window() { return composition ? composition->window() : *bareWindow; }
-    // Start-up's choice of the local folder, as the home controller hands it over (Parts::all).
+    // Builds the window, 1200 by 800, and shows it; the composition asks `prompts` (the
+    // stack's scripted ones by default). Call once.
+    void open(app::UserPrompts *prompts = nullptr);
+    ui::MainWindow &window() { return composition->window(); }
+    // Start-up's choice of the local folder, as the home controller hands it over.
     void useLocalFolder();
     // Lets posted layouts and events run (a scroll bar that appears wraps text anew).
     static void settle();
@@ -42,7 +35,6 @@ struct HomeWindowStage {
     TransportRegistry registry;
     std::unique_ptr<HomeStack> stack;
     std::unique_ptr<ui::HomeComposition> composition;
-    std::unique_ptr<ui::MainWindow> bareWindow;
 };
 
 } // namespace velto::test
