@@ -15,9 +15,7 @@
 #include "transports/transport_registry.h"
 #include "ui/application_frame.h"
 #include "ui/dialog_user_prompts.h"
-#include "ui/home/home_services.h"
-#include "ui/home/mission_panels.h"
-#include "ui/home/transfer_wiring.h"
+#include "ui/home/home_composition.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -66,51 +64,15 @@ int main(int argc, char *argv[])
     velto::app::DeviceController devices(*registry, prompts, toConsole);
     velto::app::UsbWatcher watcher(devices);
     velto::app::HomeController home(*registry, preferences, devices, watcher, console);
-    velto::ui::HomeServices services(prompts, preferences, devices, console,
-                                     velto::isWindowsHost());
-    velto::ui::MissionPanels missions(*registry, prompts, preferences, devices, home, console);
-    velto::app::HomeHooks hooks;
-    services.addHooksTo(hooks);
-    missions.addHooksTo(hooks);
-    home.setHooks(std::move(hooks));
-
-    velto::app::TransferOptions transferOptions;
-    transferOptions.serviceFor = [&missions](velto::ConnectionType kind) {
-        return missions.missionServiceFor(kind);
-    };
-    transferOptions.backupsRoot = velto::appSupportFolder() + QStringLiteral("/backups");
-    transferOptions.gates.updateInfo = [&services] {
-        return services.updateChecker().updateInfo();
-    };
-    transferOptions.gates.trackUsageEvent = [&services](const QString &event, const QString &screen,
-                                                        velto::app::UsageEventOptions options) {
-        services.usageEvents().trackUsageEvent(event, screen, std::move(options));
-    };
-    transferOptions.gates.openExternalUrl = [&registry](const QString &address) {
-        velto::ui::openTransferAddress(*registry, address);
-    };
-    transferOptions.log = toConsole;
-    velto::app::TransferController transfers(
-        velto::app::TransferParts{*registry, devices, missions.deviceMissions(), missions.library(),
-                                  missions.localPreviews(), prompts, home.transferCounters()},
-        std::move(transferOptions));
-
-    velto::app::DeviceControllerHooks deviceHooks;
-    missions.addHooksTo(deviceHooks);
-    deviceHooks.checkDjiFly = [&transfers] {
-        return transfers.djiFlyCheck().refreshDjiFlyCheckState();
-    };
-    devices.setHooks(std::move(deviceHooks));
-
-    velto::ui::MainWindow window(*registry, preferences, *locale,
-                                 velto::ui::HomeScreen{console, devices, watcher, home});
+    velto::ui::HomeComposition composition(velto::ui::HomeCompositionParts{
+        *registry, prompts, preferences, *locale,
+        velto::ui::HomeScreen{console, devices, watcher, home}, velto::isWindowsHost(),
+        velto::appSupportFolder() + QStringLiteral("/backups")});
+    velto::ui::MainWindow &window = composition.window();
     prompts.setTarget(&window.prompts());
-    services.attach(window);
-    missions.attach(window, services);
-    velto::ui::connectTransfers(transfers, missions, window);
     window.show();
     home.start();
-    velto::runDetached(transfers.pruneOldBackups(), QStringLiteral("backup pruning"));
+    velto::runDetached(composition.transfers().pruneOldBackups(), QStringLiteral("backup pruning"));
     const int status = app.exec();
     prompts.setTarget(nullptr);
     return status;

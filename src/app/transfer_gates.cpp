@@ -118,7 +118,10 @@ QCoro::Task<MandatoryUpdateGateResult> TransferGates::ensureMandatoryUpdateTrans
 
 QCoro::Task<AuthorGateResult> TransferGates::ensureVeltoAuthorWarningAccepted(LocalMission mission)
 {
+    const std::weak_ptr<const bool> alive = m_alive;
     const KmzAuthorInspection inspection = co_await inspectKmzAuthor(mission.path);
+    if (alive.expired())
+        co_return AuthorGateResult{false, false};
     if (inspection.containsVelto)
         co_return AuthorGateResult{false, true};
 

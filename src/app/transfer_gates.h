@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velto::app {
@@ -72,6 +73,9 @@ private:
     UserPrompts &m_prompts;
     TransferCounters &m_counters;
     TransferGateOptions m_options;
+    // Expires with this object: a gate waiting on the file inspection must not resume
+    // into a destroyed one (the window may close while a transfer is being asked about).
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 } // namespace velto::app

@@ -75,7 +75,8 @@ MissionDetailsDialog::MissionDetailsDialog(MissionDetailsInput input, QWidget *p
     m_map->setRoute(prepared->content.route);
     m_map->setMarkers(std::move(prepared->markers));
     outer->addWidget(m_map, 1);
-    m_state = new MissionDetailsDialogState(m_map, prepared->content.frame, options.framing);
+    m_state = new MissionDetailsDialogState(m_map, prepared->content.frame, prepared->labelRoom,
+                                            options.framing);
     connect(m_state, &MissionDetailsDialogState::refreshed, this, qOverload<>(&QWidget::update));
     retranslate();
 }

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velto;
@@ -252,6 +253,22 @@ TEST(TransferGateCountdowns, FollowTheTransfersAlreadyMade)
     const std::pair<int, int> nonVelto[] = {{0, 0}, {19, 0}, {20, 3}, {1000, 3}};
     for (const auto &[count, seconds] : nonVelto)
         EXPECT_EQ(TransferGates::nonVeltoCountdownSeconds(count), seconds) << count;
+}
+
+TEST(TransferGates, GatesDestroyedWhileTheFileIsReadAskNothingAndStop)
+{
+    QTemporaryDir folder;
+    const QString path = writeFile(folder.filePath("route.kmz"), makeKmz(syntheticWaylines(3)));
+    ScriptedUserPrompts prompts;
+    TransferCounters counters;
+    auto gates = std::make_unique<TransferGates>(prompts, counters, TransferGateOptions{});
+    // The inspection runs off the event loop; the window (and the gates) may close meanwhile.
+    QCoro::Task<AuthorGateResult> pending =
+        gates->ensureVeltoAuthorWarningAccepted(LocalMission{"route.kmz", path, {}, {}});
+    gates.reset();
+    const AuthorGateResult result = runTask(std::move(pending));
+    EXPECT_FALSE(result.proceed);
+    EXPECT_TRUE(prompts.asked.isEmpty());
 }
 
 TEST_F(TransferOverwriteTest, AMissionWithoutPreviewTargetSendsTheFileAndSkipsThePreview)

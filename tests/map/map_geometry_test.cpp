@@ -134,6 +134,39 @@ TEST(MapGeometry, FittingLeavesTheMarginAndUsesFractionalZoom)
     EXPECT_GE(fitCamera(box, {5, 5}, 10).zoom, 0); // smaller than its margins
 }
 
+TEST(MapGeometry, UnevenMarginsCentreTheBoxInTheAreaInsideThem)
+{
+    // Pins hang above their points: much more room above than below.
+    const QMarginsF margins(71, 86, 71, 10);
+    const struct {
+        LatLngBounds box;
+        QSizeF viewport;
+    } cases[] = {
+        {{46.99, 8.0, 47.01, 8.05}, {1000, 700}}, // wide: the sides are tight
+        {{46.9, 8.0, 47.1, 8.01}, {1000, 700}},   // tall: top and bottom are tight
+        {{-16.802, 179.99, -16.8, 180.01}, {1164, 640}},
+    };
+    for (const auto &c : cases) {
+        const Camera camera = fitCamera(c.box, c.viewport, margins);
+        const QPointF nw = toScreen({c.box.north, c.box.west}, camera, c.viewport);
+        const QPointF se = toScreen({c.box.south, c.box.east}, camera, c.viewport);
+        const double left = nw.x() - margins.left();
+        const double right = c.viewport.width() - margins.right() - se.x();
+        const double top = nw.y() - margins.top();
+        const double bottom = c.viewport.height() - margins.bottom() - se.y();
+        EXPECT_NEAR(std::min(left, top), 0, 1e-6);
+        EXPECT_NEAR(left, right, 1e-6);
+        EXPECT_NEAR(top, bottom, 1e-6);
+    }
+    // Even margins give the same camera as the plain padding.
+    const LatLngBounds box{46.99, 8.0, 47.01, 8.05};
+    const Camera even = fitCamera(box, {1000, 700}, QMarginsF(10, 10, 10, 10));
+    const Camera plain = fitCamera(box, {1000, 700}, 10);
+    EXPECT_DOUBLE_EQ(even.zoom, plain.zoom);
+    EXPECT_NEAR(even.center.latitude, plain.center.latitude, 1e-12);
+    EXPECT_NEAR(even.center.longitude, plain.center.longitude, 1e-12);
+}
+
 TEST(MapGeometry, PostFitConstraintsHoldPanToFortyPercentAndZoomToOnePointTwo)
 {
     const Camera fitted{{47, 8}, 14};

@@ -102,6 +102,32 @@ TEST(MissionDetailsMap, PinsSitOnTheirWaypointsAfterFraming)
     EXPECT_NE(map->camera().zoom, std::floor(map->camera().zoom));
 }
 
+TEST(MissionDetailsMap, FramingLeavesRoomForThePinsOfTheOutermostPoints)
+{
+    const MapMarker wp = WpPin{12, 1234.5}.render({}, 1);
+    const MapMarker poi = PoiPin{QStringLiteral("A rather long point name")}.render({}, 1);
+    const QMarginsF reach = markerReach({wp, poi});
+    // Pins hang above their points, centred: room above and to both sides, hardly below.
+    EXPECT_NEAR(reach.top(), std::max(wp.anchor.y(), poi.anchor.y()), 1e-9);
+    EXPECT_GT(reach.top(), 40);
+    EXPECT_NEAR(reach.left(), reach.right(), 1.5);
+    EXPECT_GE(reach.left(), poi.image.deviceIndependentSize().width() / 2 - 1);
+    EXPECT_LT(reach.bottom(), 3);
+    EXPECT_TRUE(markerReach({}).isNull());
+
+    // Waypoints at the four corners of the frame: every pin lies whole inside the map.
+    DialogFixture f(test::missionThrough(
+        {{47.37, 8.53}, {47.38, 8.53}, {47.38, 8.56}, {47.37, 8.56}, {47.375, 8.545}}));
+    ASSERT_TRUE(f.settled);
+    MapView *map = f.dialog->map();
+    const QRectF inside = QRectF(map->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const auto &w : test::missionThrough({{47.37, 8.53}, {47.38, 8.56}}).waypoints) {
+        const QPointF at = map->toScreen({w.latitude, w.longitude});
+        const QRectF pin(at - wp.anchor, wp.image.deviceIndependentSize());
+        EXPECT_TRUE(inside.contains(pin)) << pin.x() << "," << pin.y();
+    }
+}
+
 TEST(MissionDetailsMap, CrowdedLabelsGiveWayToDotsAndComeBackWhenZoomedIn)
 {
     // Sixty waypoints on a 60 m circle: at the fitted zoom their labels would pile up.

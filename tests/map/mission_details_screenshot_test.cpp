@@ -4,9 +4,11 @@
 #include "core/kmz/kmz_waypoint_parser.h"
 #include "local_tile_server.h"
 #include "test_support.h"
+#include "ui/application_frame.h"
 #include "ui/map/map_view.h"
 #include "ui/mission_details_dialog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,7 +19,11 @@ using namespace velto;
 
 namespace {
 
-class DetailsScreenshot : public ::testing::TestWithParam<const char *> {};
+class DetailsScreenshot : public ::testing::TestWithParam<const char *> {
+protected:
+    // The application's dark frame, so the pictures show the dialog as pilots see it.
+    static void SetUpTestSuite() { ui::applyApplicationFrame(*qApp); }
+};
 
 TEST_P(DetailsScreenshot, RendersTheCorpusMission)
 {

@@ -2,12 +2,11 @@
 // in English and German, under build/screenshots/banner_<state>_<lang>.png. Checks that the
 // banner spans the window under the toolbar and that its text is not cut. Look at them too.
 
-#include "home_stack.h"
+#include "home_window_stage.h"
 #include "l10n/language_switch.h"
-#include "shell_fixture.h"
 #include "test_support.h"
-#include "transports/transport_registry.h"
 #include "ui/application_frame.h"
+#include "ui/home/home_services.h"
 #include "ui/home/home_toolbar.h"
 #include "ui/home/update_banner.h"
 #include "ui/main_window.h"
@@ -22,14 +21,6 @@ using namespace velto;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
-}
-
 class BannerScreenshots : public ::testing::TestWithParam<const char *> {
 protected:
     static void SetUpTestSuite()
@@ -42,18 +33,17 @@ protected:
 TEST_P(BannerScreenshots, EveryBannerState)
 {
     const QString language = QString::fromLatin1(GetParam());
-    test::ShellFixture shell;
-    l10n::applyLanguage(language);
-    TransportRegistry registry;
-    test::HomeStack stack(registry, *shell.preferences, shell.dir.path());
-    ui::MainWindow window(registry, *shell.preferences, *shell.locale, stack.screen());
+    // The window as the application composes it, its own update checker asking the server
+    // of the stage.
     test::UpdateStage stage;
-    window.attachUpdateBanner(stage.checker);
-    window.resize(1200, 800);
-    window.show();
+    test::HomeWindowStage home(language);
+    home.open(&stage.prompts);
+    home.useLocalFolder();
+    stage.drive(home.composition->services().updateChecker());
+    ui::MainWindow &window = home.window();
 
     const auto shoot = [&](const char *state) {
-        settle();
+        home.settle();
         const QString name = QStringLiteral("banner_%1_%2").arg(state, language);
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(window.grab().save(QStringLiteral(VELTO_SCREENSHOT_DIR "/") + name + ".png"));

@@ -3,12 +3,9 @@
 // build/screenshots/home_<mode>_<devices>_<lang>.png. Checks layout facts: region heights,
 // texts that fit, and the toolbar's controls not overlapping. Look at the pictures too.
 
-#include "fake_device_transport.h"
-#include "home_stack.h"
-#include "l10n/language_switch.h"
-#include "shell_fixture.h"
+#include "home_window_stage.h"
+#include "memory_transport.h"
 #include "test_support.h"
-#include "transports/transport_registry.h"
 #include "ui/application_frame.h"
 #include "ui/home/home_status_bar.h"
 #include "ui/home/home_toolbar.h"
@@ -38,14 +35,6 @@ const Scene kScenes[] = {
     {"unreadable", {}, {{"usb:2", "DJI RC 2 (generic)", ConnectionType::mtp}}},
 };
 
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
-}
-
 QStringList overlappingToolbarControls(const ui::HomeToolbar &bar)
 {
     QList<QWidget *> shown;
@@ -74,27 +63,26 @@ TEST_P(HomeScreenshots, HomeScreenInBothModes)
     const QString language = QString::fromLatin1(GetParam());
     for (const bool smart : {true, false}) {
         for (const Scene &scene : kScenes) {
-            test::ShellFixture shell;
-            l10n::applyLanguage(language);
-            TransportRegistry registry;
-            auto adb = std::make_unique<test::FakeDeviceTransport>();
-            auto mtp = std::make_unique<test::FakeDeviceTransport>();
+            test::HomeWindowStage stage(language);
+            // Devices without missions: the panels show their empty states.
+            auto adb = std::make_unique<test::MemoryTransport>();
+            auto mtp = std::make_unique<test::MemoryTransport>();
             adb->devices = scene.adb;
             mtp->devices = scene.mtp;
-            registry.add(ConnectionType::adb, std::move(adb));
-            registry.add(ConnectionType::mtp, std::move(mtp));
-            test::HomeStack stack(registry, *shell.preferences, shell.dir.path());
-            shell.preferences->setSmartMode(smart);
-            ui::MainWindow window(registry, *shell.preferences, *shell.locale, stack.screen());
-            window.resize(1200, 800);
-            window.show();
+            stage.registry.add(ConnectionType::adb, std::move(adb));
+            stage.registry.add(ConnectionType::mtp, std::move(mtp));
+            stage.shell.preferences->setSmartMode(smart);
+            stage.open();
+            ui::MainWindow &window = stage.window();
+            test::HomeStack &stack = *stage.stack;
+            stage.useLocalFolder();
             stack.console.attach();
             test::runTask(stack.devices->refreshDevices());
             if (!smart)
                 stack.home->setShowLogs(true);
             window.homeStatusBar()->setLocalPath(
                 "/home/pilot/Documents/DJI missions/2030 survey flights/coast line north");
-            settle();
+            stage.settle();
 
             const QString name = QStringLiteral("home_%1_%2_%3")
                                      .arg(smart ? "smart" : "manual", scene.name, language);

@@ -74,7 +74,7 @@ protected:
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(
             stage.window->grab().save(QStringLiteral(VELTO_SCREENSHOT_DIR "/") + name + ".png"));
-        const QStringList cut = test::cutTexts(stage.window.get());
+        const QStringList cut = test::cutTexts(stage.window);
         EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
         for (const QWidget *body : {static_cast<QWidget *>(stage.panels->localPanel()),
                                     static_cast<QWidget *>(stage.panels->devicePanel())}) {

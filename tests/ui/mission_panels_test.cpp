@@ -84,7 +84,7 @@ TEST(MissionPanels, DeviceListShowsLoadingThenRowsAndItsEmptyTexts)
     [](ui::MissionPanels *panels, bool *finished) -> QCoro::Task<void> {
         co_await panels->deviceMissions().loadMissionsForSelectedDevice(true);
         *finished = true;
-    }(stage.panels.get(), &done);
+    }(stage.panels, &done);
     stage.settle();
     ASSERT_TRUE(stage.panels->deviceMissions().isLoading());
     EXPECT_EQ(panel->listFrame()->state(), Frame::State::loading);
@@ -250,7 +250,7 @@ TEST(MissionPanels, ALocalRowDroppedOnADeviceRowIsReportedWithBothIdentities)
     const QString target = stage.addDeviceMission(2, kOlder, test::smallMissionKmz(), std::nullopt);
     stage.useLocalFolder();
     stage.connectPhone();
-    QSignalSpy dropped(stage.panels.get(), &ui::MissionPanels::localMissionDropped);
+    QSignalSpy dropped(stage.panels, &ui::MissionPanels::localMissionDropped);
 
     // What the local list's drag carries, for its first row.
     ui::MissionListView *local = stage.panels->localPanel()->view();

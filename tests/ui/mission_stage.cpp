@@ -3,7 +3,6 @@
 #include "app/mission_list_roles.h"
 #include "app/thumbnail_cache.h"
 #include "kmz_fixtures.h"
-#include "l10n/language_switch.h"
 #include "missions/mission.h"
 #include "missions/waypoint_root_memory.h"
 #include "test_support.h"
@@ -44,8 +43,8 @@ QCoro::Task<bool> GatedMemoryTransport::directoryExists(Device device, QString r
 }
 
 MissionStage::MissionStage(const QString &language, std::unique_ptr<DeviceTransport> adb)
+    : HomeWindowStage(language)
 {
-    l10n::applyLanguage(language);
     if (!adb) {
         auto transport = std::make_unique<GatedMemoryTransport>();
         transport->devices = {kPhone};
@@ -53,34 +52,15 @@ MissionStage::MissionStage(const QString &language, std::unique_ptr<DeviceTransp
         adb = std::move(transport);
     }
     registry.add(ConnectionType::adb, std::move(adb));
-    stack = std::make_unique<HomeStack>(registry, *shell.preferences, shell.dir.path());
-    services = std::make_unique<ui::HomeServices>(stack->prompts, *shell.preferences,
-                                                  *stack->devices, stack->console, false);
-    panels = std::make_unique<ui::MissionPanels>(registry, stack->prompts, *shell.preferences,
-                                                 *stack->devices, *stack->home, stack->console);
-    services->addHooksTo(homeHooks);
-    panels->addHooksTo(homeHooks);
-    stack->home->setHooks(homeHooks);
-    app::DeviceControllerHooks deviceHooks;
-    panels->addHooksTo(deviceHooks);
-    stack->devices->setHooks(deviceHooks);
+    open();
+    services = &composition->services();
+    panels = &composition->missions();
+    transfers = &composition->transfers();
+    window = &composition->window();
     // Start-up resolves the version before previews are drawn.
     panels->localPreviews().setAppVersion(QStringLiteral("1.0.0+1"));
     panels->devicePreviews().setAppVersion(QStringLiteral("1.0.0+1"));
-
-    window = std::make_unique<ui::MainWindow>(registry, *shell.preferences, *shell.locale,
-                                              stack->screen());
-    services->attach(*window);
-    panels->attach(*window, *services);
-    window->resize(1200, 800);
-    window->show();
     stack->console.attach();
-}
-
-MissionStage::~MissionStage()
-{
-    window.reset();
-    panels.reset();
 }
 
 QString MissionStage::addDeviceMission(int n, const QDateTime &modified, const QByteArray &kmz,
@@ -105,12 +85,6 @@ QString MissionStage::addLocalFile(const QString &name, const QByteArray &bytes,
     return path;
 }
 
-void MissionStage::useLocalFolder()
-{
-    runTask(homeHooks.useLocalFolder(localFolder.path()));
-    settle();
-}
-
 void MissionStage::connectPhone()
 {
     runTask(stack->devices->refreshDevices());
@@ -131,14 +105,6 @@ bool MissionStage::thumbnailsSettled(int timeoutMs)
     return QTest::qWaitFor(
         [&] { return finished(panels->localModel()) && finished(panels->deviceModel()); },
         timeoutMs);
-}
-
-void MissionStage::settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
 }
 
 } // namespace velto::test

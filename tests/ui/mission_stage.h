@@ -1,19 +1,16 @@
 #pragma once
 
 // The home window with both mission panels over an in-memory ADB device, a private local
-// folder and scripted prompts, wired the way the application wires them.
+// folder and scripted prompts, composed the way the application composes it.
 
-#include "home_stack.h"
+#include "home_window_stage.h"
 #include "memory_transport.h"
-#include "shell_fixture.h"
-#include "transports/transport_registry.h"
 #include "ui/home/home_services.h"
 #include "ui/home/mission_panels.h"
 #include "ui/main_window.h"
 
 #include <QDateTime>
 #include <QFuture>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -27,7 +24,7 @@ public:
     QCoro::Task<bool> directoryExists(Device device, QString remotePath) override;
 };
 
-struct MissionStage {
+struct MissionStage : HomeWindowStage {
     static inline const QString kRoot =
         QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint");
     static inline const Device kPhone{QStringLiteral("SER1"), QStringLiteral("Pixel 7 Pro"),
@@ -37,30 +34,23 @@ struct MissionStage {
     // (then `device` stays null).
     explicit MissionStage(const QString &language = QStringLiteral("en"),
                           std::unique_ptr<DeviceTransport> adb = nullptr);
-    ~MissionStage();
 
     // A mission on the device with a KMZ and (when given) a preview picture; gives its uuid.
     QString addDeviceMission(int n, const QDateTime &modified, const QByteArray &kmz,
                              const std::optional<QByteArray> &preview);
     // A file of the local folder.
     QString addLocalFile(const QString &name, const QByteArray &bytes, const QDateTime &modified);
-    // Start-up's folder choice, as the home controller hands it over.
-    void useLocalFolder();
     // The device list refresh that selects the phone and loads its missions.
     void connectPhone();
     // Waits until every row's thumbnail is finished (or the time is up).
     bool thumbnailsSettled(int timeoutMs = 20000);
-    void settle();
 
-    ShellFixture shell;
-    QTemporaryDir localFolder;
-    TransportRegistry registry;
     GatedMemoryTransport *device = nullptr;
-    std::unique_ptr<HomeStack> stack;
-    std::unique_ptr<ui::HomeServices> services;
-    std::unique_ptr<ui::MissionPanels> panels;
-    app::HomeHooks homeHooks;
-    std::unique_ptr<ui::MainWindow> window;
+    // Parts of the composition.
+    ui::HomeServices *services = nullptr;
+    ui::MissionPanels *panels = nullptr;
+    app::TransferController *transfers = nullptr;
+    ui::MainWindow *window = nullptr;
 };
 
 // A KMZ with a few waypoints around Zurich.

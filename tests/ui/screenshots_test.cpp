@@ -1,18 +1,21 @@
 // Renders the window's dialogs in several languages to build/screenshots/<dialog>_<lang>.png
 // and checks layout facts: every text fits its widget. Look at the pictures as well.
-#include "home_stack.h"
+#include "home_window_stage.h"
 #include "l10n/app_localizations.h"
 #include "l10n/language_switch.h"
 #include "platform/app_paths.h"
 #include "shell_fixture.h"
 #include "test_support.h"
-#include "transports/transport_registry.h"
 #include "ui/application_frame.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/connection_guide_dialog.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/dialogs/text_document_dialog.h"
+#include "ui/home/mission_panels.h"
 #include "ui/main_window.h"
+#include "ui/missions/device_missions_panel.h"
+#include "ui/missions/local_missions_panel.h"
+#include "ui/missions/mission_list_frame.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,13 +55,9 @@ const Case kDialogs[] = {
      }},
 };
 
-// Lets layouts finish: a scroll bar that appears narrows the page and wraps text anew.
 void settle()
 {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
+    test::HomeWindowStage::settle();
 }
 
 class Screenshots : public ::testing::TestWithParam<const char *> {
@@ -91,19 +90,28 @@ TEST_P(Screenshots, DialogsRenderWithoutCutText)
     }
 }
 
+// The window as the application composes it, before any device: both panels show their
+// empty states over an empty local folder.
 TEST_P(Screenshots, MainWindowHasTheToolbarWithTheApplicationIconFirst)
 {
     const QString language = QString::fromLatin1(GetParam());
-    test::ShellFixture shell;
-    l10n::applyLanguage(language);
-    TransportRegistry registry;
-    test::HomeStack home(registry, *shell.preferences, shell.dir.path());
-    ui::MainWindow window(registry, *shell.preferences, *shell.locale, home.screen());
-    window.resize(1200, 800);
-    window.show();
-    settle();
+    test::HomeWindowStage stage(language);
+    stage.open();
+    stage.useLocalFolder();
+    ui::MainWindow &window = stage.window();
     ASSERT_TRUE(window.grab().save(
         QStringLiteral(VELTO_SCREENSHOT_DIR "/main_window_%1.png").arg(language)));
+    const QStringList problems = test::cutTexts(&window);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    for (const QWidget *panel :
+         {static_cast<QWidget *>(stage.composition->missions().localPanel()),
+          static_cast<QWidget *>(stage.composition->missions().devicePanel())}) {
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisibleTo(&window));
+        const ui::MissionListFrame *frame = panel->findChild<ui::MissionListFrame *>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->state(), ui::MissionListFrame::State::message);
+    }
     auto *toolbar = window.findChild<QWidget *>(QStringLiteral("toolbar"));
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->height(), ui::MainWindow::kToolbarHeight);

@@ -6,7 +6,9 @@
 #include "ui/dialogs/text_document_dialog.h"
 #include "ui/external_url.h"
 #include "ui/theme.h"
+#include "ui/widgets/link_button.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -281,6 +283,51 @@ TEST(AboutDialog, LicencesButtonOnlyWhenTheNoticesArePackaged)
         auto *notices = dialog.findChild<ui::TextDocumentDialog *>();
         ASSERT_NE(notices, nullptr);
         EXPECT_FALSE(notices->shownText().trimmed().isEmpty());
+    }
+}
+
+// Whether some pixel of the widget's picture is (nearly) `colour`: glyph cores of its text.
+bool drawsInColour(QWidget *widget, QColor colour)
+{
+    const QImage picture = widget->grab().toImage();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) <
+                24)
+                return true;
+        }
+    return false;
+}
+
+TEST(AboutDialog, LicencesIsALinkLikeTheAddressAndTheKeyboardReachesIt)
+{
+    ui::AboutDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto *address = dialog.findChild<ui::LinkButton *>(QStringLiteral("makerLink"));
+    auto *licences = dialog.findChild<ui::LinkButton *>(QStringLiteral("licencesLink"));
+    ASSERT_TRUE(address && licences);
+    EXPECT_EQ(licences->text(), QStringLiteral("Licences"));
+    licences->setVisible(true); // shown only when the notices are packaged
+    const QColor link = dialog.palette().color(QPalette::Link);
+    ASSERT_NE(link.rgb(), dialog.palette().color(QPalette::WindowText).rgb());
+    EXPECT_TRUE(drawsInColour(address, link));
+    EXPECT_TRUE(drawsInColour(licences, link));
+    EXPECT_EQ(licences->cursor().shape(), address->cursor().shape());
+
+    // Tab goes from the address to the licences and rings it (a click's focus does not),
+    // and Space opens the notices.
+    address->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(address->showsFocusRing());
+    QTest::keyClick(address, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), licences);
+    EXPECT_TRUE(licences->showsFocusRing());
+    if (QFile::exists(QStringLiteral(":/asset/THIRD_PARTY_NOTICES.md"))) {
+        QTest::keyClick(licences, Qt::Key_Space);
+        EXPECT_NE(dialog.findChild<ui::TextDocumentDialog *>(), nullptr);
     }
 }
 

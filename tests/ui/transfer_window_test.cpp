@@ -1,4 +1,4 @@
-// The window with the transfer flows wired in as the application wires them: a local row
+// The window with the transfer flows composed in as the application has them: a local row
 // dropped on a device row passes the questions, shows both pictures and counts, and lands on
 // the device, read back, with a backup behind it.
 
@@ -8,7 +8,6 @@
 #include "app/transfer_controller.h"
 #include "test_support.h"
 #include "ui/home/home_toolbar.h"
-#include "ui/home/transfer_wiring.h"
 #include "ui/missions/device_missions_panel.h"
 #include "ui/missions/local_missions_panel.h"
 #include "ui/missions/mission_list_view.h"
@@ -16,7 +15,6 @@
 #include <QDirIterator>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -48,21 +46,7 @@ TEST(TransferWindow, ALocalRowDroppedOnADeviceRowOverwritesItAfterTheQuestions)
     stage.addDeviceMission(1, older.addDays(1), test::smallMissionKmz(), std::nullopt);
     const QString target = stage.addDeviceMission(2, older, oldKmz, std::nullopt);
     const QString targetPath = missionKmzPathIn(test::MissionStage::kRoot, target);
-    QTemporaryDir support;
-    app::TransferOptions options;
-    options.serviceFor = [&stage](ConnectionType kind) {
-        return stage.panels->missionServiceFor(kind);
-    };
-    options.backupsRoot = support.filePath("backups");
-    options.log = [&stage](const QString &line) {
-        stage.stack->console.log(line);
-    };
-    app::TransferController transfers(
-        app::TransferParts{stage.registry, *stage.stack->devices, stage.panels->deviceMissions(),
-                           stage.panels->library(), stage.panels->localPreviews(),
-                           stage.stack->prompts, stage.stack->home->transferCounters()},
-        options);
-    ui::connectTransfers(transfers, *stage.panels, *stage.window);
+    app::TransferController &transfers = *stage.transfers;
     stage.useLocalFolder();
     stage.connectPhone();
     runTask(transfers.djiFlyCheck().refreshDjiFlyCheckState());
@@ -90,7 +74,8 @@ TEST(TransferWindow, ALocalRowDroppedOnADeviceRowOverwritesItAfterTheQuestions)
     EXPECT_EQ(asked[1].widthPx, 760);
     EXPECT_FALSE(stage.panels->deviceModel().rowActivity(target).has_value());
     EXPECT_EQ(stage.stack->prompts.notices.last().text, "Mission sent to device");
-    QDirIterator backups(options.backupsRoot, {"*.kmz"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator backups(transfers.backupsRoot(), {"*.kmz"}, QDir::Files,
+                         QDirIterator::Subdirectories);
     ASSERT_TRUE(backups.hasNext());
     EXPECT_EQ(readFile(backups.next()), oldKmz);
 }

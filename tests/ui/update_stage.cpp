@@ -11,15 +11,26 @@ namespace velto::test {
 
 UpdateStage::UpdateStage()
 {
-    checker.setEndpoint(QString::fromLatin1(server.baseUrl()) +
-                        QLatin1String(app::kUpdateCheckPath));
-    checker.setAppVersion(QStringLiteral("1.2.3+45"));
-    checker.setUrlOpener([this](const QString &url) { opened.append(url); });
+    configure(checker);
     server.setHandler([this](const auto &) {
         LocalHttpServer::Response response;
         response.body = answer;
         return response;
     });
+}
+
+void UpdateStage::configure(app::UpdateChecker &target)
+{
+    target.setEndpoint(QString::fromLatin1(server.baseUrl()) +
+                       QLatin1String(app::kUpdateCheckPath));
+    target.setAppVersion(QStringLiteral("1.2.3+45"));
+    target.setUrlOpener([this](const QString &url) { opened.append(url); });
+}
+
+void UpdateStage::drive(app::UpdateChecker &other)
+{
+    configure(other);
+    m_driven = &other;
 }
 
 void UpdateStage::announce(const QString &version, bool mandatory)
@@ -29,14 +40,14 @@ void UpdateStage::announce(const QString &version, bool mandatory)
                                        {"latest_version", version},
                                        {"download_url", "https://example.com/download"}})
                  .toJson(QJsonDocument::Compact);
-    runTask(checker.checkForUpdates());
+    runTask(m_driven->checkForUpdates());
 }
 
 bool UpdateStage::acknowledge()
 {
     prompts.release();
     return QTest::qWaitFor([this] {
-        return checker.bannerState() == app::UpdateChecker::BannerState::mandatoryAcknowledged;
+        return m_driven->bannerState() == app::UpdateChecker::BannerState::mandatoryAcknowledged;
     });
 }
 

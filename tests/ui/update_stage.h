@@ -19,12 +19,19 @@ struct UpdateStage {
     void announce(const QString &version, bool mandatory);
     // Releases the open mandatory dialog and waits for the banner to turn red.
     bool acknowledge();
+    // Points another checker (one that asks `prompts`) at the server instead; announce()
+    // and acknowledge() act on it from then on.
+    void drive(app::UpdateChecker &other);
 
     LocalHttpServer server;
     HeldUserPrompts prompts;
     app::UpdateChecker checker{prompts};
     QByteArray answer = R"({"update_available": false})";
     QStringList opened;
+
+private:
+    void configure(app::UpdateChecker &target);
+    app::UpdateChecker *m_driven = &checker;
 };
 
 } // namespace velto::test

@@ -65,15 +65,26 @@ LatLngBounds visibleBounds(const Camera &camera, QSizeF viewport)
 Camera fitCamera(const LatLngBounds &box, QSizeF viewport, double padding, double minZoom,
                  double maxZoom)
 {
+    return fitCamera(box, viewport, QMarginsF(padding, padding, padding, padding), minZoom,
+                     maxZoom);
+}
+
+Camera fitCamera(const LatLngBounds &box, QSizeF viewport, QMarginsF margins, double minZoom,
+                 double maxZoom)
+{
     const QPointF nw = projectToWorld({box.north, box.west});
     const QPointF se = projectToWorld({box.south, box.east});
     const double spanX = std::max(std::abs(se.x() - nw.x()), 1e-12);
     const double spanY = std::max(std::abs(se.y() - nw.y()), 1e-12);
-    const double freeW = std::max(viewport.width() - 2 * padding, 1.0);
-    const double freeH = std::max(viewport.height() - 2 * padding, 1.0);
-    const double zoom = std::log2(std::min(freeW / spanX, freeH / spanY));
-    const LatLng center = unprojectFromWorld((nw + se) / 2);
-    return {center, std::clamp(std::isfinite(zoom) ? zoom : minZoom, minZoom, maxZoom)};
+    const double freeW = std::max(viewport.width() - margins.left() - margins.right(), 1.0);
+    const double freeH = std::max(viewport.height() - margins.top() - margins.bottom(), 1.0);
+    const double fitted = std::log2(std::min(freeW / spanX, freeH / spanY));
+    const double zoom = std::clamp(std::isfinite(fitted) ? fitted : minZoom, minZoom, maxZoom);
+    // The middle of the free area lies this far from the viewport's centre (screen pixels).
+    const QPointF offset((margins.left() - margins.right()) / 2,
+                         (margins.top() - margins.bottom()) / 2);
+    const double scale = worldSize(zoom) / kTileSize;
+    return {unprojectFromWorld((nw + se) / 2 - offset / scale), zoom};
 }
 
 Camera zoomAround(const Camera &camera, QSizeF viewport, QPointF anchor, double zoom)

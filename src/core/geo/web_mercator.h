@@ -7,6 +7,7 @@
 
 #include "core/geo/geo_types.h"
 
+#include <QMarginsF>
 #include <QPointF>
 #include <QSizeF>
 
@@ -36,6 +37,10 @@ LatLngBounds visibleBounds(const Camera &camera, QSizeF viewport);
 // zoom fractional and held to minZoom..maxZoom. A viewport smaller than the padding is
 // treated as one pixel.
 Camera fitCamera(const LatLngBounds &box, QSizeF viewport, double padding, double minZoom = 0,
+                 double maxZoom = kMaxMapZoom);
+// The same with a margin of its own on each side: the box fills the area inside the
+// margins and sits in its middle (off the viewport's centre when the margins differ).
+Camera fitCamera(const LatLngBounds &box, QSizeF viewport, QMarginsF margins, double minZoom = 0,
                  double maxZoom = kMaxMapZoom);
 
 // The camera after zooming to `zoom` while the point under `anchor` (screen pixels) stays

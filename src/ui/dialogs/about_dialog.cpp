@@ -5,7 +5,7 @@
 #include "ui/dialogs/text_document_dialog.h"
 #include "ui/external_url.h"
 #include "ui/icons.h"
-#include "ui/theme.h"
+#include "ui/widgets/link_button.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,12 +38,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     m_version->setTextInteractionFlags(Qt::TextSelectableByMouse);
     content()->addWidget(m_version);
 
-    m_link = new QPushButton(app::makerWebAddress(), this);
-    m_link->setFlat(true);
-    m_link->setCursor(Qt::PointingHandCursor);
-    m_link->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 4px; }"
-                                         "QPushButton:hover { text-decoration: underline; }")
-                              .arg(themeColors().primary.name()));
+    m_link = new LinkButton(app::makerWebAddress(), this);
+    m_link->setObjectName(QStringLiteral("makerLink"));
     connect(m_link, &QPushButton::clicked, this, [] { openExternalUrl(app::makerWebAddress()); });
     content()->addWidget(m_link, 0, Qt::AlignHCenter);
 
@@ -52,8 +48,9 @@ AboutDialog::AboutDialog(QWidget *parent)
     m_copyright->setWordWrap(true);
     content()->addWidget(m_copyright);
 
-    m_licences = new QPushButton(this);
-    m_licences->setFlat(true);
+    // Looks like the address above: both lead somewhere else.
+    m_licences = new LinkButton(QString(), this);
+    m_licences->setObjectName(QStringLiteral("licencesLink"));
     m_licences->setVisible(QFile::exists(kNoticesResource));
     connect(m_licences, &QPushButton::clicked, this, [this] {
         auto *dialog = new TextDocumentDialog(QStringLiteral("licences"), kNoticesResource,

@@ -208,6 +208,22 @@ void PinTip::paint(QPainter &painter, QPointF topCentre) const
                                 QRectF(topCentre.x() - width / 2, topCentre.y(), width, height));
 }
 
+QMarginsF markerReach(const std::vector<MapMarker> &markers)
+{
+    QMarginsF reach;
+    for (const MapMarker &marker : markers) {
+        if (marker.image.isNull())
+            continue;
+        const QSizeF size = marker.image.deviceIndependentSize();
+        const QPointF anchor = marker.anchor;
+        reach.setLeft(std::max(reach.left(), anchor.x()));
+        reach.setTop(std::max(reach.top(), anchor.y()));
+        reach.setRight(std::max(reach.right(), size.width() - anchor.x()));
+        reach.setBottom(std::max(reach.bottom(), size.height() - anchor.y()));
+    }
+    return reach;
+}
+
 QString WpPin::text() const
 {
     const QString alt = altitude && std::isfinite(*altitude) ? QString::number(*altitude, 'f', 1)

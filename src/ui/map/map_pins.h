@@ -8,11 +8,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMarginsF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -64,6 +66,10 @@ struct PoiPin {
     QString label;
     MapMarker render(geo::LatLng position, qreal devicePixelRatio) const;
 };
+
+// How far the markers' images reach beyond their points on each side (logical pixels): the
+// room a view needs around its points to show their pins whole.
+QMarginsF markerReach(const std::vector<MapMarker> &markers);
 
 // The marker boxes the pins sit in (bottom centre), placed above their point.
 inline constexpr double kWpMarkerWidth = 122;

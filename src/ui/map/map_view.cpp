@@ -86,6 +86,11 @@ void MapView::fitBounds(const geo::LatLngBounds &box, double padding)
     moveCamera(geo::fitCamera(box, size(), padding));
 }
 
+void MapView::fitBounds(const geo::LatLngBounds &box, QMarginsF margins)
+{
+    moveCamera(geo::fitCamera(box, size(), margins));
+}
+
 geo::LatLngBounds MapView::visibleBounds() const
 {
     return geo::visibleBounds(m_camera, size());

@@ -12,9 +12,11 @@ constexpr double kNudgeLatitude = 1e-7;
 } // namespace
 
 MissionDetailsDialogState::MissionDetailsDialogState(MapView *map, geo::LatLngBounds frame,
+                                                     QMarginsF labelRoom,
                                                      MissionMapFramingOptions options)
     : QObject(map)
     , m_mapController(map)
+    , m_labelRoom(labelRoom)
     , m_options(options)
 {
     connect(map, &MapView::mapReady, this, [this, frame] { fitMissionBounds(frame); });
@@ -29,7 +31,8 @@ void MissionDetailsDialogState::fitMissionBounds(const geo::LatLngBounds &frame)
     if (m_didFitBounds || !m_mapController)
         return;
     m_didFitBounds = true;
-    m_mapController->fitBounds(frame, kFitPadding);
+    m_mapController->fitBounds(
+        frame, m_labelRoom + QMarginsF(kFitPadding, kFitPadding, kFitPadding, kFitPadding));
     // The limits come from what the map really shows once the framed view has been drawn.
     m_mapController->runAfterNextFrame([guard = QPointer(this)] {
         if (!guard || !guard->m_mapController)

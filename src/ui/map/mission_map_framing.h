@@ -6,6 +6,7 @@
 
 #include "core/geo/map_constraints.h"
 
+#include <QMarginsF>
 #include <QObject>
 #include <QPointer>
 
@@ -23,7 +24,9 @@ struct MissionMapFramingOptions {
 class MissionDetailsDialogState : public QObject {
     Q_OBJECT
 public:
-    MissionDetailsDialogState(MapView *map, geo::LatLngBounds frame,
+    // `labelRoom`: how far the pins reach beyond their points; the framing keeps it free
+    // inside the view, so the labels of the outermost points are not cut.
+    MissionDetailsDialogState(MapView *map, geo::LatLngBounds frame, QMarginsF labelRoom = {},
                               MissionMapFramingOptions options = {});
 
     void fitMissionBounds(const geo::LatLngBounds &frame);
@@ -40,6 +43,7 @@ signals:
 
 private:
     QPointer<MapView> m_mapController;
+    QMarginsF m_labelRoom;
     MissionMapFramingOptions m_options;
     bool m_didFitBounds = false;
     bool m_postOpenRefreshScheduled = false;

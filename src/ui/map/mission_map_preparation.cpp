@@ -48,6 +48,7 @@ PreparedMissionMap prepareMissionMap(const MissionDetailsData &data,
         prepared.markers.push_back(
             pin.render(prepared.content.pois[std::size_t(i)], devicePixelRatio));
     }
+    prepared.labelRoom = markerReach(prepared.markers);
     prepared.preview = decodePreviewToFit(previewBytes, kPreviewBox, devicePixelRatio);
     return prepared;
 }

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMarginsF>
 
 #include <optional>
 #include <vector>
@@ -21,6 +22,8 @@ struct PreparedMissionMap {
     // Waypoint pins (numbered by position from 1), then the points of interest.
     std::vector<MapMarker> markers;
     QImage preview; // null when absent or undecodable
+    // The room the pins need around the frame's points (markerReach of the markers).
+    QMarginsF labelRoom;
 };
 
 // The preview decoded and scaled to fit `box` (logical pixels) at the given pixel ratio.

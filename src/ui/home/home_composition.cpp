@@ -1,0 +1,68 @@
+#include "ui/home/home_composition.h"
+
+#include "app/device_controller.h"
+#include "app/log_console.h"
+#include "app/transfer_controller.h"
+#include "ui/home/home_services.h"
+#include "ui/home/mission_panels.h"
+#include "ui/home/transfer_wiring.h"
+
+namespace velto::ui {
+
+HomeComposition::HomeComposition(HomeCompositionParts parts)
+{
+    TransportRegistry &registry = parts.registry;
+    const HomeScreen &screen = parts.screen;
+    app::LogConsole &console = screen.console;
+    m_services = std::make_unique<HomeServices>(parts.prompts, parts.preferences, screen.devices,
+                                                console, parts.windowsHost);
+    m_missions = std::make_unique<MissionPanels>(registry, parts.prompts, parts.preferences,
+                                                 screen.devices, screen.home, console);
+    m_services->addHooksTo(m_homeHooks);
+    m_missions->addHooksTo(m_homeHooks);
+    screen.home.setHooks(m_homeHooks);
+
+    MissionPanels *missions = m_missions.get();
+    HomeServices *services = m_services.get();
+    app::TransferOptions transferOptions;
+    transferOptions.serviceFor = [missions](ConnectionType kind) {
+        return missions->missionServiceFor(kind);
+    };
+    transferOptions.backupsRoot = parts.backupsRoot;
+    transferOptions.gates.updateInfo = [services] {
+        return services->updateChecker().updateInfo();
+    };
+    transferOptions.gates.trackUsageEvent = [services](const QString &event, const QString &where,
+                                                       app::UsageEventOptions options) {
+        services->usageEvents().trackUsageEvent(event, where, std::move(options));
+    };
+    transferOptions.gates.openExternalUrl = [&registry](const QString &address) {
+        openTransferAddress(registry, address);
+    };
+    transferOptions.log = [&console](const QString &line) {
+        console.log(line);
+    };
+    m_transfers = std::make_unique<app::TransferController>(
+        app::TransferParts{registry, screen.devices, missions->deviceMissions(),
+                           missions->library(), missions->localPreviews(), parts.prompts,
+                           screen.home.transferCounters()},
+        std::move(transferOptions));
+
+    app::DeviceControllerHooks deviceHooks;
+    m_missions->addHooksTo(deviceHooks);
+    app::TransferController *transfers = m_transfers.get();
+    deviceHooks.checkDjiFly = [transfers] {
+        return transfers->djiFlyCheck().refreshDjiFlyCheckState();
+    };
+    screen.devices.setHooks(std::move(deviceHooks));
+
+    m_window =
+        std::make_unique<MainWindow>(registry, parts.preferences, parts.locale, parts.screen);
+    m_services->attach(*m_window);
+    m_missions->attach(*m_window, *m_services);
+    connectTransfers(*m_transfers, *m_missions, *m_window);
+}
+
+HomeComposition::~HomeComposition() = default;
+
+} // namespace velto::ui
