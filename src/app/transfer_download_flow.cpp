@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 namespace velto::app {
 
@@ -127,6 +128,11 @@ QCoro::Task<void> TransferController::downloadMissionKmz(Mission mission)
     log(QStringLiteral("Downloading mission %1 KMZ...").arg(mission.uuid));
 
     QString partial;
+    // Also when the window closes mid-download: the half-pulled copy is not a mission.
+    const auto removePartial = qScopeGuard([&partial] {
+        if (!partial.isEmpty())
+            QFile::remove(partial);
+    });
     try {
         co_await createDownloadFolder(folder);
         if (!self)
@@ -173,8 +179,6 @@ QCoro::Task<void> TransferController::downloadMissionKmz(Mission mission)
                    false, kFailureNoticeMs);
         }
     }
-    if (!partial.isEmpty())
-        QFile::remove(partial);
     if (!self)
         co_return;
     setDownloading(false);

@@ -6,6 +6,7 @@
 #include "core/kmz/kmz_mission_rewriter.h"
 #include "missions/mission_backup.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace velto;
@@ -104,6 +105,16 @@ TEST_F(TransferDownloadTest, APullThatFailsKeepsTheFileTheUserChoseToOverwrite)
                             [](const QString &l) { return l.startsWith("KMZ download error: "); }));
     EXPECT_TRUE(prompts.notices.last().text.startsWith("Download failed: "));
     EXPECT_EQ(prompts.notices.last().durationMs, 3000);
+}
+
+TEST_F(TransferDownloadTest, AWindowClosedMidDownloadLeavesNoPartialFile)
+{
+    connect();
+    dev().onPull = [this] {
+        controller.reset();
+    };
+    runTask(controller->downloadMissionKmz(target));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(TransferDownloadTest, PreviewsAreNamedByTheirPictureFormat)

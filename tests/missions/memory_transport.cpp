@@ -123,6 +123,9 @@ QCoro::Task<void> MemoryTransport::pullFile(Device, QString localPath, QString r
     if (takeFault(Fault::pullTruncates, remotePath))
         bytes.truncate(bytes.size() / 2);
     file.write(bytes);
+    file.close();
+    if (onPull)
+        onPull();
     co_return;
 }
 

@@ -50,6 +50,8 @@ public:
     // the bound token has fired by then the push writes half and fails, as a killed
     // program would leave it.
     std::function<void()> onPush;
+    // Called when a pull has written its local file (a test closes the window here).
+    std::function<void()> onPull;
     // The bound cancellation token (setCancellation), for tests to look at.
     CancellationTokenPtr cancellation;
     // The time setFileModifiedNow and pushFile stamp.
