@@ -67,7 +67,7 @@ void BM_MapRepaint(benchmark::State &state)
         state.SkipWithError("the map never became ready");
         return;
     }
-    map.fitBounds(prepared.content.frame, 10);
+    map.fitBounds(prepared.content.frame, prepared.labelRoom + QMarginsF(10, 10, 10, 10));
     if (state.range(0) == 1)
         map.moveCamera({map.camera().center, 19});
     if (!QTest::qWaitFor([&] { return tiles.requestsStarted() > 0 && tiles.inFlight() == 0; },

@@ -71,6 +71,7 @@ public:
     ~HomeController() override;
 
     void setHooks(HomeHooks hooks) { m_hooks = std::move(hooks); }
+    const HomeHooks &hooks() const { return m_hooks; }
 
     // What start-up found.
     const std::optional<QString> &appVersion() const { return m_appVersion; }

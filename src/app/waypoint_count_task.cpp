@@ -68,8 +68,7 @@ WaypointCountTask::WaypointCountTask(DeviceMissionsController &missions, QObject
 
 WaypointCountTask::~WaypointCountTask()
 {
-    ++m_generation;
-    // Resumes a waiting loop now, which sees the new generation and returns.
+    // Resumes a waiting loop now; it returns without touching this object.
     m_ownerGone->cancel();
 }
 

@@ -24,7 +24,7 @@ void HomeWindowStage::open(app::UserPrompts *prompts)
 
 void HomeWindowStage::useLocalFolder()
 {
-    runTask(composition->homeHooks().useLocalFolder(localFolder.path()));
+    runTask(stack->home->hooks().useLocalFolder(localFolder.path()));
     settle();
 }
 

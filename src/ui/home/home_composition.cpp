@@ -18,9 +18,10 @@ HomeComposition::HomeComposition(HomeCompositionParts parts)
                                                 console, parts.windowsHost);
     m_missions = std::make_unique<MissionPanels>(registry, parts.prompts, parts.preferences,
                                                  screen.devices, screen.home, console);
-    m_services->addHooksTo(m_homeHooks);
-    m_missions->addHooksTo(m_homeHooks);
-    screen.home.setHooks(m_homeHooks);
+    app::HomeHooks homeHooks;
+    m_services->addHooksTo(homeHooks);
+    m_missions->addHooksTo(homeHooks);
+    screen.home.setHooks(std::move(homeHooks));
 
     MissionPanels *missions = m_missions.get();
     HomeServices *services = m_services.get();

@@ -52,14 +52,11 @@ public:
     HomeServices &services() { return *m_services; }
     MissionPanels &missions() { return *m_missions; }
     app::TransferController &transfers() { return *m_transfers; }
-    // The hooks handed to the home controller (start-up runs them).
-    const app::HomeHooks &homeHooks() const { return m_homeHooks; }
 
 private:
     std::unique_ptr<HomeServices> m_services;
     std::unique_ptr<MissionPanels> m_missions;
     std::unique_ptr<app::TransferController> m_transfers;
-    app::HomeHooks m_homeHooks;
     // Declared last, so it goes first: its panels observe everything above.
     std::unique_ptr<MainWindow> m_window;
 };

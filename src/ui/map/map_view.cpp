@@ -81,11 +81,6 @@ void MapView::moveCamera(const geo::Camera &camera)
     emit cameraChanged(m_camera);
 }
 
-void MapView::fitBounds(const geo::LatLngBounds &box, double padding)
-{
-    moveCamera(geo::fitCamera(box, size(), padding));
-}
-
 void MapView::fitBounds(const geo::LatLngBounds &box, QMarginsF margins)
 {
     moveCamera(geo::fitCamera(box, size(), margins));

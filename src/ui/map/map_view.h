@@ -39,7 +39,6 @@ public:
     geo::Camera camera() const { return m_camera; }
     // Moves the camera (zoom held to 0..20, latitude to the Mercator range) and reports it.
     void moveCamera(const geo::Camera &camera);
-    void fitBounds(const geo::LatLngBounds &box, double padding);
     void fitBounds(const geo::LatLngBounds &box, QMarginsF margins);
     geo::LatLngBounds visibleBounds() const;
     // Whether each marker shows its label at the current zoom (drawn labels never overlap).
