@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   qt6-svg-dev libudev-dev appstream
   xvfb xauth fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
+  dbus at-spi2-core python3-pyatspi x11-apps xdotool
   mingw-w64
   adb libimobiledevice-utils
   python3

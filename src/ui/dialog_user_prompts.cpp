@@ -1,11 +1,10 @@
 #include "ui/dialog_user_prompts.h"
 
+#include "ui/dialogs/dialog_await.h"
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/widgets/snack_bar.h"
 
 #include <QFileDialog>
-
-#include <qcoro/qcorosignal.h>
 
 namespace velto::ui {
 
@@ -40,11 +39,11 @@ QCoro::Task<int> DialogUserPrompts::runDialog(app::Prompt prompt, QList<app::Pro
 
     QPointer<PromptDialog> dialog =
         new PromptDialog(std::move(prompt), m_window, std::move(choices), confirmButton);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
     // The window (and with it this object) may be gone when the question is answered.
     QPointer<QWidget> window = m_window;
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await openAndAwait(dialog.data());
+    if (dialog)
+        dialog->deleteLater();
     if (window && !guard.isEmpty())
         m_openGuards.remove(guard);
     co_return result;
@@ -60,12 +59,12 @@ QCoro::Task<QString> DialogUserPrompts::chooseFolder(QString title, QString star
     QPointer<QFileDialog> dialog = new QFileDialog(m_window, title, startFolder);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    const int result = co_await openAndAwait(dialog.data());
     QString folder;
     if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
         folder = dialog->selectedFiles().constFirst();
+    if (dialog)
+        dialog->deleteLater();
     co_return folder;
 }
 

@@ -1,13 +1,12 @@
 #include "ui/mission_details_openers.h"
 
 #include "l10n/app_localizations.h"
-#include "ui/map/dialog_end_watcher.h"
+#include "ui/dialogs/dialog_await.h"
 
 #include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
-#include <qcoro/qcorosignal.h>
 
 #include <exception>
 #include <memory>
@@ -72,11 +71,9 @@ QCoro::Task<void> showDialog(MissionDetailsServices services, MissionDetailsInpu
     auto *dialog = new MissionDetailsDialog(std::move(input), services.homeScreen,
                                             std::move(prepared), services.dialogOptions);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto end = std::make_unique<DialogEndWatcher>(dialog);
     if (dialogs)
         dialogs->dialogOpened(dialog);
-    dialog->open();
-    co_await qCoro(end.get(), &DialogEndWatcher::ended);
+    co_await ui::openAndAwait(dialog);
     if (dialogs)
         dialogs->dialogClosed(dialog);
 }
