@@ -4,9 +4,11 @@
 Usage: clang_tidy.py BUILD_DIR JOBS FOLDER...
 
 Uses BUILD_DIR/compile_commands.json. A file whose clang-tidy run was clean is remembered
-under BUILD_DIR/clang-tidy-cache, keyed by the clang-tidy version, the configuration, the
-compile command and the file's preprocessed text (so a change in any header it includes runs
-it again). Preprocessing costs a few hundredths of what clang-tidy costs, which keeps a
+in the user's cache folder (${XDG_CACHE_HOME:-~/.cache}/veltolink/clang-tidy, or
+VELTO_TIDY_CACHE_DIR), keyed by the clang-tidy version, the configuration, the compile
+command and the file's preprocessed text (so a change in any header it includes runs it
+again). The checkout's own path is left out of the key, so every clone on the machine
+shares what the others have checked. Preprocessing costs a few hundredths of what clang-tidy costs, which keeps a
 re-run after a small change at a minute instead of a quarter of an hour.
 Exits 1 when any file has findings, printing them.
 """
@@ -39,19 +41,27 @@ def preprocess_command(entry):
     return out + ["-E"]
 
 
-def cache_key(entry, shared_digest):
+def cache_key(entry, shared_digest, root):
     result = subprocess.run(preprocess_command(entry), cwd=entry["directory"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
     if result.returncode != 0:
         return None  # let clang-tidy report what is wrong with the file
     digest = hashlib.sha256(shared_digest)
-    digest.update(entry["command" if "command" in entry else "file"].encode())
-    digest.update(result.stdout)
+    command = entry["command"] if "command" in entry else " ".join(entry["arguments"])
+    digest.update(command.replace(str(root), "@ROOT@").encode())
+    digest.update(result.stdout.replace(str(root).encode(), b"@ROOT@"))
     return digest.hexdigest()
 
 
-def tidy(entry, build_dir, cache_dir, shared_digest):
-    key = cache_key(entry, shared_digest) if cache_dir else None
+def default_cache_dir():
+    if os.environ.get("VELTO_TIDY_CACHE_DIR"):
+        return Path(os.environ["VELTO_TIDY_CACHE_DIR"])
+    base = os.environ.get("XDG_CACHE_HOME") or str(Path.home() / ".cache")
+    return Path(base) / "veltolink" / "clang-tidy"
+
+
+def tidy(entry, build_dir, cache_dir, shared_digest, root):
+    key = cache_key(entry, shared_digest, root) if cache_dir else None
     if key and (cache_dir / key).exists():
         return entry["file"], "cached", ""
     result = subprocess.run(
@@ -86,8 +96,8 @@ def main():
 
     cache_dir = None
     if os.environ.get("VELTO_TIDY_CACHE", "1") != "0":
-        cache_dir = build_dir / "clang-tidy-cache"
-        cache_dir.mkdir(exist_ok=True)
+        cache_dir = default_cache_dir()
+        cache_dir.mkdir(parents=True, exist_ok=True)
     version = subprocess.run(["clang-tidy", "--version"], stdout=subprocess.PIPE,
                              check=True).stdout
     shared_digest = version + (root / ".clang-tidy").read_bytes()
@@ -96,7 +106,7 @@ def main():
     failed = []
     cached = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        runs = [pool.submit(tidy, entries[f], build_dir, cache_dir, shared_digest)
+        runs = [pool.submit(tidy, entries[f], build_dir, cache_dir, shared_digest, root)
                 for f in files]
         for run in concurrent.futures.as_completed(runs):
             path, outcome, report = run.result()

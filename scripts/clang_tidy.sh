@@ -6,7 +6,9 @@
 #   bash scripts/clang_tidy.sh [FOLDER...]     (default: src tools apps)
 #
 # Environment: BUILD_DIR (default build), JOBS (default: number of cores),
-# VELTO_TIDY_CACHE=0 to check every file again even when it is unchanged since a clean run.
+# VELTO_TIDY_CACHE=0 to check every file again even when it is unchanged since a clean run,
+# VELTO_TIDY_CACHE_DIR for the memory of clean runs (default: the user's cache folder,
+# ${XDG_CACHE_HOME:-~/.cache}/veltolink/clang-tidy, shared by every clone on the machine).
 #
 # A file costs about 10 s of CPU (Qt and QCoro headers): the whole tree takes a quarter of
 # an hour on 2 idle cores the first time; later runs check only what a change reaches.

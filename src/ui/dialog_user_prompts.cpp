@@ -41,7 +41,8 @@ QCoro::Task<int> DialogUserPrompts::runDialog(app::Prompt prompt, QList<app::Pro
         new PromptDialog(std::move(prompt), m_window, std::move(choices), confirmButton);
     // The window (and with it this object) may be gone when the question is answered.
     QPointer<QWidget> window = m_window;
-    const int result = co_await openAndAwait(dialog.data());
+    // A question whose window closed under it counts as dismissed.
+    const int result = co_await openAndAwait(dialog.data(), -1);
     if (dialog)
         dialog->deleteLater();
     if (window && !guard.isEmpty())

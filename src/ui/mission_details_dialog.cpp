@@ -138,6 +138,8 @@ void MissionDetailsDialog::retranslate()
                        {{QStringLiteral("value"), QString::number(m_input.data.pois.size())}}));
     m_close->setToolTip(tr(QStringLiteral("close")));
     m_close->setAccessibleName(m_close->toolTip());
+    if (m_map)
+        m_map->setAccessibleName(tr(QStringLiteral("missionMap")));
 }
 
 void MissionDetailsDialog::changeEvent(QEvent *event)

@@ -7,6 +7,8 @@
 #include "mission_stage.h"
 #include "test_support.h"
 #include "ui/home/home_status_bar.h"
+#include "ui/map/details_header_parts.h"
+#include "ui/map/map_view.h"
 #include "ui/mission_details_dialog.h"
 #include "ui/missions/device_missions_panel.h"
 #include "ui/missions/local_missions_panel.h"
@@ -14,6 +16,7 @@
 #include "ui/missions/mission_list_view.h"
 #include "ui/missions/progress_ring.h"
 
+#include <QAccessible>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -50,6 +53,12 @@ void dropOn(QWidget *target, const QPoint &pos, QMimeData *mime)
     QCoreApplication::sendEvent(target, &move);
     QDropEvent drop(QPointF(pos), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
+}
+
+QAccessible::Role accessibleRoleOf(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->role() : QAccessible::NoRole;
 }
 
 QStringList menuTexts(const QMenu *menu)
@@ -316,6 +325,22 @@ TEST(MissionPanels, DetailsFromEitherListOpensTheMissionDetailsDialog)
         const QList<MissionDetailsDialog *> shown =
             stage.window->findChildren<MissionDetailsDialog *>();
         const bool visible = !shown.isEmpty() && shown.first()->isVisible();
+        if (visible) {
+            // Assistive tools read the header as labels and name the pictures.
+            for (ElidedLabel *label : shown.first()->findChildren<ElidedLabel *>()) {
+                EXPECT_EQ(accessibleRoleOf(label), QAccessible::StaticText);
+                EXPECT_FALSE(label->accessibleName().isEmpty());
+            }
+            auto *preview = shown.first()->findChild<PreviewBox *>();
+            auto *map = shown.first()->findChild<MapView *>();
+            EXPECT_TRUE(preview && map);
+            if (preview && map) {
+                EXPECT_EQ(accessibleRoleOf(preview), QAccessible::Graphic);
+                EXPECT_EQ(preview->accessibleName(), "Preview");
+                EXPECT_EQ(accessibleRoleOf(map), QAccessible::Graphic);
+                EXPECT_EQ(map->accessibleName(), "Mission map");
+            }
+        }
         return dialogs.closeTopMissionDetailsDialogIfOpen() &&
                QTest::qWaitFor([&] { return dialogs.openCount() == 0; }, 5000) && visible;
     };
@@ -327,4 +352,58 @@ TEST(MissionPanels, DetailsFromEitherListOpensTheMissionDetailsDialog)
     stage.panels->deviceMissions().triggerContextAction(
         stage.panels->deviceMissions().missions().first(), QStringLiteral("details"));
     EXPECT_TRUE(openedAndClosed()) << stage.stack->console.text().toStdString();
+}
+
+TEST(MissionPanels, AssistiveToolsSeeTheChosenRowAndCanChooseAnother)
+{
+    test::MissionStage stage;
+    const QString newest = stage.addDeviceMission(1, kNewer, test::smallMissionKmz(), std::nullopt);
+    const QString older = stage.addDeviceMission(2, kOlder, test::smallMissionKmz(), std::nullopt);
+    stage.connectPhone();
+    ui::MissionListView *view = stage.panels->devicePanel()->view();
+    ASSERT_EQ(view->model()->rowCount(), 2);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    const auto cell = [&](int row) { return list->tableInterface()->cellAt(row, 0); };
+    const auto rowOf = [&](const QString &uuid) {
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            if (view->model()->index(row, 0).data(app::NameRole).toString() == uuid)
+                return row;
+        return -1;
+    };
+
+    // The controller's choice is what the list reports as selected.
+    stage.panels->deviceMissions().selectMission(newest);
+    EXPECT_TRUE(cell(rowOf(newest))->state().selected);
+    EXPECT_FALSE(cell(rowOf(older))->state().selected);
+
+    // The cell's own action chooses its row, as a click does.
+    QAccessibleInterface *other = cell(rowOf(older));
+    ASSERT_NE(other->actionInterface(), nullptr);
+    ASSERT_TRUE(other->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    other->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(stage.panels->deviceMissions().selectedMission()->uuid, older);
+    EXPECT_TRUE(cell(rowOf(older))->state().selected);
+    EXPECT_FALSE(cell(rowOf(newest))->state().selected);
+
+    // Toggling the chosen row again cannot leave the list without a choice.
+    cell(rowOf(older))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(stage.panels->deviceMissions().selectedMission()->uuid, older);
+    EXPECT_TRUE(cell(rowOf(older))->state().selected);
+}
+
+TEST(MissionPanels, TabVisitsTheDevicePanelBeforeTheLocalPanel)
+{
+    test::MissionStage stage;
+    QWidget *device = stage.panels->devicePanel()->view();
+    QWidget *local = stage.panels->localPanel()->view();
+    QWidget *first = nullptr;
+    for (QWidget *w = stage.window->nextInFocusChain(); w != stage.window && !first;
+         w = w->nextInFocusChain()) {
+        if (w == device || w == local)
+            first = w;
+    }
+    EXPECT_EQ(first, device);
 }

@@ -1,3 +1,4 @@
+#include "dialog_answers.h"
 #include "test_support.h"
 #include "ui/dialog_user_prompts.h"
 #include "ui/dialogs/about_dialog.h"
@@ -11,11 +12,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -118,6 +122,28 @@ TEST(PromptDialog, DismissableQuestionAnswersMinusOneOnEscape)
     EXPECT_EQ(finished, -1);
 }
 
+TEST(DialogUserPrompts, AnAnswerGivenInTheRunningLoopReachesTheWaitingQuestion)
+{
+    // The pilot answers while the question's coroutine waits: the answer must arrive, the
+    // dialog must go away, and the same kind may be asked again afterwards.
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    ui::DialogUserPrompts prompts(&window);
+    app::Prompt prompt = countdownPrompt(true);
+    prompt.guardKey = QStringLiteral("overwrite");
+    prompt.buttons[1].countdownSeconds = 0;
+
+    for (int round = 0; round < 2; ++round) {
+        test::answerWhenShown<ui::PromptDialog>(
+            &window, [](ui::PromptDialog *dialog) { dialog->button(1)->click(); });
+        EXPECT_EQ(test::resultWithin(prompts.ask(prompt)), std::optional<int>(1)) << round;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return window.findChildren<ui::PromptDialog *>().isEmpty();
+        })) << round;
+    }
+}
+
 TEST(DialogUserPrompts, AGuardedKindIsNeverOpenTwice)
 {
     QWidget window;
@@ -128,19 +154,47 @@ TEST(DialogUserPrompts, AGuardedKindIsNeverOpenTwice)
     prompt.guardKey = QStringLiteral("overwrite");
     prompt.buttons[1].countdownSeconds = 0;
 
-    QCoro::Task<int> first = prompts.ask(prompt);
-    const int second = test::runTask(prompts.ask(prompt));
+    int second = -2;
+    // While the first question is open, the same kind asked again is refused at once.
+    test::answerWhenShown<ui::PromptDialog>(&window, [&](ui::PromptDialog *dialog) {
+        second = test::resultWithin(prompts.ask(prompt), 2000).value_or(-2);
+        EXPECT_EQ(window.findChildren<ui::PromptDialog *>().size(), 1);
+        dialog->button(0)->click();
+    });
+    EXPECT_EQ(test::resultWithin(prompts.ask(prompt)), std::optional<int>(0));
     EXPECT_EQ(second, -1);
-    auto dialogs = window.findChildren<ui::PromptDialog *>();
-    ASSERT_EQ(dialogs.size(), 1);
-    dialogs.first()->button(1)->click();
-    EXPECT_EQ(test::runTask(std::move(first)), 1);
-    // Once answered, the kind may be asked again.
-    QCoro::Task<int> third = prompts.ask(prompt);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !window.findChildren<ui::PromptDialog *>().isEmpty(); }));
-    window.findChildren<ui::PromptDialog *>().last()->button(0)->click();
-    EXPECT_EQ(test::runTask(std::move(third)), 0);
+}
+
+TEST(DialogUserPrompts, AWindowClosedUnderAQuestionEndsItAsDismissed)
+{
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    ui::DialogUserPrompts prompts(window.get());
+    test::answerWhenShown<ui::PromptDialog>(window.get(), [&](ui::PromptDialog *) {
+        QTimer::singleShot(0, [&] { window.reset(); });
+    });
+    EXPECT_EQ(test::resultWithin(prompts.ask(countdownPrompt(true))), std::optional<int>(-1));
+}
+
+TEST(DialogUserPrompts, TheFolderPickersChoiceReachesTheWaitingCaller)
+{
+    QWidget window;
+    window.show();
+    ui::DialogUserPrompts prompts(&window);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = QDir(folder.path()).absoluteFilePath(QStringLiteral("missions"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+
+    test::answerWhenShown<QFileDialog>(&window, [&](QFileDialog *dialog) {
+        dialog->selectFile(chosen);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    EXPECT_EQ(test::resultWithin(prompts.chooseFolder(QStringLiteral("Folder"), folder.path())),
+              std::optional<QString>(chosen));
+    test::answerWhenShown<QFileDialog>(&window, [](QFileDialog *dialog) { dialog->reject(); });
+    EXPECT_EQ(test::resultWithin(prompts.chooseFolder(QStringLiteral("Folder"), folder.path())),
+              std::optional<QString>(QString()));
 }
 
 TEST(DialogUserPrompts, PicturesAreShownSideBySide)
@@ -153,18 +207,17 @@ TEST(DialogUserPrompts, PicturesAreShownSideBySide)
     left.fill(Qt::red);
     right.fill(Qt::blue);
     prompt.pictures = {left, right};
-    QCoro::Task<int> answer = prompts.ask(prompt);
-    auto *dialog = window.findChild<ui::PromptDialog *>();
-    ASSERT_NE(dialog, nullptr);
-    QList<QLabel *> pictures;
-    for (QLabel *label : dialog->findChildren<QLabel *>())
-        if (!label->pixmap().isNull() && label->pixmap().width() > 100)
-            pictures << label;
+    QList<QRect> pictures;
+    test::answerWhenShown<ui::PromptDialog>(&window, [&](ui::PromptDialog *dialog) {
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            if (!label->pixmap().isNull() && label->pixmap().width() > 100)
+                pictures << label->geometry();
+        dialog->button(0)->click();
+    });
+    EXPECT_EQ(test::resultWithin(prompts.ask(prompt)), std::optional<int>(0));
     ASSERT_EQ(pictures.size(), 2);
-    EXPECT_EQ(pictures[0]->geometry().top(), pictures[1]->geometry().top());
-    EXPECT_LT(pictures[0]->geometry().right(), pictures[1]->geometry().left());
-    dialog->button(0)->click();
-    EXPECT_EQ(test::runTask(std::move(answer)), 0);
+    EXPECT_EQ(pictures[0].top(), pictures[1].top());
+    EXPECT_LT(pictures[0].right(), pictures[1].left());
 }
 
 TEST(PromptDialog, LinkButtonRunsItsActionAndKeepsTheQuestionOpen)
@@ -191,6 +244,24 @@ TEST(PromptDialog, LinkButtonRunsItsActionAndKeepsTheQuestionOpen)
     EXPECT_EQ(separator->text(), QStringLiteral("\u2190"));
 }
 
+TEST(PromptDialog, EnterAnswersWithTheSuggestedButtonNotThePlannerLink)
+{
+    app::Prompt prompt = countdownPrompt(false);
+    prompt.buttons[1].countdownSeconds = 0;
+    int linkPresses = 0;
+    prompt.linkText = QStringLiteral("example.test/planner");
+    prompt.onLink = [&linkPresses] { ++linkPresses; };
+    ui::PromptDialog dialog(prompt);
+    int finished = -2;
+    QObject::connect(&dialog, &QDialog::finished, [&](int result) { finished = result; });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.focusWidget(), dialog.button(1));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(linkPresses, 0);
+}
+
 TEST(DialogUserPrompts, AChoiceNeedsASelectedItemBeforeItCanBeConfirmed)
 {
     QWidget window;
@@ -204,25 +275,22 @@ TEST(DialogUserPrompts, AChoiceNeedsASelectedItemBeforeItCanBeConfirmed)
     picture.fill(Qt::green);
     const QList<app::PromptChoice> choices = {{"Yesterday", "Waypoints: 4", picture},
                                               {"Last week", "Waypoints: 7", QImage()}};
-    QCoro::Task<int> answer = prompts.choose(prompt, choices, 1);
-    auto *dialog = window.findChild<ui::PromptDialog *>();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_NE(dialog->choiceList(), nullptr);
-    EXPECT_EQ(dialog->choiceList()->count(), 2);
-    EXPECT_FALSE(dialog->button(1)->isEnabled());
-    dialog->choiceList()->setCurrentRow(1);
-    ASSERT_TRUE(dialog->button(1)->isEnabled());
-    dialog->button(1)->click();
-    EXPECT_EQ(test::runTask(std::move(answer)), 1);
+    test::answerWhenShown<ui::PromptDialog>(&window, [](ui::PromptDialog *dialog) {
+        ASSERT_NE(dialog->choiceList(), nullptr);
+        EXPECT_EQ(dialog->choiceList()->count(), 2);
+        EXPECT_FALSE(dialog->button(1)->isEnabled());
+        dialog->choiceList()->setCurrentRow(1);
+        EXPECT_TRUE(dialog->button(1)->isEnabled());
+        dialog->button(1)->click();
+    });
+    EXPECT_EQ(test::resultWithin(prompts.choose(prompt, choices, 1)), std::optional<int>(1));
 
-    QPointer<ui::PromptDialog> first = dialog;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
-    QCoro::Task<int> cancelled = prompts.choose(prompt, choices, 1);
-    auto *second = window.findChild<ui::PromptDialog *>();
-    ASSERT_NE(second, nullptr);
-    second->choiceList()->setCurrentRow(0);
-    second->button(0)->click();
-    EXPECT_EQ(test::runTask(std::move(cancelled)), -1);
+    // Cancel answers -1 even with an item selected.
+    test::answerWhenShown<ui::PromptDialog>(&window, [](ui::PromptDialog *dialog) {
+        dialog->choiceList()->setCurrentRow(0);
+        dialog->button(0)->click();
+    });
+    EXPECT_EQ(test::resultWithin(prompts.choose(prompt, choices, 1)), std::optional<int>(-1));
 }
 
 TEST(DialogUserPrompts, NoticeFloatsOverTheWindowAndGoesAway)

@@ -499,6 +499,10 @@ VeltoLink kann sie für dich herunterladen und installieren.</translation>
         <source>Mission added to device</source>
         <translation>Mission zum Gerät hinzugefügt</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Missionskarte</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Mission an das Gerät gesendet</translation>

@@ -499,6 +499,10 @@ VeltoLink can download and install them for you.</translation>
         <source>Mission added to device</source>
         <translation>Mission added to device</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Mission map</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Mission sent to device</translation>

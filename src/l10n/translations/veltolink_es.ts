@@ -499,6 +499,10 @@ VeltoLink puede descargarlos e instalarlos por ti.</translation>
         <source>Mission added to device</source>
         <translation>Misión añadida al dispositivo</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Mapa de la misión</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Misión enviada al dispositivo</translation>

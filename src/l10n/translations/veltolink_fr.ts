@@ -499,6 +499,10 @@ VeltoLink peut les télécharger et les installer pour vous.</translation>
         <source>Mission added to device</source>
         <translation>Mission ajoutée à l'appareil</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Carte de la mission</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Mission envoyée à l'appareil</translation>

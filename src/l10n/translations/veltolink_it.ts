@@ -499,6 +499,10 @@ VeltoLink può scaricarli e installarli per te.</translation>
         <source>Mission added to device</source>
         <translation>Missione aggiunta al dispositivo</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Mappa della missione</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Missione inviata al dispositivo</translation>

@@ -499,6 +499,10 @@ VeltoLink でダウンロードしてインストールできます。</translat
         <source>Mission added to device</source>
         <translation>ミッションをデバイスに追加しました</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>ミッションマップ</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>ミッションをデバイスに送信しました</translation>

@@ -499,6 +499,10 @@ VeltoLink가 대신 다운로드하고 설치할 수 있습니다.</translation>
         <source>Mission added to device</source>
         <translation>미션을 기기에 추가했습니다</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>미션 지도</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>미션을 기기로 보냈습니다</translation>

@@ -499,6 +499,10 @@ VeltoLink kan ze voor je downloaden en installeren.</translation>
         <source>Mission added to device</source>
         <translation>Missie toegevoegd aan apparaat</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Missiekaart</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Missie naar apparaat verzonden</translation>

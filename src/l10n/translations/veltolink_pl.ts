@@ -499,6 +499,10 @@ VeltoLink może je pobrać i zainstalować za Ciebie.</translation>
         <source>Mission added to device</source>
         <translation>Misja dodana do urządzenia</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Mapa misji</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Misja wysłana na urządzenie</translation>

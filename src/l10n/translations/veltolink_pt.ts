@@ -499,6 +499,10 @@ O VeltoLink pode transferi-los e instalá-los por si.</translation>
         <source>Mission added to device</source>
         <translation>Missão adicionada ao dispositivo</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Mapa da missão</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Missão enviada para o dispositivo</translation>

@@ -499,6 +499,10 @@ VeltoLink le poate descărca și instala pentru tine.</translation>
         <source>Mission added to device</source>
         <translation>Misiune adăugată pe dispozitiv</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Harta misiunii</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Misiune trimisă pe dispozitiv</translation>

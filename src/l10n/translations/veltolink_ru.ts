@@ -499,6 +499,10 @@ VeltoLink может скачать и установить их за вас.</t
         <source>Mission added to device</source>
         <translation>Миссия добавлена на устройство</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Карта миссии</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Миссия отправлена на устройство</translation>

@@ -499,6 +499,10 @@ VeltoLink bunları sizin için indirip yükleyebilir.</translation>
         <source>Mission added to device</source>
         <translation>Görev cihaza eklendi</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Görev haritası</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Görev cihaza gönderildi</translation>

@@ -499,6 +499,10 @@ VeltoLink 可以为你下载并安装。</translation>
         <source>Mission added to device</source>
         <translation>任务已添加到设备</translation>
     </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>任务地图</translation>
+    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>任务已发送到设备</translation>

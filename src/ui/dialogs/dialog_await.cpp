@@ -6,10 +6,10 @@
 
 namespace velto::ui {
 
-DialogEndWatcher::DialogEndWatcher(QDialog *dialog)
+DialogEndWatcher::DialogEndWatcher(QDialog *dialog, int resultIfGone)
 {
     connect(dialog, &QDialog::finished, this, &DialogEndWatcher::end);
-    connect(dialog, &QObject::destroyed, this, [this] { end(QDialog::Rejected); });
+    connect(dialog, &QObject::destroyed, this, [this, resultIfGone] { end(resultIfGone); });
 }
 
 void DialogEndWatcher::end(int result)
@@ -22,9 +22,9 @@ void DialogEndWatcher::end(int result)
     emit ended(result);
 }
 
-QCoro::Task<int> openAndAwait(QDialog *dialog)
+QCoro::Task<int> openAndAwait(QDialog *dialog, int resultIfGone)
 {
-    auto watcher = std::make_unique<DialogEndWatcher>(dialog);
+    auto watcher = std::make_unique<DialogEndWatcher>(dialog, resultIfGone);
     dialog->open();
     const int result = co_await qCoro(watcher.get(), &DialogEndWatcher::ended);
     co_return result;

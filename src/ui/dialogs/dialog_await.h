@@ -7,7 +7,7 @@
 namespace velto::ui {
 
 // Tells a waiting coroutine, once, that a dialog has finished (with its result) or gone
-// away before answering (with QDialog::Rejected), whichever comes first.
+// away before answering (with `resultIfGone`), whichever comes first.
 //
 // It exists because a coroutine must never await a signal of the dialog itself: QCoro
 // resumes through a call queued on the sender, and a dialog that deletes itself on close
@@ -16,7 +16,7 @@ namespace velto::ui {
 class DialogEndWatcher : public QObject {
     Q_OBJECT
 public:
-    explicit DialogEndWatcher(QDialog *dialog);
+    DialogEndWatcher(QDialog *dialog, int resultIfGone);
 
 signals:
     void ended(int result);
@@ -28,8 +28,9 @@ private:
 };
 
 // Opens the dialog window-modally and waits for its answer without a nested event loop.
-// Never hangs: a dialog destroyed before answering gives QDialog::Rejected. The dialog is
-// not deleted here; the caller reads what it needs and then calls deleteLater().
-QCoro::Task<int> openAndAwait(QDialog *dialog);
+// Never hangs: a dialog destroyed before answering (its parent window closed) gives
+// `resultIfGone`. The dialog is not deleted here; the caller reads what it needs and then
+// calls deleteLater().
+QCoro::Task<int> openAndAwait(QDialog *dialog, int resultIfGone = QDialog::Rejected);
 
 } // namespace velto::ui

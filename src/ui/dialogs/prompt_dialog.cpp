@@ -66,6 +66,8 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
         m_link = new QPushButton(m_prompt.linkText, this);
         m_link->setObjectName(QStringLiteral("promptLink"));
         m_link->setFlat(true);
+        // Enter answers the question; only a deliberate press opens the page.
+        m_link->setAutoDefault(false);
         m_link->setCursor(Qt::PointingHandCursor);
         m_link->setStyleSheet(QStringLiteral("QPushButton { color: %1; text-decoration: underline; "
                                              "text-align: left; border: none; }")
@@ -92,6 +94,13 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
         m_buttons.append(button);
         m_remaining.append(qMax(0, spec.countdownSeconds));
         updateButton(i);
+    }
+    // Keyboard focus starts on the answer the dialog suggests, not on the first control.
+    for (int i = 0; i < m_prompt.buttons.size(); ++i) {
+        if (m_prompt.buttons[i].isDefault && m_buttons[i]->isEnabled()) {
+            m_buttons[i]->setFocus(Qt::OtherFocusReason);
+            break;
+        }
     }
 
     if (!m_prompt.dismissable)

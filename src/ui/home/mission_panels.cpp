@@ -245,8 +245,9 @@ void MissionPanels::attach(MainWindow &window, HomeServices &services)
         slot->header()->hide();
         slot->layout()->setContentsMargins(0, 0, 0, 0);
     }
-    window.localMissionsPanel()->setBody(local);
+    // Placed in reading order (the device panel on the left first), so Tab visits them so.
     window.deviceMissionsPanel()->setBody(device);
+    window.localMissionsPanel()->setBody(local);
     m_localPanel = local;
     m_devicePanel = device;
     connect(device, &DeviceMissionsPanel::localMissionDropped, this,

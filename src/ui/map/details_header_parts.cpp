@@ -1,5 +1,8 @@
 #include "ui/map/details_header_parts.h"
 
+#include "l10n/app_localizations.h"
+#include "ui/widgets/accessible_role.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -31,6 +34,8 @@ PreviewBox::PreviewBox(QImage image, QWidget *parent)
     , m_image(std::move(image))
 {
     setFixedSize(180, 120);
+    ui::setAccessibleRole(this, QAccessible::Graphic);
+    setAccessibleName(l10n::tr(QStringLiteral("preview")));
 }
 
 void PreviewBox::paintEvent(QPaintEvent *)
@@ -58,6 +63,7 @@ ElidedLabel::ElidedLabel(int maxLines, QWidget *parent)
     , m_maxLines(maxLines)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ui::setAccessibleRole(this, QAccessible::StaticText);
 }
 
 void ElidedLabel::setText(const QString &text)

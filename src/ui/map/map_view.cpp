@@ -1,4 +1,5 @@
 #include "ui/map/map_view.h"
+#include "ui/widgets/accessible_role.h"
 
 #include "app/map/tile_source.h"
 
@@ -27,6 +28,7 @@ MapView::MapView(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    ui::setAccessibleRole(this, QAccessible::Graphic);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(64, 64);
     m_fling.setInterval(kFlingIntervalMs);

@@ -36,8 +36,10 @@ MissionListView::MissionListView(MissionListKind kind, QWidget *parent)
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(24);
-    // The controllers hold the selection; the rows paint it from SelectedRole.
-    setSelectionMode(NoSelection);
+    // The controllers hold the selection and the rows paint it from SelectedRole; the
+    // view's own selection mirrors it so that assistive tools see the chosen row and can
+    // choose another one (their "select" reaches the controller like a click).
+    setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(false);
@@ -155,6 +157,64 @@ void MissionListView::currentChanged(const QModelIndex &current, const QModelInd
     if (current.isValid() && !m_followingSelection &&
         !(QApplication::mouseButtons() & Qt::LeftButton) && current != m_pressed)
         emit rowChosen(current);
+}
+
+void MissionListView::setModel(QAbstractItemModel *model)
+{
+    if (QAbstractItemModel *previous = this->model())
+        disconnect(previous, nullptr, this, nullptr);
+    QListView::setModel(model);
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(app::SelectedRole))
+                    followModelSelection();
+            });
+    const auto follow = [this] { followModelSelection(); };
+    connect(model, &QAbstractItemModel::modelReset, this, follow);
+    connect(model, &QAbstractItemModel::layoutChanged, this, follow);
+    connect(model, &QAbstractItemModel::rowsInserted, this, follow);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, follow);
+    followModelSelection();
+}
+
+void MissionListView::followModelSelection()
+{
+    if (!model() || !selectionModel())
+        return;
+    QModelIndex chosen;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, 0);
+        if (index.data(app::SelectedRole).toBool()) {
+            chosen = index;
+            break;
+        }
+    }
+    const QModelIndexList now = selectionModel()->selectedIndexes();
+    if (chosen.isValid() ? (now.size() == 1 && now.first() == chosen) : now.isEmpty())
+        return;
+    m_followingSelection = true;
+    if (chosen.isValid())
+        selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clearSelection();
+    m_followingSelection = false;
+}
+
+void MissionListView::selectionChanged(const QItemSelection &selected,
+                                       const QItemSelection &deselected)
+{
+    QListView::selectionChanged(selected, deselected);
+    if (m_followingSelection)
+        return;
+    // A row selected from outside (an assistive tool, the arrow keys) is chosen; a row the
+    // controller already holds is left as it is.
+    const QModelIndexList indexes = selected.indexes();
+    if (!indexes.isEmpty() && !indexes.first().data(app::SelectedRole).toBool())
+        emit rowChosen(indexes.first());
+    else if (indexes.isEmpty())
+        followModelSelection();
 }
 
 void MissionListView::focusInEvent(QFocusEvent *event)

@@ -26,6 +26,8 @@ public:
 
     explicit MissionListView(MissionListKind kind, QWidget *parent = nullptr);
 
+    void setModel(QAbstractItemModel *model) override;
+
     // What a drag of the local mission at `path` carries (caller owns it).
     static QMimeData *localMissionMimeData(const QString &path);
 
@@ -56,12 +58,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
 
 private:
     void startRowDrag();
     void updateDropTarget(const QModelIndex &index);
     void repaintTurningRows();
     void cancelLongPress();
+    // Makes the view's selection the row the controller holds (SelectedRole).
+    void followModelSelection();
 
     MissionListKind m_kind;
     MissionListDelegate *m_delegate;

@@ -1,0 +1,355 @@
+"""The pilot's flows through the real window. Run as
+    python3 -m driver.flows APP FAKES_DIR SCREENSHOTS_DIR FLOW
+inside dbus-run-session (run_flow.sh does both). FLOW "explore" starts the window and
+writes its accessibility tree next to the screenshots."""
+
+import os
+import sys
+import time
+
+from . import ui
+from . import waiting
+from . import world as world_module
+from .session import Session
+
+
+DEVICE_LIST = "Device missions"
+LOCAL_LIST = "Local missions"
+
+
+# Pieces of flows ---------------------------------------------------------------------------
+
+def wait_rows(s, list_name, names, seconds=40):
+    """Waits until the list shows exactly these rows (any order)."""
+    wanted = sorted(names)
+
+    def shown():
+        lst = ui.find(s.app, "list", list_name)
+        rows = sorted(child.name for child in ui.find_all(lst, "list item", showing=False))
+        return rows == wanted and rows
+    return s.wait(shown, seconds, "%s to list %s" % (list_name, wanted))
+
+
+def row(s, list_name, name):
+    lst = s.find("list", list_name)
+    return s.find("list item", name, root=lst)
+
+
+def choose_row(s, list_name, name):
+    """Chooses a row through the accessibility bus, as a screen reader user would."""
+    item = row(s, list_name, name)
+    if not ui.has_state(item, ui.pyatspi.STATE_SELECTED):
+        ui.do_action(item, "Toggle")
+    s.wait(lambda: ui.has_state(row(s, list_name, name), ui.pyatspi.STATE_SELECTED), 10,
+           "%s to be the chosen row of %s" % (name, list_name))
+
+
+def open_row_menu(s, list_name, name, entry_index):
+    """Opens a row's context menu with the pointer and takes its entry number
+    `entry_index` with the keyboard (Qt keeps pop-up menus off the accessibility tree)."""
+    x, y = ui.center(row(s, list_name, name))
+    s.desktop.click(x, y, 3)
+    s.wait(lambda: s.popup_shown(), 10, "the context menu of %s" % name)
+    s.shot("menu")
+    s.desktop.key(*(["Down"] * (entry_index + 1)), "Return")
+
+
+def dialog(s, title, seconds=20):
+    return s.wait(lambda: ui.find(s.app, "dialog", title), seconds,
+                  "the dialog %r" % title)
+
+
+def answer(s, title, button, shot_label=None):
+    """Waits for the dialog, pictures it and presses one of its buttons."""
+    box = dialog(s, title)
+    s.shot(shot_label or "dialog")
+    target = s.wait(lambda: ui.find(box, "push button", button), 15,
+                    "the button %r of %r" % (button, title))
+    s.wait(lambda: ui.is_enabled(ui.find(box, "push button", button)), 20,
+           "the button %r to be enabled" % button)
+    ui.press(target)
+    s.wait(lambda: ui.find(s.app, "dialog", title) is None, 10, "%r to close" % title)
+
+
+def notice(s, text, seconds=30):
+    return s.wait(lambda: ui.find(s.app, None, lambda name: text in name), seconds,
+                  "the notice %r" % text)
+
+
+def press_button(s, name, root=None):
+    button = s.find("push button", name, root=root)
+    ui.press(button)
+
+
+def same_bytes(a, b):
+    with open(a, "rb") as left, open(b, "rb") as right:
+        return left.read() == right.read()
+
+
+# The flows --------------------------------------------------------------------------------
+
+def flow_start(s):
+    """Devices listed, the phone chosen from the device box, both panels filled."""
+    s.world.second_phone = True
+    s.world.write_device_listing()
+    s.start_app()
+    s.step("devices listed in the device box")
+    box = s.find("combo box", "Select device", 40)
+    s.wait(lambda: ui.find_all(box, "menu item", showing=False) or
+           ui.find_all(box, "list item", showing=False), 20, "the devices in the box")
+    s.shot("devices")
+    s.step("the other phone chosen")
+    ui.do_action(box, "Press")
+    s.wait(lambda: s.popup_shown(), 10, "the device list to open")
+    s.shot("device_list")
+    names = [item.name for item in ui.find_all(box, "list item", showing=False)]
+    target = [n for n in names if "Pixel 7 Pro" in n]
+    if not target:
+        raise waiting.StepFailed("the second phone is not in the device box: %s" % names)
+    s.desktop.key(*(["Down"] * (names.index(target[0]) + 1)), "Return")
+    s.step("both panels filled")
+    wait_rows(s, DEVICE_LIST, [uuid for uuid, _ in s.world.device_missions()])
+    wait_rows(s, LOCAL_LIST, [name for name, _, _ in s.world.local_missions()])
+    s.log_has("Scanning DJI waypoint missions on %s" % world_module.SECOND_PHONE_SERIAL)
+    s.shot("panels")
+
+
+def flow_send(s):
+    """A local route over a device mission, through the source warning and the
+    confirmation; Cancel at each question leaves everything as it was."""
+    s.start_app()
+    device_uuid = s.world.device_missions()[0][0]
+    local_name = "harbour_survey.kmz"
+    local_path = os.path.join(s.world.local_folder, local_name)
+    device_file = s.world.device_kmz(device_uuid)
+    before = s.world.read(device_file)
+    wait_rows(s, DEVICE_LIST, [uuid for uuid, _ in s.world.device_missions()])
+    wait_rows(s, LOCAL_LIST, [name for name, _, _ in s.world.local_missions()])
+
+    s.step("cancel at the source warning")
+    choose_row(s, DEVICE_LIST, device_uuid)
+    choose_row(s, LOCAL_LIST, local_name)
+    press_button(s, "Send to device (overwrite)")
+    answer(s, "Mission source warning", "Cancel", "source_warning")
+    time.sleep(1)
+    if s.world.read(device_file) != before or s.world.backups(device_uuid):
+        raise waiting.StepFailed("Cancel at the source warning changed the device")
+
+    s.step("cancel at the confirmation")
+    press_button(s, "Send to device (overwrite)")
+    answer(s, "Mission source warning", "Proceed with mission transfer")
+    answer(s, "Confirm overwrite?", "No", "confirmation")
+    time.sleep(1)
+    if s.world.read(device_file) != before or s.world.backups(device_uuid):
+        raise waiting.StepFailed("No at the confirmation changed the device")
+
+    s.step("send")
+    press_button(s, "Send to device (overwrite)")
+    answer(s, "Mission source warning", "Proceed with mission transfer")
+    answer(s, "Confirm overwrite?", "Yes", "confirmation")
+    notice(s, "Mission sent to device", 60)
+    s.shot("sent")
+    if s.world.read(device_file) != s.world.read(local_path):
+        raise waiting.StepFailed("the device file differs from the local file")
+    backups = s.world.backups(device_uuid)
+    if not backups or s.world.read(backups[0]) != before:
+        raise waiting.StepFailed("no backup equal to the old device file: %s" % backups)
+
+
+def flow_restore(s):
+    """The previous version put back from the device mission's menu."""
+    flow_send(s)
+    device_uuid = s.world.device_missions()[0][0]
+    old = s.world.read(s.world.backups(device_uuid)[0])
+    s.step("restore the previous version")
+    open_row_menu(s, DEVICE_LIST, device_uuid, 3)
+    box = dialog(s, "Restore previous version")
+    choices = s.wait(lambda: ui.find_all(box, "list item"), 10, "the backups to choose from")
+    ui.do_action(choices[0], "Toggle")
+    answer(s, "Restore previous version", "Restore", "backups")
+    notice(s, "Previous version restored", 60)
+    s.shot("restored")
+    if s.world.read(s.world.device_kmz(device_uuid)) != old:
+        raise waiting.StepFailed("the device file is not the old one again")
+
+
+def flow_save_to_local(s):
+    """A device mission's KMZ saved into the local folder; saving it again asks, and
+    Cancel, Add and Overwrite each do what they say."""
+    s.start_app()
+    device_uuid = s.world.device_missions()[1][0]
+    wait_rows(s, DEVICE_LIST, [uuid for uuid, _ in s.world.device_missions()])
+    saved = os.path.join(s.world.local_folder, device_uuid + ".kmz")
+
+    s.step("save")
+    open_row_menu(s, DEVICE_LIST, device_uuid, 0)
+    s.wait(lambda: os.path.exists(saved), 30, "the saved KMZ in the local folder")
+    s.wait(lambda: same_bytes(saved, s.world.device_kmz(device_uuid)), 10, "a whole copy")
+    wait_rows(s, LOCAL_LIST, [n for n, _, _ in s.world.local_missions()] + [device_uuid + ".kmz"])
+    s.shot("saved")
+
+    s.step("save again: Cancel")
+    with open(saved, "wb") as out:
+        out.write(b"changed by the pilot")
+    open_row_menu(s, DEVICE_LIST, device_uuid, 0)
+    answer(s, "File already exists", "Cancel", "exists")
+    time.sleep(1)
+    if s.world.read(saved) != b"changed by the pilot":
+        raise waiting.StepFailed("Cancel replaced the local file")
+
+    s.step("save again: Add")
+    before = set(os.listdir(s.world.local_folder))
+    open_row_menu(s, DEVICE_LIST, device_uuid, 0)
+    answer(s, "File already exists", "Add")
+    added = s.wait(lambda: set(os.listdir(s.world.local_folder)) - before - {
+        n for n in os.listdir(s.world.local_folder) if n.endswith(".download")}, 30,
+        "a second copy beside the first")
+    if s.world.read(saved) != b"changed by the pilot":
+        raise waiting.StepFailed("Add replaced the existing file")
+    s.shot("added %s" % sorted(added)[0].replace(" ", "_"))
+
+    s.step("save again: Overwrite")
+    open_row_menu(s, DEVICE_LIST, device_uuid, 0)
+    answer(s, "File already exists", "Overwrite")
+    s.wait(lambda: same_bytes(saved, s.world.device_kmz(device_uuid)), 30,
+           "the local file replaced by the device's")
+    s.shot("overwritten")
+
+
+def flow_delete_local(s):
+    """A local mission deleted after its confirmation."""
+    s.start_app()
+    names = [n for n, _, _ in s.world.local_missions()]
+    wait_rows(s, LOCAL_LIST, names)
+    s.step("keep it: No")
+    open_row_menu(s, LOCAL_LIST, "ridge_line.kmz", 3)
+    answer(s, "Delete local mission?", "No", "confirmation")
+    time.sleep(0.5)
+    if not os.path.exists(os.path.join(s.world.local_folder, "ridge_line.kmz")):
+        raise waiting.StepFailed("No deleted the file")
+    s.step("delete it: Yes")
+    open_row_menu(s, LOCAL_LIST, "ridge_line.kmz", 3)
+    answer(s, "Delete local mission?", "Yes")
+    s.wait(lambda: not os.path.exists(os.path.join(s.world.local_folder, "ridge_line.kmz")),
+           15, "the file to be gone")
+    wait_rows(s, LOCAL_LIST, [n for n in names if n != "ridge_line.kmz"])
+    s.shot("deleted")
+
+
+def flow_browse(s):
+    """Another local folder chosen with Browse."""
+    s.start_app()
+    wait_rows(s, LOCAL_LIST, [n for n, _, _ in s.world.local_missions()])
+    s.step("browse")
+    press_button(s, "Browse local folder")
+    picker = s.wait(lambda: ui.find(s.app, "dialog", lambda n: True), 20, "the folder picker")
+    s.shot("picker")
+    field = s.wait(lambda: ui.find(picker, "text"), 10, "the picker's name field")
+    ui.set_text(field, s.world.other_folder)
+    s.desktop.key("Return")
+    s.step("the other folder listed")
+    wait_rows(s, LOCAL_LIST, ["lake_loop.kmz"])
+    s.shot("other_folder")
+    stored = os.path.join(s.world.app_data, "local_missions_folder_path.txt")
+    s.wait(lambda: open(stored).read().strip() == s.world.other_folder, 10,
+           "the choice to be remembered")
+
+
+def flow_details(s):
+    """Details of a local and a device mission, with map tiles from the local server."""
+    s.start_app()
+    wait_rows(s, LOCAL_LIST, [n for n, _, _ in s.world.local_missions()])
+    wait_rows(s, DEVICE_LIST, [uuid for uuid, _ in s.world.device_missions()])
+    for list_name, name, index in ((LOCAL_LIST, "harbour_survey.kmz", 2),
+                                   (DEVICE_LIST, s.world.device_missions()[0][0], 1)):
+        s.step("details of %s" % name)
+        seen = len(s.tiles.snapshot())
+        open_row_menu(s, list_name, name, index)
+        box = s.wait(lambda: ui.find(s.app, "dialog", lambda n: name in n) or
+                     (ui.find(s.app, "label", name) and ui.find(s.app, "dialog")), 30,
+                     "the details dialog of %s" % name)
+        box = ui.find(s.app, "dialog")
+        s.wait(lambda: ui.find(box, None, "Mission map"), 10, "the map")
+        s.wait(lambda: len(s.tiles.snapshot()) > seen, 30, "map tiles requested")
+        time.sleep(1.5)
+        s.shot("details")
+        press_button(s, "Close", root=box)
+        s.wait(lambda: ui.find(s.app, "dialog") is None, 10, "the details to close")
+    requests = s.tiles.snapshot()
+    paths = [path for path, _ in requests]
+    if len(paths) != len(set(paths)):
+        raise waiting.StepFailed("tiles fetched twice: %s" % sorted(
+            p for p in set(paths) if paths.count(p) > 1))
+    agents = {agent for _, agent in requests}
+    if not all(agent.startswith("VeltoLink/") for agent in agents):
+        raise waiting.StepFailed("tiles requested without the app's User-Agent: %s" % agents)
+
+
+def flow_language(s):
+    """Another language chosen in Settings: the window follows at once and the choice
+    survives a restart."""
+    s.start_app()
+    wait_rows(s, LOCAL_LIST, [n for n, _, _ in s.world.local_missions()])
+    s.step("settings")
+    press_button(s, "Settings")
+    box = dialog(s, "Settings")
+    s.shot("settings")
+    combo = s.find("combo box", None, root=box)
+    ui.do_action(combo, "Press")
+    s.wait(lambda: s.popup_shown(), 10, "the language list")
+    names = [item.name for item in ui.find_all(combo, "list item", showing=False)]
+    wanted = [n for n in names if n.startswith("Deutsch")]
+    if not wanted:
+        raise waiting.StepFailed("no German among %s" % names)
+    current = combo.name
+    keys = "Down" if names.index(wanted[0]) > names.index(current) else "Up"
+    steps = abs(names.index(wanted[0]) - (names.index(current) if current in names else 0))
+    s.desktop.key(*([keys] * steps), "Return")
+    s.step("the window in German")
+    s.wait(lambda: ui.find(s.app, "list", "Lokale Missionen"), 15, "German panel titles")
+    s.shot("german")
+    s.quit_app()
+    s.step("restart")
+    s.start_app()
+    s.wait(lambda: ui.find(s.app, "list", "Lokale Missionen"), 30, "German after a restart")
+    s.shot("german_again")
+
+
+def flow_about(s):
+    """About, then Licences: the notices open."""
+    s.start_app()
+    s.step("about")
+    press_button(s, "About VeltoLink")
+    box = s.wait(lambda: ui.find(s.app, "dialog"), 15, "the About dialog")
+    s.shot("about")
+    s.step("licences")
+    licences = s.find("push button", "Licences", root=box)
+    ui.press(licences)
+    s.wait(lambda: ui.find(s.app, None, lambda n: "Qt" in n and len(n) > 2, ) or
+           len(ui.find_all(s.app, "dialog")) >= 2, 15, "the licence notices")
+    s.shot("licences")
+
+
+FLOWS = {name[len("flow_"):]: fn for name, fn in globals().items() if name.startswith("flow_")}
+
+
+def main(argv):
+    if len(argv) != 5:
+        print(__doc__)
+        return 2
+    app, fakes, shots, flow = argv[1:]
+    if flow not in FLOWS:
+        print("unknown flow %r; flows: %s" % (flow, ", ".join(sorted(FLOWS))))
+        return 2
+    try:
+        with Session(app, fakes, shots, flow) as session:
+            FLOWS[flow](session)
+            session.quit_app()
+    except waiting.StepFailed:
+        return 1
+    print("flow %s passed" % flow)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
