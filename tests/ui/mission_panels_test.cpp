@@ -365,7 +365,9 @@ TEST(MissionPanels, AssistiveToolsSeeTheChosenRowAndCanChooseAnother)
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->tableInterface(), nullptr);
-    const auto cell = [&](int row) { return list->tableInterface()->cellAt(row, 0); };
+    const auto cell = [&](int row) {
+        return list->tableInterface()->cellAt(row, 0);
+    };
     const auto rowOf = [&](const QString &uuid) {
         for (int row = 0; row < view->model()->rowCount(); ++row)
             if (view->model()->index(row, 0).data(app::NameRole).toString() == uuid)

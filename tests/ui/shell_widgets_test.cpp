@@ -170,9 +170,8 @@ TEST(DialogUserPrompts, AWindowClosedUnderAQuestionEndsItAsDismissed)
     auto window = std::make_unique<QWidget>();
     window->show();
     ui::DialogUserPrompts prompts(window.get());
-    test::answerWhenShown<ui::PromptDialog>(window.get(), [&](ui::PromptDialog *) {
-        QTimer::singleShot(0, [&] { window.reset(); });
-    });
+    test::answerWhenShown<ui::PromptDialog>(
+        window.get(), [&](ui::PromptDialog *) { QTimer::singleShot(0, [&] { window.reset(); }); });
     EXPECT_EQ(test::resultWithin(prompts.ask(countdownPrompt(true))), std::optional<int>(-1));
 }
 
@@ -250,7 +249,9 @@ TEST(PromptDialog, EnterAnswersWithTheSuggestedButtonNotThePlannerLink)
     prompt.buttons[1].countdownSeconds = 0;
     int linkPresses = 0;
     prompt.linkText = QStringLiteral("example.test/planner");
-    prompt.onLink = [&linkPresses] { ++linkPresses; };
+    prompt.onLink = [&linkPresses] {
+        ++linkPresses;
+    };
     ui::PromptDialog dialog(prompt);
     int finished = -2;
     QObject::connect(&dialog, &QDialog::finished, [&](int result) { finished = result; });

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <qcoro/qcorotask.h>
 #include <QDialog>
 #include <QObject>
+#include <qcoro/qcorotask.h>
 
 namespace velto::ui {
 

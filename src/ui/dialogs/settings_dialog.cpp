@@ -79,6 +79,9 @@ SettingsDialog::SettingsDialog(app::Preferences &preferences,
     });
     content()->addWidget(m_mode);
     content()->addSpacing(6);
+    // On Linux a combo box's accessible name is its current text; the label is announced
+    // through this relation.
+    m_modeLabel->setBuddy(m_mode);
 
     m_autoUsbTitle = new QLabel(this);
     m_autoUsbBody = new QLabel(this);
@@ -110,6 +113,7 @@ SettingsDialog::SettingsDialog(app::Preferences &preferences,
     m_language->setCurrentIndex(preset < 0 ? 0 : preset);
     connect(m_language, &QComboBox::activated, this, &SettingsDialog::chooseLanguage);
     content()->addWidget(m_language);
+    m_languageLabel->setBuddy(m_language);
 
     m_close = addButton(true);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);

@@ -171,7 +171,9 @@ void MissionListView::setModel(QAbstractItemModel *model)
                 if (roles.isEmpty() || roles.contains(app::SelectedRole))
                     followModelSelection();
             });
-    const auto follow = [this] { followModelSelection(); };
+    const auto follow = [this] {
+        followModelSelection();
+    };
     connect(model, &QAbstractItemModel::modelReset, this, follow);
     connect(model, &QAbstractItemModel::layoutChanged, this, follow);
     connect(model, &QAbstractItemModel::rowsInserted, this, follow);

@@ -4,8 +4,10 @@ inside dbus-run-session (run_flow.sh does both). FLOW "explore" starts the windo
 writes its accessibility tree next to the screenshots."""
 
 import os
+import re
 import sys
 import time
+import zipfile
 
 from . import ui
 from . import waiting
@@ -62,7 +64,7 @@ def dialog(s, title, seconds=20):
 def answer(s, title, button, shot_label=None):
     """Waits for the dialog, pictures it and presses one of its buttons."""
     box = dialog(s, title)
-    s.shot(shot_label or "dialog")
+    s.shot(shot_label or re.sub(r"\W+", "_", title.lower()).strip("_"))
     target = s.wait(lambda: ui.find(box, "push button", button), 15,
                     "the button %r of %r" % (button, title))
     s.wait(lambda: ui.is_enabled(ui.find(box, "push button", button)), 20,
@@ -86,6 +88,16 @@ def same_bytes(a, b):
         return left.read() == right.read()
 
 
+def same_route(a, b):
+    """Whether two KMZ files hold the same waylines (a saved copy names VeltoLink as its
+    author, so the template differs)."""
+    try:
+        with zipfile.ZipFile(a) as left, zipfile.ZipFile(b) as right:
+            return left.read("wpmz/waylines.wpml") == right.read("wpmz/waylines.wpml")
+    except (zipfile.BadZipFile, KeyError, OSError):
+        return False
+
+
 # The flows --------------------------------------------------------------------------------
 
 def flow_start(s):
@@ -106,7 +118,8 @@ def flow_start(s):
     target = [n for n in names if "Pixel 7 Pro" in n]
     if not target:
         raise waiting.StepFailed("the second phone is not in the device box: %s" % names)
-    s.desktop.key(*(["Down"] * (names.index(target[0]) + 1)), "Return")
+    item = [i for i in ui.find_all(box, "list item", showing=False) if i.name == target[0]][0]
+    s.desktop.click(*ui.center(item))
     s.step("both panels filled")
     wait_rows(s, DEVICE_LIST, [uuid for uuid, _ in s.world.device_missions()])
     wait_rows(s, LOCAL_LIST, [name for name, _, _ in s.world.local_missions()])
@@ -184,7 +197,7 @@ def flow_save_to_local(s):
     s.step("save")
     open_row_menu(s, DEVICE_LIST, device_uuid, 0)
     s.wait(lambda: os.path.exists(saved), 30, "the saved KMZ in the local folder")
-    s.wait(lambda: same_bytes(saved, s.world.device_kmz(device_uuid)), 10, "a whole copy")
+    s.wait(lambda: same_route(saved, s.world.device_kmz(device_uuid)), 10, "a whole copy")
     wait_rows(s, LOCAL_LIST, [n for n, _, _ in s.world.local_missions()] + [device_uuid + ".kmz"])
     s.shot("saved")
 
@@ -206,12 +219,12 @@ def flow_save_to_local(s):
         "a second copy beside the first")
     if s.world.read(saved) != b"changed by the pilot":
         raise waiting.StepFailed("Add replaced the existing file")
-    s.shot("added %s" % sorted(added)[0].replace(" ", "_"))
+    s.shot("added")
 
     s.step("save again: Overwrite")
     open_row_menu(s, DEVICE_LIST, device_uuid, 0)
     answer(s, "File already exists", "Overwrite")
-    s.wait(lambda: same_bytes(saved, s.world.device_kmz(device_uuid)), 30,
+    s.wait(lambda: same_route(saved, s.world.device_kmz(device_uuid)), 30,
            "the local file replaced by the device's")
     s.shot("overwritten")
 
@@ -290,21 +303,20 @@ def flow_language(s):
     survives a restart."""
     s.start_app()
     wait_rows(s, LOCAL_LIST, [n for n, _, _ in s.world.local_missions()])
-    s.step("settings")
-    press_button(s, "Settings")
-    box = dialog(s, "Settings")
+    s.step("settings, from About")
+    press_button(s, "About VeltoLink")
+    about = s.wait(lambda: ui.find(s.app, "dialog"), 15, "the About dialog")
+    press_button(s, "Settings", root=about)
+    box = s.wait(lambda: ui.find(s.app, "dialog", "Settings"), 15, "the Settings dialog")
     s.shot("settings")
-    combo = s.find("combo box", None, root=box)
+    combo = s.wait(lambda: ui.find_labelled(box, "combo box", "Language"), 10,
+                   "the language box, labelled Language")
     ui.do_action(combo, "Press")
     s.wait(lambda: s.popup_shown(), 10, "the language list")
-    names = [item.name for item in ui.find_all(combo, "list item", showing=False)]
-    wanted = [n for n in names if n.startswith("Deutsch")]
-    if not wanted:
-        raise waiting.StepFailed("no German among %s" % names)
-    current = combo.name
-    keys = "Down" if names.index(wanted[0]) > names.index(current) else "Up"
-    steps = abs(names.index(wanted[0]) - (names.index(current) if current in names else 0))
-    s.desktop.key(*([keys] * steps), "Return")
+    german = s.wait(lambda: [i for i in ui.find_all(combo, "list item", showing=False)
+                             if i.name.endswith("Deutsch")], 10, "German in the list")[0]
+    s.shot("languages")
+    s.desktop.click(*ui.center(german))
     s.step("the window in German")
     s.wait(lambda: ui.find(s.app, "list", "Lokale Missionen"), 15, "German panel titles")
     s.shot("german")
@@ -325,8 +337,7 @@ def flow_about(s):
     s.step("licences")
     licences = s.find("push button", "Licences", root=box)
     ui.press(licences)
-    s.wait(lambda: ui.find(s.app, None, lambda n: "Qt" in n and len(n) > 2, ) or
-           len(ui.find_all(s.app, "dialog")) >= 2, 15, "the licence notices")
+    s.wait(lambda: ui.find(s.app, "dialog", "Licences"), 15, "the licence notices")
     s.shot("licences")
 
 

@@ -133,3 +133,23 @@ def dump(root, path):
 def set_text(node, text):
     editable = node.queryEditableText()
     editable.setTextContents(text)
+
+
+def labelled_by(node):
+    """The names of the labels that announce the control (Qt names a combo box by its
+    current text on Linux and ties its label through a relation)."""
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def find_labelled(root, role, label):
+    for node in walk(root):
+        try:
+            if node.getRoleName() == role and label in labelled_by(node):
+                return node
+        except Exception:  # noqa: BLE001
+            continue
+    return None
