@@ -499,10 +499,6 @@ VeltoLink kann sie für dich herunterladen und installieren.</translation>
         <source>Mission added to device</source>
         <translation>Mission zum Gerät hinzugefügt</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>Missionskarte</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Mission an das Gerät gesendet</translation>
@@ -952,6 +948,10 @@ Installiere sie mit der Paketverwaltung, schließe das Gerät erneut an, entsper
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>Auf diesem Computer sind keine früheren Versionen dieser Mission gespeichert.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Missionskarte</translation>
     </message>
 </context>
 </TS>

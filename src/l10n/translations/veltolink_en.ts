@@ -499,10 +499,6 @@ VeltoLink can download and install them for you.</translation>
         <source>Mission added to device</source>
         <translation>Mission added to device</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>Mission map</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Mission sent to device</translation>
@@ -952,6 +948,10 @@ Install them with the package manager, reconnect the device, unlock it and press
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>No earlier versions of this mission are saved on this computer.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Mission map</translation>
     </message>
 </context>
 </TS>

@@ -499,10 +499,6 @@ VeltoLink puede descargarlos e instalarlos por ti.</translation>
         <source>Mission added to device</source>
         <translation>Misión añadida al dispositivo</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>Mapa de la misión</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Misión enviada al dispositivo</translation>
@@ -952,6 +948,10 @@ Instálalas con el gestor de paquetes, vuelve a conectar el dispositivo, desbloq
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>No hay versiones anteriores de esta misión guardadas en este equipo.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Mapa de la misión</translation>
     </message>
 </context>
 </TS>

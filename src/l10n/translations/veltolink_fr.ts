@@ -499,10 +499,6 @@ VeltoLink peut les télécharger et les installer pour vous.</translation>
         <source>Mission added to device</source>
         <translation>Mission ajoutée à l'appareil</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>Carte de la mission</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Mission envoyée à l'appareil</translation>
@@ -952,6 +948,10 @@ Installez-les avec le gestionnaire de paquets, rebranchez l'appareil, déverroui
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>Aucune version antérieure de cette mission n’est enregistrée sur cet ordinateur.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Carte de la mission</translation>
     </message>
 </context>
 </TS>

@@ -499,10 +499,6 @@ VeltoLink può scaricarli e installarli per te.</translation>
         <source>Mission added to device</source>
         <translation>Missione aggiunta al dispositivo</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>Mappa della missione</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Missione inviata al dispositivo</translation>
@@ -952,6 +948,10 @@ Installali con il gestore di pacchetti, ricollega il dispositivo, sbloccalo e pr
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>Su questo computer non sono salvate versioni precedenti di questa missione.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Mappa della missione</translation>
     </message>
 </context>
 </TS>

@@ -499,10 +499,6 @@ VeltoLink でダウンロードしてインストールできます。</translat
         <source>Mission added to device</source>
         <translation>ミッションをデバイスに追加しました</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>ミッションマップ</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>ミッションをデバイスに送信しました</translation>
@@ -952,6 +948,10 @@ Install them with the package manager, reconnect the device, unlock it and press
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>このミッションの以前のバージョンはこのコンピューターに保存されていません。</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>ミッションマップ</translation>
     </message>
 </context>
 </TS>

@@ -499,10 +499,6 @@ VeltoLink가 대신 다운로드하고 설치할 수 있습니다.</translation>
         <source>Mission added to device</source>
         <translation>미션을 기기에 추가했습니다</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>미션 지도</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>미션을 기기로 보냈습니다</translation>
@@ -952,6 +948,10 @@ Install them with the package manager, reconnect the device, unlock it and press
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>이 컴퓨터에는 이 미션의 이전 버전이 저장되어 있지 않습니다.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>미션 지도</translation>
     </message>
 </context>
 </TS>

@@ -499,10 +499,6 @@ VeltoLink kan ze voor je downloaden en installeren.</translation>
         <source>Mission added to device</source>
         <translation>Missie toegevoegd aan apparaat</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>Missiekaart</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Missie naar apparaat verzonden</translation>
@@ -952,6 +948,10 @@ Installeer ze met het pakketbeheer, sluit het apparaat opnieuw aan, ontgrendel h
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>Er zijn geen eerdere versies van deze missie op deze computer opgeslagen.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Missiekaart</translation>
     </message>
 </context>
 </TS>

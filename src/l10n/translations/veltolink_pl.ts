@@ -499,10 +499,6 @@ VeltoLink może je pobrać i zainstalować za Ciebie.</translation>
         <source>Mission added to device</source>
         <translation>Misja dodana do urządzenia</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>Mapa misji</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Misja wysłana na urządzenie</translation>
@@ -952,6 +948,10 @@ Zainstaluj je menedżerem pakietów, podłącz ponownie urządzenie, odblokuj je
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>Na tym komputerze nie zapisano wcześniejszych wersji tej misji.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Mapa misji</translation>
     </message>
 </context>
 </TS>

@@ -499,10 +499,6 @@ O VeltoLink pode transferi-los e instalá-los por si.</translation>
         <source>Mission added to device</source>
         <translation>Missão adicionada ao dispositivo</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>Mapa da missão</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Missão enviada para o dispositivo</translation>
@@ -952,6 +948,10 @@ Instale-as com o gestor de pacotes, volte a ligar o dispositivo, desbloqueie-o e
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>Não há versões anteriores desta missão guardadas neste computador.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Mapa da missão</translation>
     </message>
 </context>
 </TS>

@@ -499,10 +499,6 @@ VeltoLink le poate descărca și instala pentru tine.</translation>
         <source>Mission added to device</source>
         <translation>Misiune adăugată pe dispozitiv</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>Harta misiunii</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Misiune trimisă pe dispozitiv</translation>
@@ -952,6 +948,10 @@ Instalează-le cu managerul de pachete, reconectează dispozitivul, deblochează
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>Pe acest computer nu sunt salvate versiuni anterioare ale acestei misiuni.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Harta misiunii</translation>
     </message>
 </context>
 </TS>

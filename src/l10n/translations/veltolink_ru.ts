@@ -499,10 +499,6 @@ VeltoLink может скачать и установить их за вас.</t
         <source>Mission added to device</source>
         <translation>Миссия добавлена на устройство</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>Карта миссии</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Миссия отправлена на устройство</translation>
@@ -952,6 +948,10 @@ Install them with the package manager, reconnect the device, unlock it and press
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>На этом компьютере нет сохранённых предыдущих версий этой миссии.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Карта миссии</translation>
     </message>
 </context>
 </TS>

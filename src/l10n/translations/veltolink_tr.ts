@@ -499,10 +499,6 @@ VeltoLink bunları sizin için indirip yükleyebilir.</translation>
         <source>Mission added to device</source>
         <translation>Görev cihaza eklendi</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>Görev haritası</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>Görev cihaza gönderildi</translation>
@@ -952,6 +948,10 @@ Bunları paket yöneticisiyle yükleyin, cihazı yeniden bağlayın, kilidini a�
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>Bu bilgisayarda bu görevin önceki sürümleri kayıtlı değil.</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>Görev haritası</translation>
     </message>
 </context>
 </TS>

@@ -499,10 +499,6 @@ VeltoLink 可以为你下载并安装。</translation>
         <source>Mission added to device</source>
         <translation>任务已添加到设备</translation>
     </message>
-    <message id="missionMap">
-        <source>Mission map</source>
-        <translation>任务地图</translation>
-    </message>
     <message id="missionSentToDevice">
         <source>Mission sent to device</source>
         <translation>任务已发送到设备</translation>
@@ -952,6 +948,10 @@ Install them with the package manager, reconnect the device, unlock it and press
     <message id="noMissionBackups">
         <source>No earlier versions of this mission are saved on this computer.</source>
         <translation>此计算机上没有保存此任务的早期版本。</translation>
+    </message>
+    <message id="missionMap">
+        <source>Mission map</source>
+        <translation>任务地图</translation>
     </message>
 </context>
 </TS>
