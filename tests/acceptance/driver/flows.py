@@ -17,6 +17,15 @@ from .session import Session
 
 DEVICE_LIST = "Device missions"
 LOCAL_LIST = "Local missions"
+# The rows' context menus, entry by entry, as the window builds them for missions with a
+# preview. Qt keeps pop-up menus off the accessibility tree, so entries are taken with the
+# keyboard by their place.
+MENUS = {
+    LOCAL_LIST: ["Send to device (overwrite)", "Download preview image", "Details",
+                 "Delete mission"],
+    DEVICE_LIST: ["Send to local missions (add)", "Details", "Download preview image",
+                  "Restore previous version\u2026"],
+}
 
 
 # Pieces of flows ---------------------------------------------------------------------------
@@ -46,14 +55,14 @@ def choose_row(s, list_name, name):
            "%s to be the chosen row of %s" % (name, list_name))
 
 
-def open_row_menu(s, list_name, name, entry_index):
-    """Opens a row's context menu with the pointer and takes its entry number
-    `entry_index` with the keyboard (Qt keeps pop-up menus off the accessibility tree)."""
+def open_row_menu(s, list_name, name, entry):
+    """Opens a row's context menu with the pointer (a right press) and takes the entry
+    with the keyboard."""
     x, y = ui.center(row(s, list_name, name))
     s.desktop.click(x, y, 3)
     s.wait(lambda: s.popup_shown(), 10, "the context menu of %s" % name)
     s.shot("menu")
-    s.desktop.key(*(["Down"] * (entry_index + 1)), "Return")
+    s.desktop.key(*(["Down"] * (MENUS[list_name].index(entry) + 1)), "Return")
 
 
 def dialog(s, title, seconds=20):
@@ -99,6 +108,15 @@ def same_route(a, b):
 
 
 # The flows --------------------------------------------------------------------------------
+
+def flow_explore(s):
+    """Not a test: starts the window and writes its accessibility tree, for writing flows."""
+    s.start_app()
+    wait_rows(s, LOCAL_LIST, [n for n, _, _ in s.world.local_missions()])
+    s.step("window")
+    s.shot("window")
+    ui.dump(s.app, os.path.join(s.shots_dir, "tree.txt"))
+
 
 def flow_start(s):
     """Devices listed, the phone chosen from the device box, both panels filled."""
@@ -175,7 +193,7 @@ def flow_restore(s):
     device_uuid = s.world.device_missions()[0][0]
     old = s.world.read(s.world.backups(device_uuid)[0])
     s.step("restore the previous version")
-    open_row_menu(s, DEVICE_LIST, device_uuid, 3)
+    open_row_menu(s, DEVICE_LIST, device_uuid, "Restore previous version\u2026")
     box = dialog(s, "Restore previous version")
     choices = s.wait(lambda: ui.find_all(box, "list item"), 10, "the backups to choose from")
     ui.do_action(choices[0], "Toggle")
@@ -195,7 +213,7 @@ def flow_save_to_local(s):
     saved = os.path.join(s.world.local_folder, device_uuid + ".kmz")
 
     s.step("save")
-    open_row_menu(s, DEVICE_LIST, device_uuid, 0)
+    open_row_menu(s, DEVICE_LIST, device_uuid, "Send to local missions (add)")
     s.wait(lambda: os.path.exists(saved), 30, "the saved KMZ in the local folder")
     s.wait(lambda: same_route(saved, s.world.device_kmz(device_uuid)), 10, "a whole copy")
     wait_rows(s, LOCAL_LIST, [n for n, _, _ in s.world.local_missions()] + [device_uuid + ".kmz"])
@@ -204,7 +222,7 @@ def flow_save_to_local(s):
     s.step("save again: Cancel")
     with open(saved, "wb") as out:
         out.write(b"changed by the pilot")
-    open_row_menu(s, DEVICE_LIST, device_uuid, 0)
+    open_row_menu(s, DEVICE_LIST, device_uuid, "Send to local missions (add)")
     answer(s, "File already exists", "Cancel", "exists")
     time.sleep(1)
     if s.world.read(saved) != b"changed by the pilot":
@@ -212,7 +230,7 @@ def flow_save_to_local(s):
 
     s.step("save again: Add")
     before = set(os.listdir(s.world.local_folder))
-    open_row_menu(s, DEVICE_LIST, device_uuid, 0)
+    open_row_menu(s, DEVICE_LIST, device_uuid, "Send to local missions (add)")
     answer(s, "File already exists", "Add")
     added = s.wait(lambda: set(os.listdir(s.world.local_folder)) - before - {
         n for n in os.listdir(s.world.local_folder) if n.endswith(".download")}, 30,
@@ -222,7 +240,7 @@ def flow_save_to_local(s):
     s.shot("added")
 
     s.step("save again: Overwrite")
-    open_row_menu(s, DEVICE_LIST, device_uuid, 0)
+    open_row_menu(s, DEVICE_LIST, device_uuid, "Send to local missions (add)")
     answer(s, "File already exists", "Overwrite")
     s.wait(lambda: same_route(saved, s.world.device_kmz(device_uuid)), 30,
            "the local file replaced by the device's")
@@ -235,13 +253,13 @@ def flow_delete_local(s):
     names = [n for n, _, _ in s.world.local_missions()]
     wait_rows(s, LOCAL_LIST, names)
     s.step("keep it: No")
-    open_row_menu(s, LOCAL_LIST, "ridge_line.kmz", 3)
+    open_row_menu(s, LOCAL_LIST, "ridge_line.kmz", "Delete mission")
     answer(s, "Delete local mission?", "No", "confirmation")
     time.sleep(0.5)
     if not os.path.exists(os.path.join(s.world.local_folder, "ridge_line.kmz")):
         raise waiting.StepFailed("No deleted the file")
     s.step("delete it: Yes")
-    open_row_menu(s, LOCAL_LIST, "ridge_line.kmz", 3)
+    open_row_menu(s, LOCAL_LIST, "ridge_line.kmz", "Delete mission")
     answer(s, "Delete local mission?", "Yes")
     s.wait(lambda: not os.path.exists(os.path.join(s.world.local_folder, "ridge_line.kmz")),
            15, "the file to be gone")
@@ -273,15 +291,13 @@ def flow_details(s):
     s.start_app()
     wait_rows(s, LOCAL_LIST, [n for n, _, _ in s.world.local_missions()])
     wait_rows(s, DEVICE_LIST, [uuid for uuid, _ in s.world.device_missions()])
-    for list_name, name, index in ((LOCAL_LIST, "harbour_survey.kmz", 2),
-                                   (DEVICE_LIST, s.world.device_missions()[0][0], 1)):
+    for list_name, name in ((LOCAL_LIST, "harbour_survey.kmz"),
+                            (DEVICE_LIST, s.world.device_missions()[0][0])):
         s.step("details of %s" % name)
         seen = len(s.tiles.snapshot())
-        open_row_menu(s, list_name, name, index)
-        box = s.wait(lambda: ui.find(s.app, "dialog", lambda n: name in n) or
-                     (ui.find(s.app, "label", name) and ui.find(s.app, "dialog")), 30,
-                     "the details dialog of %s" % name)
-        box = ui.find(s.app, "dialog")
+        open_row_menu(s, list_name, name, "Details")
+        box = s.wait(lambda: ui.find(s.app, "dialog"), 30, "the details dialog of %s" % name)
+        s.wait(lambda: ui.find(box, "label", name), 10, "the mission's name as the title")
         s.wait(lambda: ui.find(box, None, "Mission map"), 10, "the map")
         s.wait(lambda: len(s.tiles.snapshot()) > seen, 30, "map tiles requested")
         time.sleep(1.5)
