@@ -3,7 +3,7 @@
 //
 //   cmake --build build --target bench_map && build/bench/bench_map
 
-#include "app/map/tile_source.h"
+#include "app/details/tile_source.h"
 #include "core/kmz/kmz_mission_details_parser.h"
 #include "local_tile_server.h"
 #include "ui/map/map_view.h"

@@ -3,7 +3,7 @@
 // The large modal dialog behind "Details": the mission's preview, name, time, path and
 // counts above an OpenStreetMap map with the route and pins, framed on opening.
 
-#include "app/map/tile_source.h"
+#include "app/details/tile_source.h"
 #include "core/kmz/kmz_mission_details_parser.h"
 #include "ui/map/mission_map_framing.h"
 #include "ui/map/mission_map_preparation.h"

@@ -3,8 +3,8 @@
 // readability indicator opening its explanation, the iOS notices off and on Windows, and
 // the exit hook closing a mission details dialog first.
 
-#include "app/apple_support_texts.h"
-#include "app/service_address.h"
+#include "app/apple_support/apple_support_texts.h"
+#include "app/service/service_address.h"
 #include "apple_support_fixture.h"
 #include "fake_device_transport.h"
 #include "home_stack.h"

@@ -1,7 +1,7 @@
 #include "ui/home/apple_setup_prompts.h"
 
-#include "app/apple_support_manager.h"
-#include "app/apple_support_texts.h"
+#include "app/apple_support/apple_support_manager.h"
+#include "app/apple_support/apple_support_texts.h"
 #include "app/user_prompts.h"
 #include "core/errors.h"
 #include "l10n/app_localizations.h"

@@ -1,7 +1,7 @@
 #include "ui/home/mission_panels.h"
 
-#include "app/log_console.h"
-#include "app/mission_dates.h"
+#include "app/home/log_console.h"
+#include "app/mission_lists/mission_dates.h"
 #include "app/preferences.h"
 #include "app/user_prompts.h"
 #include "missions/mission_service.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/device_controller.h"
-#include "app/device_mission_list_model.h"
-#include "app/device_missions_controller.h"
-#include "app/device_preview_store.h"
-#include "app/home_controller.h"
-#include "app/local_library.h"
-#include "app/local_mission_list_model.h"
-#include "app/local_preview_store.h"
+#include "app/device_missions/device_mission_list_model.h"
+#include "app/device_missions/device_missions_controller.h"
+#include "app/device_missions/device_preview_store.h"
+#include "app/devices/device_controller.h"
+#include "app/home/home_controller.h"
+#include "app/library/local_library.h"
+#include "app/library/local_mission_list_model.h"
+#include "app/library/local_preview_store.h"
 #include "core/device.h"
 #include "missions/waypoint_root_memory.h"
 

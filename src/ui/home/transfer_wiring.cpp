@@ -1,6 +1,6 @@
 #include "ui/home/transfer_wiring.h"
 
-#include "app/transfer_controller.h"
+#include "app/transfers/transfer_controller.h"
 #include "platform/error_hooks.h"
 #include "transports/transport_registry.h"
 #include "ui/external_url.h"

@@ -1,6 +1,6 @@
 #include "ui/map/map_view.h"
 
-#include "app/map/tile_source.h"
+#include "app/details/tile_source.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
