@@ -9,7 +9,6 @@
 #include "platform/app_paths.h"
 #include "platform/error_hooks.h"
 #include "platform/startup_diagnostics.h"
-#include "transports/transport_registry.h"
 #include "ui/dialog_user_prompts.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/connection_guide_dialog.h"

@@ -163,7 +163,7 @@ TEST_F(HomeServicesTest, DetailsFailuresAreTrackedLoggedAndShown)
     stack->console.attach();
     QSignalSpy settled(&made->usageEvents(), &app::UsageEvents::eventSettled);
     const QString missing = shell.dir.filePath(QStringLiteral("gone.kmz"));
-    test::runTask(showLocalMissionDetails(made->missionDetailsServices(window.get()),
+    test::runTask(openLocalMissionDetails(made->missionDetailsServices(window.get()),
                                           {missing, QStringLiteral("gone.kmz"), {}}, {}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return settled.size() == 2; }));
     EXPECT_EQ(settled.at(0).at(0).toString(), "mission_details_requested");

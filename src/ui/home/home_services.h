@@ -5,7 +5,7 @@
 #include "app/home/home_controller.h"
 #include "app/service/update_checker.h"
 #include "app/service/usage_events.h"
-#include "ui/mission_details_openers.h"
+#include "ui/mission_details_dialogs.h"
 
 namespace velto::app {
 class DeviceController;

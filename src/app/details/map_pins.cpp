@@ -1,4 +1,4 @@
-#include "ui/map/map_pins.h"
+#include "app/details/map_pins.h"
 
 #include <QFont>
 #include <QFontMetricsF>

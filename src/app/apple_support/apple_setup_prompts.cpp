@@ -1,4 +1,4 @@
-#include "ui/home/apple_setup_prompts.h"
+#include "app/apple_support/apple_setup_prompts.h"
 
 #include "app/apple_support/apple_support_manager.h"
 #include "app/apple_support/apple_support_texts.h"
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace velto::ui {
+namespace velto::app {
 
 namespace {
 
@@ -83,4 +83,4 @@ QCoro::Task<void> handleAppleSupportProblem(app::UserPrompts *prompts,
     co_await prompts->ask(std::move(outcome));
 }
 
-} // namespace velto::ui
+} // namespace velto::app

@@ -1,4 +1,4 @@
-#include "ui/map/mission_map_preparation.h"
+#include "app/details/mission_map_preparation.h"
 
 #include <QBuffer>
 #include <QImageReader>

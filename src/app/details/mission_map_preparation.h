@@ -4,9 +4,9 @@
 // any thread: the map content (frame, sampled route), the pin images and the decoded
 // preview.
 
+#include "app/details/map_pins.h"
 #include "core/geo/mission_map_content.h"
 #include "core/kmz/kmz_mission_details_parser.h"
-#include "ui/map/map_pins.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -5,11 +5,9 @@
 #include <qcoro/qcorotask.h>
 
 namespace velto::app {
+
 class AppleSupportManager;
 class UserPrompts;
-} // namespace velto::app
-
-namespace velto::ui {
 
 // The home screen's answer to an iOS support problem on Windows: missing Apple support
 // offers the setup (progress as notices, then the result); missing AFC tools are named.
@@ -20,4 +18,4 @@ QCoro::Task<void> handleAppleSupportProblem(app::UserPrompts *prompts,
 // Elsewhere the setup never applies: the notice names the system packages instead.
 QCoro::Task<void> showIosSystemPackagesHint(app::UserPrompts *prompts, QString code);
 
-} // namespace velto::ui
+} // namespace velto::app

@@ -1,7 +1,13 @@
-#include "ui/mission_details_openers.h"
+#include "app/details/mission_details_opener.h"
 
+#include "app/device_missions/device_missions_controller.h"
+#include "app/home/log_console.h"
+#include "app/library/local_preview_store.h"
+#include "app/mission_lists/mission_dates.h"
+#include "app/service/usage_events.h"
+#include "app/user_prompts.h"
 #include "l10n/app_localizations.h"
-#include "ui/dialogs/dialog_await.h"
+#include "missions/mission_service.h"
 
 #include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
@@ -56,26 +62,9 @@ QCoro::Task<QByteArray> readLocalFileOffThread(QString path)
     co_return co_await future;
 }
 
-qreal pixelRatioOf(const QPointer<QWidget> &widget)
+qreal pixelRatioOf(const MissionDetailsServices &services)
 {
-    return widget ? widget->devicePixelRatioF() : 1.0;
-}
-
-// Shows the dialog and waits for it to close; counts it as open meanwhile.
-QCoro::Task<void> showDialog(MissionDetailsServices services, MissionDetailsInput input,
-                             PreparedMissionMap prepared)
-{
-    if (!services.homeScreen)
-        co_return;
-    QPointer<MissionDetailsDialogRegistry> dialogs = services.dialogs;
-    auto *dialog = new MissionDetailsDialog(std::move(input), services.homeScreen,
-                                            std::move(prepared), services.dialogOptions);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (dialogs)
-        dialogs->dialogOpened(dialog);
-    co_await ui::openAndAwait(dialog);
-    if (dialogs)
-        dialogs->dialogClosed(dialog);
+    return services.devicePixelRatio ? services.devicePixelRatio() : 1.0;
 }
 
 // What both openers do once the bytes are in hand; raises when they hold no mission.
@@ -83,12 +72,14 @@ QCoro::Task<void> parseAndShow(MissionDetailsServices services, QByteArray kmz,
                                std::optional<QByteArray> preview, QString title, QString modified,
                                QString path)
 {
-    ParsedMission parsed = co_await parseOffThread(kmz, preview, pixelRatioOf(services.homeScreen));
+    ParsedMission parsed = co_await parseOffThread(kmz, preview, pixelRatioOf(services));
     if (!parsed.data || parsed.data->waypoints.isEmpty())
         throw std::runtime_error(kUnparsable.toStdString());
+    if (!services.present)
+        co_return;
     MissionDetailsInput input{std::move(preview), std::move(title), std::move(modified),
                               std::move(path), *parsed.data};
-    co_await showDialog(services, std::move(input), std::move(parsed.prepared));
+    co_await services.present(std::move(input), std::move(parsed.prepared));
 }
 
 void reportFailure(const MissionDetailsServices &services, MissionDetailsEvent event,
@@ -121,33 +112,58 @@ QString formatted(const MissionDetailsServices &services, const QDateTime &time)
                                         : time.toString(Qt::ISODate);
 }
 
+template <typename Preview> QCoro::Task<std::optional<QByteArray>> bytesOf(QFuture<Preview> future)
+{
+    try {
+        const Preview preview = co_await future;
+        co_return preview;
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<QByteArray>> noBytes()
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QByteArray>> kmzBytesOf(MissionService *service, Device device,
+                                                  Mission mission)
+{
+    std::optional<QByteArray> bytes = co_await service->loadMissionKmzBytes(device, mission);
+    co_return bytes;
+}
+
 } // namespace
 
-void MissionDetailsDialogRegistry::dialogOpened(QDialog *dialog)
+MissionDetailsServices missionDetailsServicesOver(app::UsageEvents &usage, app::LogConsole &console,
+                                                  app::UserPrompts &prompts)
 {
-    m_dialogs.append(dialog);
-    ++m_openCount;
-    emit openCountChanged(m_openCount);
+    MissionDetailsServices services;
+    services.sendEvent = [&usage](const MissionDetailsEvent &event) {
+        app::UsageEventOptions options;
+        options.result = event.result;
+        options.device = event.device;
+        options.stackTrace = event.stackTrace;
+        if (!event.error.isEmpty())
+            options.error = std::make_exception_ptr(std::runtime_error(event.error.toStdString()));
+        for (const auto &[key, value] : event.extra)
+            options.extra.insert(key, value);
+        usage.trackUsageEvent(event.name, event.source, std::move(options));
+    };
+    services.log = [&console](const QString &line) {
+        console.log(line);
+    };
+    services.showNote = [&prompts](const QString &text, int milliseconds) {
+        prompts.notify(text, app::NoticeKind::error, milliseconds);
+    };
+    services.formatDateTimeExact = [](const QDateTime &time) {
+        return app::formatDateTimeExact(time);
+    };
+    return services;
 }
 
-void MissionDetailsDialogRegistry::dialogClosed(QDialog *dialog)
-{
-    m_dialogs.removeAll(dialog);
-    m_dialogs.removeAll(nullptr);
-    m_openCount = std::max(0, m_openCount - 1);
-    emit openCountChanged(m_openCount);
-}
-
-bool MissionDetailsDialogRegistry::closeTopMissionDetailsDialogIfOpen()
-{
-    m_dialogs.removeAll(nullptr);
-    if (m_openCount <= 0 || m_dialogs.isEmpty())
-        return false;
-    m_dialogs.last()->reject();
-    return true;
-}
-
-QCoro::Task<void> showLocalMissionDetails(MissionDetailsServices services, LocalMissionRef mission,
+QCoro::Task<void> openLocalMissionDetails(MissionDetailsServices services, LocalMissionRef mission,
                                           BytesLoader loadPreview)
 {
     if (services.sendEvent)
@@ -182,7 +198,7 @@ QCoro::Task<void> showLocalMissionDetails(MissionDetailsServices services, Local
     reportFailure(services, std::move(event), QStringLiteral("Local mission details error: "));
 }
 
-QCoro::Task<void> showDeviceMissionDetails(MissionDetailsServices services,
+QCoro::Task<void> openDeviceMissionDetails(MissionDetailsServices services,
                                            std::optional<Device> device, Mission mission,
                                            BytesLoader loadPreview, BytesLoader loadKmzBytes)
 {
@@ -226,6 +242,31 @@ QCoro::Task<void> showDeviceMissionDetails(MissionDetailsServices services,
                               {{QStringLiteral("mission_uuid"), mission.uuid},
                                {QStringLiteral("mission_path"), mission.kmzPath}}};
     reportFailure(services, std::move(event), QStringLiteral("Mission details error: "));
+}
+
+BytesLoader localPreviewLoader(QPointer<app::LocalPreviewStore> store, app::LocalMission mission)
+{
+    return [store = std::move(store), mission = std::move(mission)] {
+        if (!store)
+            return noBytes();
+        return bytesOf(store->loadLocalPreview(mission));
+    };
+}
+
+BytesLoader devicePreviewLoader(QPointer<app::DeviceMissionsController> controller, Mission mission)
+{
+    return [controller = std::move(controller), mission = std::move(mission)] {
+        if (!controller)
+            return noBytes();
+        return bytesOf(controller->loadPreview(mission));
+    };
+}
+
+BytesLoader deviceKmzLoader(MissionService *service, Device device, Mission mission)
+{
+    return [service, device = std::move(device), mission = std::move(mission)] {
+        return kmzBytesOf(service, device, mission);
+    };
 }
 
 } // namespace velto
