@@ -4,9 +4,9 @@
 // process's peak and final resident memory. A second pass reads the previews back from the
 // disk cache. VELTO_BENCH_MISSIONS overrides the number of missions.
 
-#include "app/local_library.h"
-#include "app/local_mission_list_model.h"
-#include "app/local_preview_store.h"
+#include "app/library/local_library.h"
+#include "app/library/local_mission_list_model.h"
+#include "app/library/local_preview_store.h"
 #include "core/kmz/kmz_waypoint_parser.h"
 #include "kmz_fixtures.h"
 #include "platform/error_hooks.h"

@@ -3,11 +3,11 @@
 //
 //   cmake --build build --target bench_map && build/bench/bench_map
 
-#include "app/map/tile_source.h"
+#include "app/details/mission_map_preparation.h"
+#include "app/details/tile_source.h"
 #include "core/kmz/kmz_mission_details_parser.h"
 #include "local_tile_server.h"
 #include "ui/map/map_view.h"
-#include "ui/map/mission_map_preparation.h"
 #include "ui/mission_details_dialog.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 //
 //   cmake --build build --target bench_mission_list && build/bench/bench_mission_list
 
-#include "app/mission_list_roles.h"
-#include "app/thumbnail_cache.h"
+#include "app/mission_lists/mission_list_roles.h"
+#include "app/mission_lists/thumbnail_cache.h"
 #include "ui/missions/mission_list_view.h"
 
 #include <QApplication>

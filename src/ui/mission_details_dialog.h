@@ -3,10 +3,10 @@
 // The large modal dialog behind "Details": the mission's preview, name, time, path and
 // counts above an OpenStreetMap map with the route and pins, framed on opening.
 
-#include "app/map/tile_source.h"
-#include "core/kmz/kmz_mission_details_parser.h"
+#include "app/details/mission_details_input.h"
+#include "app/details/mission_map_preparation.h"
+#include "app/details/tile_source.h"
 #include "ui/map/mission_map_framing.h"
-#include "ui/map/mission_map_preparation.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -22,14 +22,6 @@ namespace velto {
 class ElidedLabel;
 class MapView;
 class PreviewBox;
-
-struct MissionDetailsInput {
-    std::optional<QByteArray> previewBytes; // PNG or JPEG
-    QString title;                          // local file name or device mission uuid
-    QString modifiedText;                   // already formatted for display
-    QString path;                           // local file path or the mission's kmzPath
-    MissionDetailsData data;
-};
 
 struct MissionDetailsDialogOptions {
     app::TileSourceOptions tiles;

@@ -3,7 +3,7 @@
 // Helpers for the controller tests: mission files with chosen dates, a renderer the test
 // finishes by hand, and a log recorder.
 
-#include "app/local_preview_store.h"
+#include "app/library/local_preview_store.h"
 
 #include <QByteArray>
 #include <QDateTime>

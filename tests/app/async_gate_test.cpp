@@ -1,4 +1,4 @@
-#include "app/async_gate.h"
+#include "app/common/async_gate.h"
 #include "test_support.h"
 
 #include <QTest>

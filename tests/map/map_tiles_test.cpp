@@ -1,5 +1,5 @@
-#include "app/map/tile_network.h"
-#include "app/map/tile_source.h"
+#include "app/details/tile_network.h"
+#include "app/details/tile_source.h"
 #include "local_tile_server.h"
 #include "map_test_support.h"
 

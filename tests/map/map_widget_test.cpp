@@ -1,6 +1,6 @@
+#include "app/details/map_pins.h"
 #include "local_tile_server.h"
 #include "map_test_support.h"
-#include "ui/map/map_pins.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

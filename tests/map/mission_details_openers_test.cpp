@@ -2,7 +2,7 @@
 #include "local_tile_server.h"
 #include "map_test_support.h"
 #include "test_support.h"
-#include "ui/mission_details_openers.h"
+#include "ui/mission_details_dialogs.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,8 +32,6 @@ struct OpenerFixture {
     {
         home.resize(400, 300);
         home.show();
-        services.homeScreen = &home;
-        services.dialogs = &registry;
         services.sendEvent = [this](const MissionDetailsEvent &e) {
             recorder.events << e;
         };
@@ -47,7 +45,8 @@ struct OpenerFixture {
         services.formatDateTimeExact = [](const QDateTime &) {
             return QStringLiteral("formatted");
         };
-        services.dialogOptions = test::testDialogOptions(server.urlTemplate(), cache.path());
+        showDetailsOn(services, &home, &registry,
+                      test::testDialogOptions(server.urlTemplate(), cache.path()));
     }
 
     // Starts the operation and reports when it has ended.
@@ -84,7 +83,7 @@ TEST(MissionDetailsOpeners, ALocalMissionOpensCountsAndClosesOnRequest)
     QTemporaryDir dir;
     const QString path = test::writeFile(dir.filePath("route.kmz"), threeWaypointKmz());
     f.start(
-        showLocalMissionDetails(f.services, {path, "route.kmz", QDateTime::currentDateTime()}, {}));
+        openLocalMissionDetails(f.services, {path, "route.kmz", QDateTime::currentDateTime()}, {}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.registry.openCount() == 1; }, 5000));
     auto *dialog = f.home.findChild<MissionDetailsDialog *>();
     ASSERT_NE(dialog, nullptr);
@@ -120,7 +119,7 @@ TEST(MissionDetailsOpeners, LocalFailuresReportEventLogAndNote)
         const QString path = dir.filePath("bad.kmz");
         if (!c.content.isEmpty())
             test::writeFile(path, c.content);
-        f.start(showLocalMissionDetails(f.services, {path, "bad.kmz", {}}, bytes(std::nullopt)));
+        f.start(openLocalMissionDetails(f.services, {path, "bad.kmz", {}}, bytes(std::nullopt)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.finished; }, 5000)) << c.name;
         EXPECT_EQ(f.registry.openCount(), 0);
         ASSERT_EQ(f.recorder.events.size(), 2) << c.name;
@@ -149,14 +148,14 @@ TEST(MissionDetailsOpeners, DeviceMissions)
 
     {
         OpenerFixture f; // no device selected
-        f.start(showDeviceMissionDetails(f.services, std::nullopt, mission, {},
+        f.start(openDeviceMissionDetails(f.services, std::nullopt, mission, {},
                                          bytes(threeWaypointKmz())));
         EXPECT_TRUE(f.finished);
         EXPECT_TRUE(f.recorder.events.isEmpty());
     }
     {
         OpenerFixture f; // no mission service
-        f.start(showDeviceMissionDetails(f.services, device, mission, {}, {}));
+        f.start(openDeviceMissionDetails(f.services, device, mission, {}, {}));
         EXPECT_TRUE(f.finished);
         EXPECT_EQ(f.recorder.logs, QStringList{"Mission service not configured for ADB."});
         ASSERT_EQ(f.recorder.events.size(), 1);
@@ -164,7 +163,7 @@ TEST(MissionDetailsOpeners, DeviceMissions)
     }
     {
         OpenerFixture f; // unreadable
-        f.start(showDeviceMissionDetails(f.services, device, mission, bytes(std::nullopt),
+        f.start(openDeviceMissionDetails(f.services, device, mission, bytes(std::nullopt),
                                          bytes(QByteArray())));
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.finished; }, 5000));
         ASSERT_EQ(f.recorder.events.size(), 2);
@@ -179,7 +178,7 @@ TEST(MissionDetailsOpeners, DeviceMissions)
     }
     {
         OpenerFixture f; // opens with the uuid as title and the device path
-        f.start(showDeviceMissionDetails(f.services, device, mission, bytes(std::nullopt),
+        f.start(openDeviceMissionDetails(f.services, device, mission, bytes(std::nullopt),
                                          bytes(threeWaypointKmz())));
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.registry.openCount() == 1; }, 5000));
         auto *dialog = f.home.findChild<MissionDetailsDialog *>();
@@ -197,7 +196,7 @@ TEST(MissionDetailsOpeners, ClosingTheHomeScreenWhileOpenEndsTheOperation)
     QTemporaryDir dir;
     const QString path = test::writeFile(dir.filePath("route.kmz"), threeWaypointKmz());
     bool finished = false;
-    f->start(showLocalMissionDetails(f->services, {path, "route.kmz", {}}, {}));
+    f->start(openLocalMissionDetails(f->services, {path, "route.kmz", {}}, {}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->registry.openCount() == 1; }, 5000));
     delete f->home.findChild<MissionDetailsDialog *>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->finished; }, 5000));

@@ -2,8 +2,8 @@
 // folder and a phone (the fake adb speaking adb's command line, over the real ADB transport)
 // holding other real-world missions. Both panels fill with previews and waypoint counts.
 
-#include "app/mission_list_roles.h"
-#include "app/thumbnail_cache.h"
+#include "app/mission_lists/mission_list_roles.h"
+#include "app/mission_lists/thumbnail_cache.h"
 #include "fake_adb_device.h"
 #include "mission_stage.h"
 #include "missions/mission.h"

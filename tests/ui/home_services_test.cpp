@@ -3,8 +3,8 @@
 // readability indicator opening its explanation, the iOS notices off and on Windows, and
 // the exit hook closing a mission details dialog first.
 
-#include "app/apple_support_texts.h"
-#include "app/service_address.h"
+#include "app/apple_support/apple_support_texts.h"
+#include "app/service/service_address.h"
 #include "apple_support_fixture.h"
 #include "fake_device_transport.h"
 #include "home_stack.h"
@@ -163,7 +163,7 @@ TEST_F(HomeServicesTest, DetailsFailuresAreTrackedLoggedAndShown)
     stack->console.attach();
     QSignalSpy settled(&made->usageEvents(), &app::UsageEvents::eventSettled);
     const QString missing = shell.dir.filePath(QStringLiteral("gone.kmz"));
-    test::runTask(showLocalMissionDetails(made->missionDetailsServices(window.get()),
+    test::runTask(openLocalMissionDetails(made->missionDetailsServices(window.get()),
                                           {missing, QStringLiteral("gone.kmz"), {}}, {}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return settled.size() == 2; }));
     EXPECT_EQ(settled.at(0).at(0).toString(), "mission_details_requested");

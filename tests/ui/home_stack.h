@@ -4,11 +4,11 @@
 // application-support folder, a scripted prompt seam, a clock the test moves by hand and
 // the watcher without kernel USB events, ready to hand to a MainWindow.
 
-#include "app/device_controller.h"
-#include "app/home_controller.h"
-#include "app/log_console.h"
+#include "app/devices/device_controller.h"
+#include "app/devices/usb_watcher.h"
+#include "app/home/home_controller.h"
+#include "app/home/log_console.h"
 #include "app/preferences.h"
-#include "app/usb_watcher.h"
 #include "scripted_user_prompts.h"
 #include "ui/main_window.h"
 

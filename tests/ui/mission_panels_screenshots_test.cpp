@@ -4,7 +4,7 @@
 // build/screenshots/missions_<scene>_<lang>.png. Checks layout facts: every text fits, the
 // header controls do not overlap, the lists show rows. Look at the pictures too.
 
-#include "app/mission_list_roles.h"
+#include "app/mission_lists/mission_list_roles.h"
 #include "core/kmz/kmz_waypoint_parser.h"
 #include "l10n/app_localizations.h"
 #include "l10n/language_switch.h"

@@ -2,7 +2,7 @@
 // pointer pressed, files dropped from the file manager, a local row dropped on a device
 // row, and the application's wiring from the start-up folder to the filled list.
 
-#include "app/mission_list_roles.h"
+#include "app/mission_lists/mission_list_roles.h"
 #include "l10n/app_localizations.h"
 #include "mission_stage.h"
 #include "test_support.h"

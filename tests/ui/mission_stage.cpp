@@ -1,7 +1,7 @@
 #include "mission_stage.h"
 
-#include "app/mission_list_roles.h"
-#include "app/thumbnail_cache.h"
+#include "app/mission_lists/mission_list_roles.h"
+#include "app/mission_lists/thumbnail_cache.h"
 #include "kmz_fixtures.h"
 #include "missions/mission.h"
 #include "missions/waypoint_root_memory.h"

@@ -4,8 +4,8 @@
 
 #include "mission_stage.h"
 
-#include "app/mission_list_roles.h"
-#include "app/transfer_controller.h"
+#include "app/mission_lists/mission_list_roles.h"
+#include "app/transfers/transfer_controller.h"
 #include "test_support.h"
 #include "ui/home/home_toolbar.h"
 #include "ui/missions/device_missions_panel.h"

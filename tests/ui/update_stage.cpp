@@ -1,6 +1,6 @@
 #include "update_stage.h"
 
-#include "app/service_address.h"
+#include "app/service/service_address.h"
 #include "test_support.h"
 
 #include <QJsonDocument>

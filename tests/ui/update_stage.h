@@ -3,7 +3,7 @@
 // An update checker over a local HTTP server whose answer the test picks, with dialogs
 // that stay open until released, so every banner state can be reached and held.
 
-#include "app/update_checker.h"
+#include "app/service/update_checker.h"
 #include "held_user_prompts.h"
 #include "local_http_server.h"
 

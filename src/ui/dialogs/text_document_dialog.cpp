@@ -1,8 +1,8 @@
 #include "ui/dialogs/text_document_dialog.h"
 
+#include "app/packaged_text.h"
 #include "l10n/app_localizations.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -12,14 +12,6 @@
 namespace velto::ui {
 
 namespace {
-
-QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
 
 void setLineHeight(QTextDocument *document, qreal percent)
 {
@@ -42,7 +34,7 @@ TextDocumentDialog::TextDocumentDialog(QString titleKey, QString resourcePath, F
     m_text->setOpenLinks(false);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setMinimumHeight(460);
-    const QString text = readText(resourcePath);
+    const QString text = app::readPackagedText(resourcePath);
     if (format == Format::markdown)
         m_text->setMarkdown(text);
     else

@@ -1,8 +1,8 @@
 #include "ui/home/home_composition.h"
 
-#include "app/device_controller.h"
-#include "app/log_console.h"
-#include "app/transfer_controller.h"
+#include "app/devices/device_controller.h"
+#include "app/home/log_console.h"
+#include "app/transfers/transfer_controller.h"
 #include "ui/home/home_services.h"
 #include "ui/home/mission_panels.h"
 #include "ui/home/transfer_wiring.h"

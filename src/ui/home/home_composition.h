@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/home_controller.h"
+#include "app/home/home_controller.h"
 #include "ui/main_window.h"
 
 #include <QString>

@@ -1,18 +1,15 @@
 #include "ui/home/home_services.h"
 
-#include "app/device_controller.h"
-#include "app/log_console.h"
-#include "app/mission_dates.h"
+#include "app/apple_support/apple_setup_prompts.h"
+#include "app/devices/device_controller.h"
+#include "app/home/log_console.h"
 #include "app/preferences.h"
-#include "app/service_address.h"
+#include "app/service/service_address.h"
 #include "app/user_prompts.h"
 #include "platform/error_hooks.h"
 #include "ui/external_url.h"
-#include "ui/home/apple_setup_prompts.h"
 #include "ui/home/home_toolbar.h"
 #include "ui/main_window.h"
-
-#include <stdexcept>
 
 namespace velto::ui {
 
@@ -88,39 +85,18 @@ void HomeServices::attach(MainWindow &window)
 
 MissionDetailsServices HomeServices::missionDetailsServices(QWidget *homeScreen)
 {
-    MissionDetailsServices services;
-    services.homeScreen = homeScreen;
-    services.dialogs = &m_detailsDialogs;
-    services.sendEvent = [this](const MissionDetailsEvent &event) {
-        app::UsageEventOptions options;
-        options.result = event.result;
-        options.device = event.device;
-        options.stackTrace = event.stackTrace;
-        if (!event.error.isEmpty())
-            options.error = std::make_exception_ptr(std::runtime_error(event.error.toStdString()));
-        for (const auto &[key, value] : event.extra)
-            options.extra.insert(key, value);
-        m_usage.trackUsageEvent(event.name, event.source, std::move(options));
-    };
-    services.log = [this](const QString &line) {
-        m_console.log(line);
-    };
-    services.showNote = [this](const QString &text, int milliseconds) {
-        m_prompts.notify(text, app::NoticeKind::error, milliseconds);
-    };
-    services.formatDateTimeExact = [](const QDateTime &time) {
-        return app::formatDateTimeExact(time);
-    };
+    MissionDetailsServices services = missionDetailsServicesOver(m_usage, m_console, m_prompts);
+    showDetailsOn(services, homeScreen, &m_detailsDialogs);
     return services;
 }
 
 void HomeServices::onIosSupportProblem(const QString &code)
 {
     if (m_windowsHost)
-        runDetached(handleAppleSupportProblem(&m_prompts, &m_apple, code),
+        runDetached(app::handleAppleSupportProblem(&m_prompts, &m_apple, code),
                     QStringLiteral("Apple support setup"));
     else
-        runDetached(showIosSystemPackagesHint(&m_prompts, code),
+        runDetached(app::showIosSystemPackagesHint(&m_prompts, code),
                     QStringLiteral("iOS support hint"));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/apple_support_manager.h"
-#include "app/home_controller.h"
-#include "app/mtp_diagnostics.h"
-#include "app/update_checker.h"
-#include "app/usage_events.h"
-#include "ui/mission_details_openers.h"
+#include "app/apple_support/apple_support_manager.h"
+#include "app/devices/mtp_diagnostics.h"
+#include "app/home/home_controller.h"
+#include "app/service/update_checker.h"
+#include "app/service/usage_events.h"
+#include "ui/mission_details_dialogs.h"
 
 namespace velto::app {
 class DeviceController;

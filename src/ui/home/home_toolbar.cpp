@@ -1,8 +1,8 @@
 #include "ui/home/home_toolbar.h"
 
-#include "app/device_controller.h"
-#include "app/home_controller.h"
-#include "app/usb_watcher.h"
+#include "app/devices/device_controller.h"
+#include "app/devices/usb_watcher.h"
+#include "app/home/home_controller.h"
 #include "l10n/app_localizations.h"
 #include "ui/home/device_selector.h"
 #include "ui/icons.h"

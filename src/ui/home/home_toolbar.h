@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dji_fly_check_state.h"
+#include "app/transfers/dji_fly_check_state.h"
 
 #include <QWidget>
 

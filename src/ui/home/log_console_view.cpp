@@ -1,6 +1,6 @@
 #include "ui/home/log_console_view.h"
 
-#include "app/log_console.h"
+#include "app/home/log_console.h"
 #include "l10n/app_localizations.h"
 #include "ui/icons.h"
 

@@ -1,26 +1,20 @@
 #include "ui/home/mission_panels.h"
 
-#include "app/log_console.h"
-#include "app/mission_dates.h"
+#include "app/home/log_console.h"
+#include "app/mission_lists/mission_dates.h"
 #include "app/preferences.h"
 #include "app/user_prompts.h"
-#include "missions/mission_service.h"
 #include "platform/error_hooks.h"
-#include "transports/transport_registry.h"
 #include "ui/home/home_services.h"
 #include "ui/home/home_status_bar.h"
 #include "ui/home/mission_panel_placeholder.h"
 #include "ui/main_window.h"
-#include "ui/mission_details_openers.h"
+#include "ui/mission_details_dialogs.h"
 #include "ui/missions/device_missions_panel.h"
 #include "ui/missions/local_missions_panel.h"
 
 #include <QLabel>
 #include <QLayout>
-
-#include <qcoro/qcorofuture.h>
-
-#include <stdexcept>
 
 namespace velto::ui {
 
@@ -63,28 +57,6 @@ QCoro::Task<void> loadMissionsOf(QPointer<app::DeviceMissionsController> control
     co_await controller->loadMissionsForSelectedDevice(forcePreviewLazyRefresh);
 }
 
-template <typename Preview> QCoro::Task<std::optional<QByteArray>> bytesOf(QFuture<Preview> future)
-{
-    try {
-        const Preview preview = co_await future;
-        co_return preview;
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}
-
-QCoro::Task<std::optional<QByteArray>> noBytes()
-{
-    co_return std::nullopt;
-}
-
-QCoro::Task<std::optional<QByteArray>> kmzBytesOf(MissionService *service, Device device,
-                                                  Mission mission)
-{
-    std::optional<QByteArray> bytes = co_await service->loadMissionKmzBytes(device, mission);
-    co_return bytes;
-}
-
 // A hook that runs what another part set first, then `extra`.
 template <typename Hook, typename Extra> Hook chained(Hook first, Extra extra)
 {
@@ -102,7 +74,6 @@ MissionPanels::MissionPanels(TransportRegistry &registry, app::UserPrompts &prom
                              app::Preferences &preferences, app::DeviceController &devices,
                              app::HomeController &home, app::LogConsole &console, QObject *parent)
     : QObject(parent)
-    , m_registry(registry)
     , m_prompts(prompts)
     , m_preferences(preferences)
     , m_devices(devices)
@@ -112,6 +83,7 @@ MissionPanels::MissionPanels(TransportRegistry &registry, app::UserPrompts &prom
     , m_deviceMissions(m_devicePreviews)
     , m_localModel(m_library, m_localPreviews)
     , m_deviceModel(m_deviceMissions)
+    , m_services(registry, [console = &console](const QString &line) { console->log(line); })
 {
     m_deviceMissions.setServiceLookup(
         [this](ConnectionType kind) { return missionServiceFor(kind); });
@@ -177,18 +149,7 @@ void MissionPanels::connectDeviceController()
 
 MissionService *MissionPanels::missionServiceFor(ConnectionType kind)
 {
-    const auto found = m_services.find(kind);
-    if (found != m_services.end())
-        return found->second.get();
-    DeviceTransport *transport = m_registry.transportFor(kind);
-    if (!transport)
-        return nullptr;
-    auto service = std::make_unique<MissionService>(
-        *transport, m_waypointRoots,
-        [console = &m_console](const QString &line) { console->log(line); });
-    MissionService *result = service.get();
-    m_services.emplace(kind, std::move(service));
-    return result;
+    return m_services.serviceFor(kind);
 }
 
 void MissionPanels::addHooksTo(app::HomeHooks &hooks)
@@ -311,14 +272,9 @@ void MissionPanels::openLocalDetails(const app::LocalMission &mission)
     if (!m_window || !m_homeServices)
         return;
     const LocalMissionRef ref{mission.path, mission.name, mission.modified};
-    BytesLoader preview = [store = QPointer<app::LocalPreviewStore>(&m_localPreviews), mission] {
-        if (!store)
-            return noBytes();
-        return bytesOf(store->loadLocalPreview(mission));
-    };
-    runDetached(
-        showLocalMissionDetails(m_homeServices->missionDetailsServices(m_window), ref, preview),
-        QStringLiteral("local mission details"));
+    runDetached(openLocalMissionDetails(m_homeServices->missionDetailsServices(m_window), ref,
+                                        localPreviewLoader(&m_localPreviews, mission)),
+                QStringLiteral("local mission details"));
 }
 
 void MissionPanels::openDeviceDetails(const Mission &mission)
@@ -326,21 +282,14 @@ void MissionPanels::openDeviceDetails(const Mission &mission)
     if (!m_window || !m_homeServices)
         return;
     const std::optional<Device> device = m_deviceMissions.selectedDevice();
-    BytesLoader preview = [controller = QPointer<app::DeviceMissionsController>(&m_deviceMissions),
-                           mission] {
-        if (!controller)
-            return noBytes();
-        return bytesOf(controller->loadPreview(mission));
-    };
     BytesLoader kmz;
     if (device) {
         if (MissionService *service = missionServiceFor(device->connectionType))
-            kmz = [service, device = *device, mission] {
-                return kmzBytesOf(service, device, mission);
-            };
+            kmz = deviceKmzLoader(service, *device, mission);
     }
-    runDetached(showDeviceMissionDetails(m_homeServices->missionDetailsServices(m_window), device,
-                                         mission, preview, kmz),
+    runDetached(openDeviceMissionDetails(m_homeServices->missionDetailsServices(m_window), device,
+                                         mission, devicePreviewLoader(&m_deviceMissions, mission),
+                                         kmz),
                 QStringLiteral("device mission details"));
 }
 

@@ -1,22 +1,19 @@
 #pragma once
 
-#include "app/device_controller.h"
-#include "app/device_mission_list_model.h"
-#include "app/device_missions_controller.h"
-#include "app/device_preview_store.h"
-#include "app/home_controller.h"
-#include "app/local_library.h"
-#include "app/local_mission_list_model.h"
-#include "app/local_preview_store.h"
+#include "app/device_missions/device_mission_list_model.h"
+#include "app/device_missions/device_missions_controller.h"
+#include "app/device_missions/device_preview_store.h"
+#include "app/device_missions/mission_services.h"
+#include "app/devices/device_controller.h"
+#include "app/home/home_controller.h"
+#include "app/library/local_library.h"
+#include "app/library/local_mission_list_model.h"
+#include "app/library/local_preview_store.h"
 #include "core/device.h"
-#include "missions/waypoint_root_memory.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-
-#include <map>
-#include <memory>
 
 namespace velto {
 class MissionService;
@@ -88,7 +85,6 @@ private:
     void promoteDeviceLabel(const Device &relabelled);
     bool canSendToDevice() const;
 
-    TransportRegistry &m_registry;
     app::UserPrompts &m_prompts;
     app::Preferences &m_preferences;
     app::DeviceController &m_devices;
@@ -100,9 +96,7 @@ private:
     app::DeviceMissionsController m_deviceMissions;
     app::LocalMissionListModel m_localModel;
     app::DeviceMissionListModel m_deviceModel;
-    // Where each device keeps its missions, shared by the services of every kind.
-    WaypointRootMemory m_waypointRoots;
-    std::map<ConnectionType, std::unique_ptr<MissionService>> m_services;
+    app::MissionServices m_services;
     QPointer<MainWindow> m_window;
     HomeServices *m_homeServices = nullptr;
     QPointer<LocalMissionsPanel> m_localPanel;

@@ -1,8 +1,8 @@
 #include "ui/home/transfer_wiring.h"
 
-#include "app/transfer_controller.h"
+#include "app/transfers/release_before_download.h"
+#include "app/transfers/transfer_controller.h"
 #include "platform/error_hooks.h"
-#include "transports/transport_registry.h"
 #include "ui/external_url.h"
 #include "ui/home/home_toolbar.h"
 #include "ui/home/mission_panels.h"
@@ -36,11 +36,7 @@ void connectTransfers(app::TransferController &transfers, MissionPanels &mission
 
 void openTransferAddress(TransportRegistry &registry, const QString &address)
 {
-    if (address.contains(QStringLiteral("download"), Qt::CaseInsensitive)) {
-        for (ConnectionType kind : registry.kinds())
-            runDetached(registry.transportFor(kind)->releaseIfIdle(),
-                        QStringLiteral("release before download"));
-    }
+    app::releaseTransportsBeforeDownloadPage(registry, address);
     openExternalUrl(address);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/update_checker.h"
+#include "app/service/update_checker.h"
 
 #include <QColor>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "ui/map/map_view.h"
 #include "ui/widgets/accessible_role.h"
 
-#include "app/map/tile_source.h"
+#include "app/details/tile_source.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

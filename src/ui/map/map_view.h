@@ -4,9 +4,9 @@
 // under a route line, pins and the attribution. Drag with inertia, wheel and double-click
 // zoom around the pointer, keyboard +/-/arrows; no rotation; zoom 0..20.
 
+#include "app/details/map_pins.h"
 #include "core/geo/polyline_simplifier.h"
 #include "core/geo/web_mercator.h"
-#include "ui/map/map_pins.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -1,6 +1,6 @@
 // The layers of MapView, bottom to top: tiles, route, markers, attribution.
 
-#include "app/map/tile_source.h"
+#include "app/details/tile_source.h"
 #include "core/geo/label_placement.h"
 #include "ui/map/map_view.h"
 

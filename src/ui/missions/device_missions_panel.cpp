@@ -1,8 +1,8 @@
 #include "ui/missions/device_missions_panel.h"
 
-#include "app/device_mission_list_model.h"
-#include "app/device_missions_controller.h"
-#include "app/mission_list_roles.h"
+#include "app/device_missions/device_mission_list_model.h"
+#include "app/device_missions/device_missions_controller.h"
+#include "app/mission_lists/mission_list_roles.h"
 #include "l10n/app_localizations.h"
 #include "platform/error_hooks.h"
 #include "ui/missions/mission_context_menu.h"

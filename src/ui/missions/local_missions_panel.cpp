@@ -1,8 +1,8 @@
 #include "ui/missions/local_missions_panel.h"
 
-#include "app/local_library.h"
-#include "app/local_mission_list_model.h"
-#include "app/mission_list_roles.h"
+#include "app/library/local_library.h"
+#include "app/library/local_mission_list_model.h"
+#include "app/mission_lists/mission_list_roles.h"
 #include "l10n/app_localizations.h"
 #include "platform/error_hooks.h"
 #include "ui/missions/mission_context_menu.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/menu_entry.h"
+#include "app/mission_lists/menu_entry.h"
 
 #include <QList>
 #include <QPoint>

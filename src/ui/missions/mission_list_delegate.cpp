@@ -1,7 +1,7 @@
 #include "ui/missions/mission_list_delegate.h"
 
-#include "app/mission_list_roles.h"
-#include "app/thumbnail_cache.h"
+#include "app/mission_lists/mission_list_roles.h"
+#include "app/mission_lists/thumbnail_cache.h"
 #include "ui/icons.h"
 #include "ui/missions/mission_row_layout.h"
 #include "ui/missions/progress_ring.h"

@@ -1,6 +1,6 @@
 #include "ui/missions/mission_list_view.h"
 
-#include "app/mission_list_roles.h"
+#include "app/mission_lists/mission_list_roles.h"
 #include "ui/missions/mission_row_layout.h"
 #include "ui/theme.h"
 

@@ -1,0 +1,421 @@
+#include "app/library/local_library.h"
+
+#include "app/library/local_mission_scan.h"
+#include "app/library/local_preview_store.h"
+#include "app/user_prompts.h"
+#include "l10n/app_localizations.h"
+#include "missions/download_path.h"
+#include "platform/error_hooks.h"
+#include "platform/off_loop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPointer>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace velto::app {
+
+namespace {
+
+void writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error(file.errorString().toStdString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(file.errorString().toStdString());
+}
+
+// Copies `source` into `folder` under its own name or the first free numbered one; never
+// replaces a file. Gives the path written.
+QString copyUnderFreeName(const QString &source, const QString &folder)
+{
+    const QString name = QFileInfo(source).fileName();
+    // Another copy may take the free name between the look and the copy: look again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::optional<QString> target =
+            firstFreeDownloadPath(folder + QLatin1Char('/') + name);
+        if (!target)
+            throw std::runtime_error("no free name left");
+        QFile file(source);
+        if (file.copy(*target))
+            return *target;
+        if (!QFileInfo::exists(*target))
+            throw std::runtime_error(file.errorString().toStdString());
+    }
+    throw std::runtime_error("no free name left");
+}
+
+QString previewFileFor(const QString &kmzPath)
+{
+    const QFileInfo info(kmzPath);
+    QString base = info.fileName();
+    if (base.toLower().endsWith(QStringLiteral(".kmz")))
+        base.chop(4);
+    return info.path() + QLatin1Char('/') + base + QStringLiteral("_preview.png");
+}
+
+QString errorText(const std::exception &error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+LocalLibrary::LocalLibrary(UserPrompts &prompts, LocalPreviewStore &previews, QObject *parent)
+    : QObject(parent)
+    , m_prompts(prompts)
+    , m_previews(previews)
+{
+    m_previews.setVersionLookup([this](const QString &path) { return versionOf(path); });
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(kDefaultWatchDebounceMs);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &LocalLibrary::onFolderNotice);
+    connect(&m_debounce, &QTimer::timeout, this,
+            [this] { runDetached(checkFolderSettled(), QStringLiteral("local folder watch")); });
+}
+
+LocalLibrary::~LocalLibrary()
+{
+    m_previews.setVersionLookup({});
+}
+
+std::optional<QString> LocalLibrary::readPersistedFolder() const
+{
+    if (m_preferenceFile.isEmpty())
+        return std::nullopt;
+    QFile file(m_preferenceFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString folder = QString::fromUtf8(file.readAll()).trimmed();
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+void LocalLibrary::setFolderPath(const QString &path)
+{
+    m_folderPath = path;
+    m_lastSnapshot.reset();
+    watchFolder();
+    emit folderPathChanged();
+}
+
+std::optional<QString> LocalLibrary::versionOf(const QString &path) const
+{
+    const auto it = m_versions.constFind(path);
+    if (it == m_versions.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void LocalLibrary::setWatchDebounceMs(int ms)
+{
+    m_debounce.setInterval(ms);
+}
+
+QList<MenuEntry> LocalLibrary::contextMenuEntries()
+{
+    return {{QStringLiteral("send_to_device"), QStringLiteral("sendToDeviceOverwrite")},
+            {QStringLiteral("download_local_preview"), QStringLiteral("downloadPreviewImage")},
+            {QStringLiteral("details"), QStringLiteral("details")},
+            {QStringLiteral("delete_local_mission"), QStringLiteral("deleteMission")}};
+}
+
+void LocalLibrary::selectMission(const QString &path)
+{
+    for (const LocalMission &mission : std::as_const(m_missions)) {
+        if (mission.path == path) {
+            m_selected = mission;
+            emit selectionChanged();
+            return;
+        }
+    }
+}
+
+void LocalLibrary::setScanning(bool starting)
+{
+    const bool before = isScanning();
+    m_scanCount += starting ? 1 : -1;
+    if (before != isScanning())
+        emit scanningChanged(isScanning());
+}
+
+QCoro::Task<void> LocalLibrary::scanLocalMissions()
+{
+    QPointer<LocalLibrary> self(this);
+    if (!m_folderPath || m_folderPath->isEmpty())
+        co_return;
+    const QString folder = *m_folderPath;
+    setScanning(true);
+    log(QStringLiteral("Scanning local KMZ folder: %1").arg(folder));
+    std::function<LocalFolderScan()> work = [folder] {
+        return scanLocalMissionFolder(folder);
+    };
+    LocalFolderScan scan;
+    try {
+        scan = co_await runOffLoop(work);
+    } catch (const std::exception &error) {
+        scan.error = errorText(error);
+    }
+    if (!self)
+        co_return;
+    if (m_folderPath != folder) {
+        // Another folder was chosen meanwhile; its own scan fills the list.
+        setScanning(false);
+        co_return;
+    }
+    watchFolder();
+    if (scan.error) {
+        log(QStringLiteral("Local mission scan error: %1").arg(*scan.error));
+    } else if (!scan.folderExists) {
+        m_missions.clear();
+        emit missionsChanged();
+        log(QStringLiteral("Local folder does not exist: %1").arg(folder));
+    } else {
+        for (const QString &note : std::as_const(scan.skippedNotes))
+            log(note);
+        std::optional<LocalMission> selection;
+        for (const LocalMission &mission : std::as_const(scan.missions)) {
+            if (m_selected && mission.path == m_selected->path)
+                selection = mission;
+        }
+        if (!selection && !scan.missions.isEmpty())
+            selection = scan.missions.first();
+        for (auto it = m_versions.cbegin(); it != m_versions.cend(); ++it) {
+            if (scan.versions.value(it.key()) != it.value())
+                m_previews.forgetPath(it.key());
+        }
+        m_versions = scan.versions;
+        m_missions = scan.missions;
+        m_selected = selection;
+        emit missionsChanged();
+        emit selectionChanged();
+        log(QStringLiteral("Local missions found: %1.").arg(m_missions.size()));
+        if (scan.hasUnsettledFiles)
+            m_debounce.start();
+    }
+    setScanning(false);
+}
+
+QCoro::Task<void> LocalLibrary::browseLocalFolder(QString dialogTitle)
+{
+    QPointer<LocalLibrary> self(this);
+    const QString picked =
+        co_await m_prompts.chooseFolder(dialogTitle, m_folderPath.value_or(QString()));
+    const QString chosen = picked.trimmed();
+    if (!self || chosen.isEmpty())
+        co_return;
+    setFolderPath(chosen);
+    persistLocalFolderPath(chosen);
+    co_await scanLocalMissions();
+}
+
+void LocalLibrary::persistLocalFolderPath(const QString &path)
+{
+    const QString trimmed = path.trimmed();
+    if (m_preferenceFile.isEmpty() || trimmed.isEmpty())
+        return;
+    try {
+        QDir().mkpath(QFileInfo(m_preferenceFile).path());
+        writeWholeFile(m_preferenceFile, trimmed.toUtf8());
+    } catch (const std::exception &) {
+        // The folder is still used in this run.
+    }
+}
+
+QCoro::Task<void> LocalLibrary::triggerContextAction(LocalMission mission, QString value)
+{
+    selectMission(mission.path);
+    if (value == QLatin1String("send_to_device")) {
+        log(QStringLiteral("Send to device requested: %1").arg(mission.name));
+        emit sendToDeviceRequested(mission);
+    } else if (value == QLatin1String("download_local_preview")) {
+        co_await downloadLocalMissionPreview(mission);
+    } else if (value == QLatin1String("details")) {
+        log(QStringLiteral("Details requested: %1").arg(mission.name));
+        emit detailsRequested(mission);
+    } else if (value == QLatin1String("delete_local_mission")) {
+        co_await deleteLocalMission(mission);
+    }
+}
+
+QCoro::Task<void> LocalLibrary::deleteLocalMission(LocalMission mission)
+{
+    QPointer<LocalLibrary> self(this);
+    const std::optional<QByteArray> preview = co_await m_previews.loadLocalPreview(mission);
+    if (!self)
+        co_return;
+    Prompt prompt;
+    prompt.title = l10n::tr(QStringLiteral("deleteLocalMissionTitle"));
+    prompt.body = l10n::tr(QStringLiteral("confirmDeleteLocalMission"));
+    prompt.icon = PromptIcon::warning;
+    prompt.widthPx = 460;
+    prompt.buttons = {PromptButton{l10n::tr(QStringLiteral("no"))},
+                      PromptButton{l10n::tr(QStringLiteral("yes")), true, true}};
+    if (preview) {
+        const QImage picture = QImage::fromData(*preview);
+        if (!picture.isNull())
+            prompt.pictures.append(picture);
+    }
+    const int answer = co_await m_prompts.ask(prompt);
+    if (!self || answer != 1)
+        co_return;
+    std::function<bool()> remove = [path = mission.path] {
+        QFile file(path);
+        if (!file.remove())
+            throw std::runtime_error(file.errorString().toStdString());
+        return true;
+    };
+    try {
+        co_await runOffLoop(remove);
+    } catch (const std::exception &error) {
+        if (!self)
+            co_return;
+        log(QStringLiteral("Delete local mission error: %1").arg(errorText(error)));
+        m_prompts.notify(l10n::tr(QStringLiteral("deleteLocalMissionFailed"),
+                                  {{QStringLiteral("error"), errorText(error)}}),
+                         NoticeKind::error, 3000);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    log(QStringLiteral("Local mission deleted: %1").arg(mission.name));
+    if (m_selected && m_selected->path == mission.path) {
+        m_selected.reset();
+        emit selectionChanged();
+    }
+    co_await scanLocalMissions();
+}
+
+QCoro::Task<void> LocalLibrary::downloadLocalMissionPreview(LocalMission mission)
+{
+    QPointer<LocalLibrary> self(this);
+    const std::optional<QByteArray> preview = co_await m_previews.loadLocalPreview(mission);
+    if (!self)
+        co_return;
+    const QString target = previewFileFor(mission.path);
+    try {
+        if (!preview || preview->isEmpty())
+            throw std::runtime_error("Preview cannot be generated for this local mission");
+        std::function<bool()> write = [target, bytes = *preview] {
+            QDir().mkpath(QFileInfo(target).path());
+            writeWholeFile(target, bytes);
+            return true;
+        };
+        co_await runOffLoop(write);
+    } catch (const std::exception &error) {
+        if (!self)
+            co_return;
+        log(QStringLiteral("Local preview save error: %1").arg(errorText(error)));
+        m_prompts.notify(l10n::tr(QStringLiteral("previewSaveFailed"),
+                                  {{QStringLiteral("error"), errorText(error)}}),
+                         NoticeKind::error, 3000);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    log(QStringLiteral("Local preview saved: %1").arg(target));
+    m_prompts.notify(l10n::tr(QStringLiteral("previewSavedTo"), {{QStringLiteral("path"), target}}),
+                     NoticeKind::success, 2000);
+}
+
+QCoro::Task<QStringList> LocalLibrary::addDroppedFiles(QStringList paths)
+{
+    QPointer<LocalLibrary> self(this);
+    QStringList accepted;
+    QStringList refused;
+    for (const QString &path : std::as_const(paths)) {
+        const QFileInfo info(path);
+        (info.isFile() && hasKmzSuffix(info.fileName()) ? accepted : refused).append(path);
+    }
+    if (!refused.isEmpty()) {
+        QStringList names;
+        for (const QString &path : std::as_const(refused))
+            names.append(QFileInfo(path).fileName());
+        log(QStringLiteral("Dropped files refused (not KMZ): %1")
+                .arg(names.join(QStringLiteral(", "))));
+        m_prompts.notify(l10n::tr(QStringLiteral("dropOnlyKmzFiles"),
+                                  {{QStringLiteral("files"), names.join(QStringLiteral(", "))}}),
+                         NoticeKind::info, 3000);
+    }
+    QStringList written;
+    if (accepted.isEmpty() || !m_folderPath || m_folderPath->isEmpty())
+        co_return written;
+    const QString folder = *m_folderPath;
+    struct Copied {
+        QStringList written;
+        QStringList errors;
+    };
+    std::function<Copied()> copy = [accepted, folder] {
+        Copied copied;
+        for (const QString &source : accepted) {
+            try {
+                copied.written.append(copyUnderFreeName(source, folder));
+            } catch (const std::exception &error) {
+                copied.errors.append(QFileInfo(source).fileName() + QStringLiteral(": ") +
+                                     errorText(error));
+            }
+        }
+        return copied;
+    };
+    const Copied copied = co_await runOffLoop(copy);
+    if (!self)
+        co_return written;
+    for (const QString &path : copied.written)
+        log(QStringLiteral("Local mission added: %1").arg(path));
+    for (const QString &error : copied.errors)
+        log(QStringLiteral("Local mission add error: %1").arg(error));
+    if (!copied.written.isEmpty())
+        co_await scanLocalMissions();
+    written = copied.written;
+    co_return written;
+}
+
+void LocalLibrary::watchFolder()
+{
+    const QStringList watched = m_watcher.directories();
+    if (!m_folderPath || (watched.size() == 1 && watched.first() == *m_folderPath))
+        return;
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    if (QFileInfo(*m_folderPath).isDir())
+        m_watcher.addPath(*m_folderPath);
+}
+
+void LocalLibrary::onFolderNotice()
+{
+    m_lastSnapshot.reset();
+    m_debounce.start();
+}
+
+QCoro::Task<void> LocalLibrary::checkFolderSettled()
+{
+    QPointer<LocalLibrary> self(this);
+    if (!m_folderPath || m_checkingSettled)
+        co_return;
+    m_checkingSettled = true;
+    const QString folder = *m_folderPath;
+    std::function<QHash<QString, QString>()> look = [folder] {
+        return snapshotKmzFiles(folder);
+    };
+    const QHash<QString, QString> snapshot = co_await runOffLoop(look);
+    if (!self)
+        co_return;
+    m_checkingSettled = false;
+    if (m_folderPath != folder)
+        co_return;
+    if (m_lastSnapshot && *m_lastSnapshot == snapshot) {
+        m_lastSnapshot.reset();
+        co_await scanLocalMissions();
+        co_return;
+    }
+    m_lastSnapshot = snapshot;
+    m_debounce.start();
+}
+
+} // namespace velto::app

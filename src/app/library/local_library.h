@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/library/local_mission.h"
+#include "app/mission_lists/menu_entry.h"
+
+#include <QElapsedTimer>
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace velto::app {
+
+class LocalPreviewStore;
+class UserPrompts;
+
+// The local mission library: the chosen folder and its persistence, the scan (run on a worker,
+// newest first), the selection, the folder watcher, dropped files, deletion and the preview
+// download. Log lines go out through logMessage. GUI thread only.
+class LocalLibrary : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString kPreferenceFileName =
+        QStringLiteral("local_missions_folder_path.txt");
+    static constexpr int kDefaultWatchDebounceMs = 500;
+
+    // `previews` gets the recorded versions as its lookup while the library lives; the prompts
+    // and the store must outlive the library.
+    LocalLibrary(UserPrompts &prompts, LocalPreviewStore &previews, QObject *parent = nullptr);
+    ~LocalLibrary() override;
+
+    // "<application-support folder>/local_missions_folder_path.txt"; empty: not persisted.
+    void setPreferenceFile(const QString &path) { m_preferenceFile = path; }
+    // The saved folder, trimmed; absent when there is none or it cannot be read.
+    std::optional<QString> readPersistedFolder() const;
+    // Sets the folder without persisting it (the start-up choice); rescan separately.
+    void setFolderPath(const QString &path);
+    std::optional<QString> folderPath() const { return m_folderPath; }
+
+    const QList<LocalMission> &missions() const { return m_missions; }
+    std::optional<LocalMission> selectedMission() const { return m_selected; }
+    bool isScanning() const { return m_scanCount > 0; }
+    // "<seconds>:<size>" as the last scan recorded it.
+    std::optional<QString> versionOf(const QString &path) const;
+    void setWatchDebounceMs(int ms);
+
+    static QList<MenuEntry> contextMenuEntries();
+
+public slots:
+    void selectMission(const QString &path);
+
+public:
+    QCoro::Task<void> scanLocalMissions();
+    QCoro::Task<void> browseLocalFolder(QString dialogTitle);
+    void persistLocalFolderPath(const QString &path);
+    // Selects the mission, then runs the menu entry's action.
+    QCoro::Task<void> triggerContextAction(LocalMission mission, QString value);
+    QCoro::Task<void> deleteLocalMission(LocalMission mission);
+    QCoro::Task<void> downloadLocalMissionPreview(LocalMission mission);
+    // Copies the ".kmz" files among `paths` into the folder under free names (" (1)", ...)
+    // and rescans; other files are refused with a note. Gives the paths written.
+    QCoro::Task<QStringList> addDroppedFiles(QStringList paths);
+
+signals:
+    void logMessage(const QString &line);
+    void folderPathChanged();
+    void missionsChanged();
+    void selectionChanged();
+    void scanningChanged(bool scanning);
+    // The window's send and details flows answer these.
+    void sendToDeviceRequested(const velto::app::LocalMission &mission);
+    void detailsRequested(const velto::app::LocalMission &mission);
+
+private:
+    void log(const QString &line) { emit logMessage(line); }
+    void setScanning(bool starting);
+    void watchFolder();
+    void onFolderNotice();
+    QCoro::Task<void> checkFolderSettled();
+
+    UserPrompts &m_prompts;
+    LocalPreviewStore &m_previews;
+    QString m_preferenceFile;
+    std::optional<QString> m_folderPath;
+    QList<LocalMission> m_missions;
+    std::optional<LocalMission> m_selected;
+    QHash<QString, QString> m_versions;
+    int m_scanCount = 0;
+    QFileSystemWatcher m_watcher;
+    QTimer m_debounce;
+    // The sizes and dates of the folder's ".kmz" files at the last debounce tick; a scan
+    // waits until two ticks agree, so a file still being written is not read half-done.
+    std::optional<QHash<QString, QString>> m_lastSnapshot;
+    bool m_checkingSettled = false;
+};
+
+} // namespace velto::app

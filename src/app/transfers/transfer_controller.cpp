@@ -1,0 +1,256 @@
+#include "app/transfers/transfer_controller.h"
+
+#include "app/library/local_library.h"
+#include "app/library/local_preview_store.h"
+#include "app/user_prompts.h"
+#include "l10n/app_localizations.h"
+#include "missions/mission_backup.h"
+#include "missions/mission_service.h"
+#include "platform/error_hooks.h"
+#include "platform/off_loop.h"
+#include "transports/adb/adb_transport.h"
+#include "transports/transport_registry.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+#include <qcoro/qcorofuture.h>
+
+namespace velto::app {
+
+namespace {
+
+QImage decodePicture(const std::optional<QByteArray> &bytes)
+{
+    QImage image;
+    if (bytes && !bytes->isEmpty())
+        image.loadFromData(*bytes);
+    return image;
+}
+
+} // namespace
+
+TransferController::TransferController(TransferParts parts, TransferOptions options,
+                                       QObject *parent)
+    : QObject(parent)
+    , m_parts(parts)
+    , m_options(std::move(options))
+    , m_gates(parts.prompts, parts.counters, m_options.gates)
+    , m_djiFly(parts.transports, parts.devices, parts.prompts, m_options.log)
+    , m_waypointTask(parts.deviceMissions)
+{
+    m_waypointTask.setServiceLookup(m_options.serviceFor);
+    m_waypointTask.setLog(m_options.log);
+    m_waypointTask.setTransferBusy([this] { return m_isSendingMission || m_isDownloadingMission; });
+    if (m_options.delay) {
+        m_waypointTask.setDelay(m_options.delay);
+        m_djiFly.setDelay(m_options.delay);
+    }
+    connect(&m_parts.library, &LocalLibrary::sendToDeviceRequested, this,
+            &TransferController::overwrite);
+    connect(&m_parts.deviceMissions, &DeviceMissionsController::downloadKmzRequested, this,
+            &TransferController::downloadKmz);
+    connect(&m_parts.deviceMissions, &DeviceMissionsController::downloadPreviewRequested, this,
+            &TransferController::downloadPreview);
+    connect(&m_parts.deviceMissions, &DeviceMissionsController::restorePreviousRequested, this,
+            &TransferController::restorePrevious);
+}
+
+TransferController::~TransferController()
+{
+    // Ends the running loop at its next check.
+    m_waypointTask.pauseMissionWaypointBackground();
+}
+
+QString TransferController::stepText(TransferStep step)
+{
+    switch (step) {
+    case TransferStep::backingUp:
+        return l10n::tr(QStringLiteral("transferBackingUp"));
+    case TransferStep::sending:
+        return l10n::tr(QStringLiteral("transferSending"));
+    case TransferStep::checking:
+        return l10n::tr(QStringLiteral("transferChecking"));
+    case TransferStep::restoring:
+        return l10n::tr(QStringLiteral("transferRestoring"));
+    }
+    return {};
+}
+
+void TransferController::log(const QString &line) const
+{
+    if (m_options.log)
+        m_options.log(line);
+}
+
+void TransferController::notify(const QString &text, bool success, int durationMs)
+{
+    m_parts.prompts.notify(text, success ? NoticeKind::success : NoticeKind::error, durationMs);
+}
+
+void TransferController::trackUsageEvent(const QString &event, const QString &screen,
+                                         UsageEventOptions options)
+{
+    if (m_options.gates.trackUsageEvent)
+        m_options.gates.trackUsageEvent(event, screen, std::move(options));
+}
+
+MissionService *TransferController::serviceFor(const Device &device) const
+{
+    return m_options.serviceFor ? m_options.serviceFor(device.connectionType) : nullptr;
+}
+
+bool TransferController::requireService(const Device &device, MissionService **service) const
+{
+    *service = serviceFor(device);
+    if (!*service)
+        log(QStringLiteral("Mission service not configured for %1.")
+                .arg(connectionTypeLabel(device.connectionType)));
+    return *service != nullptr;
+}
+
+void TransferController::setSending(bool sending)
+{
+    if (m_isSendingMission == sending)
+        return;
+    m_isSendingMission = sending;
+    emit sendingChanged(sending);
+}
+
+void TransferController::setDownloading(bool downloading)
+{
+    if (m_isDownloadingMission == downloading)
+        return;
+    m_isDownloadingMission = downloading;
+    emit downloadingChanged(downloading);
+}
+
+void TransferController::pauseWaypointTask()
+{
+    m_waypointTask.pauseMissionWaypointBackground();
+}
+
+void TransferController::resumeWaypointTask()
+{
+    m_waypointTask.resumeMissionWaypointBackgroundForSelectedDevice();
+}
+
+void TransferController::invalidateDevicePreviewCacheForMission(const Device &device,
+                                                                const Mission &mission)
+{
+    m_parts.deviceMissions.previews().invalidateMission(device, mission);
+    log(QStringLiteral("Device preview cache invalidated for mission %1.").arg(mission.uuid));
+}
+
+QCoro::Task<void> TransferController::refreshSingleDeviceMission(Device device, Mission mission)
+{
+    QPointer<TransferController> self(this);
+    MissionService *service = serviceFor(device);
+    if (!service)
+        co_return;
+    const std::optional<Mission> reloaded =
+        co_await service->loadMissionByUuid(device, mission.uuid, missionWaypointRoot(mission));
+    if (!self || !reloaded)
+        co_return;
+    invalidateDevicePreviewCacheForMission(device, mission);
+    m_parts.deviceMissions.upsertDeviceMission(*reloaded, true);
+}
+
+QCoro::Task<QImage> TransferController::devicePreviewImage(Mission mission)
+{
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await m_parts.deviceMissions.loadPreview(mission);
+    } catch (...) {
+        // No picture: the card shows its placeholder.
+    }
+    const std::function<QImage()> decode = [bytes] {
+        return decodePicture(bytes);
+    };
+    co_return co_await runOffLoop(decode);
+}
+
+QCoro::Task<QImage> TransferController::localPreviewImage(LocalMission mission)
+{
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await m_parts.localPreviews.loadLocalPreview(mission);
+    } catch (...) {
+    }
+    const std::function<QImage()> decode = [bytes] {
+        return decodePicture(bytes);
+    };
+    co_return co_await runOffLoop(decode);
+}
+
+void TransferController::overwriteSelected()
+{
+    runDetached(sendSelectedLocalMissionToDevice(), QStringLiteral("send to device"));
+}
+
+void TransferController::overwrite(const LocalMission &source)
+{
+    runDetached(sendLocalMissionToSelectedDevice(source), QStringLiteral("send to device"));
+}
+
+void TransferController::overwriteMission(const LocalMission &source, const Mission &target)
+{
+    runDetached(sendLocalMissionToDeviceMission(source, target.uuid),
+                QStringLiteral("send to device"));
+}
+
+void TransferController::onLocalMissionDropped(const QString &localPath, const QString &deviceUuid)
+{
+    std::optional<LocalMission> source;
+    for (const LocalMission &mission : m_parts.library.missions()) {
+        if (mission.path == localPath)
+            source = mission;
+    }
+    if (!source) {
+        // A file from outside the library: the flow reads it like any other.
+        const QFileInfo info(localPath);
+        source = LocalMission{info.fileName(), localPath, info.lastModified(), std::nullopt};
+    }
+    runDetached(sendLocalMissionToDeviceMission(*source, deviceUuid),
+                QStringLiteral("send to device"));
+}
+
+void TransferController::downloadKmz(const Mission &mission)
+{
+    runDetached(downloadMissionKmz(mission), QStringLiteral("KMZ download"));
+}
+
+void TransferController::downloadPreview(const Mission &mission)
+{
+    runDetached(downloadMissionPreview(mission), QStringLiteral("preview download"));
+}
+
+void TransferController::restorePrevious(const Mission &mission)
+{
+    runDetached(restorePreviousVersion(mission), QStringLiteral("restore previous version"));
+}
+
+void TransferController::cancelTransfer()
+{
+    if (m_cancellation)
+        m_cancellation->cancel();
+}
+
+QCoro::Task<void> TransferController::pruneOldBackups()
+{
+    QPointer<TransferController> self(this);
+    const QString root = m_options.backupsRoot;
+    const QDateTime now = m_options.clock();
+    if (root.isEmpty())
+        co_return;
+    const std::function<QStringList()> prune = [root, now] {
+        return pruneMissionBackups(root, now, kBackupMaxAgeDays);
+    };
+    const QStringList removed = co_await runOffLoop(prune);
+    if (self && !removed.isEmpty())
+        log(QStringLiteral("Removed %1 mission backups older than %2 days.")
+                .arg(removed.size())
+                .arg(kBackupMaxAgeDays));
+}
+
+} // namespace velto::app
