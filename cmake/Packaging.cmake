@@ -7,7 +7,7 @@ set(VELTO_APP_ID "app.veltolink.VeltoLink")
 set(VELTO_MAKER_URL "https://veltolink.app")
 
 install(TARGETS veltolink veltolink-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-foreach(tool mtp_courier pty_shuttle)
+foreach(tool mtp_courier pty_shuttle afc_courier)
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
