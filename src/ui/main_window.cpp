@@ -9,6 +9,7 @@
 #include "platform/app_paths.h"
 #include "platform/error_hooks.h"
 #include "platform/startup_diagnostics.h"
+#include "transports/device_readiness.h"
 #include "transports/transport_registry.h"
 #include "ui/dialog_user_prompts.h"
 #include "ui/dialogs/about_dialog.h"
@@ -212,7 +213,12 @@ void MainWindow::showSmartModeInfoDialog()
 
 void MainWindow::showConnectionHelpDialog()
 {
-    openOwned(new ConnectionGuideDialog(isWindowsHost(), this));
+    auto *guide = new ConnectionGuideDialog(isWindowsHost(), this);
+    // Outside Windows the guide also shows what this machine has for each channel.
+    if (!isWindowsHost())
+        guide->setMachineChecks(
+            describeDeviceReadiness(checkDeviceReadiness(DeviceReadinessPlaces::current())));
+    openOwned(guide);
 }
 
 void MainWindow::retranslate()
