@@ -7,7 +7,7 @@ set(VELTO_APP_ID "app.veltolink.VeltoLink")
 set(VELTO_MAKER_URL "https://veltolink.app")
 
 install(TARGETS veltolink veltolink-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-foreach(tool mtp_courier pty_shuttle)
+foreach(tool mtp_courier pty_shuttle afc_courier)
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
@@ -49,6 +49,13 @@ if(UNIX AND NOT APPLE)
                  "${PROJECT_BINARY_DIR}/packaging/${VELTO_APP_ID}.metainfo.xml" @ONLY)
   install(FILES "${PROJECT_BINARY_DIR}/packaging/${VELTO_APP_ID}.metainfo.xml"
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # USB access to DJI devices for the desktop user (adb, MTP). Below the prefix, so the
+  # package puts it in /usr/lib/udev/rules.d (/lib/udev/rules.d on merged-/usr Debian) and a
+  # /usr/local installation in /usr/local/lib/udev/rules.d, both read by udev.
+  set(VELTO_UDEV_RULES_DIR "lib/udev/rules.d" CACHE STRING
+      "Where the udev rule is installed (relative: below the prefix)")
+  install(FILES "${PROJECT_SOURCE_DIR}/packaging/linux/60-veltolink.rules"
+          DESTINATION ${VELTO_UDEV_RULES_DIR})
 endif()
 
 set(CPACK_PACKAGE_NAME "veltolink")
@@ -68,8 +75,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # The window needs a Qt platform plugin, which no library links against.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adb, libimobiledevice-utils, usbmuxd")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-translations-l10n")
+# What each device channel needs at run time beyond the linked libraries (libmtp and
+# libimobiledevice come in through the tools' shared-library dependencies):
+#   ADB:    adb, and the udev rules of other makers' phones
+#   iPhone: usbmuxd (the USB multiplexer daemon) and idevice_id/idevicename; the file
+#           transfers run through our own afc_courier
+#   MTP:    nothing more (mtp_courier talks libmtp); GNOME's MTP mounts are used when there
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "adb, android-sdk-platform-tools-common, usbmuxd, libimobiledevice-utils")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gvfs-backends, gvfs-fuse, qt6-translations-l10n")
 # Windows installer (cpack -G NSIS): a Start-menu entry for the window; the console tools sit
 # beside it, where the application looks for mtp_courier.exe.
 set(CPACK_NSIS_DISPLAY_NAME "VeltoLink")

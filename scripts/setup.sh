@@ -14,7 +14,8 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
   dbus at-spi2-core python3-pyatspi x11-apps xdotool
   mingw-w64
-  adb libimobiledevice-utils
+  adb android-sdk-platform-tools-common
+  usbmuxd libimobiledevice-utils libimobiledevice-dev
   python3
 )
 
@@ -29,4 +30,6 @@ sudo_cmd=()
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
+# Without recommends: every package a real device needs is named above (usbmuxd is only a
+# recommendation of libimobiledevice-utils).
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

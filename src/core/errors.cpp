@@ -47,6 +47,14 @@ StateError iosAfcWindowsToolsMissingError()
                                      "in this Windows build."));
 }
 
+StateError iosAfcSystemToolsMissingError(const QString &what)
+{
+    return StateError(QStringLiteral("IOS_AFC_SYSTEM_TOOLS_MISSING: ") + what +
+                      QStringLiteral(" An iPhone needs usbmuxd and libimobiledevice's idevice_id "
+                                     "(Debian: sudo apt install usbmuxd libimobiledevice-utils) "
+                                     "and VeltoLink's afc_courier (installed with VeltoLink)."));
+}
+
 StateError iosAfcAppleMobileDeviceSupportMissingError()
 {
     return StateError(QStringLiteral("IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING: Apple Mobile "

@@ -60,9 +60,13 @@ namespace codes {
 inline constexpr auto iosAfcWindowsToolsMissing = "IOS_AFC_WINDOWS_TOOLS_MISSING";
 inline constexpr auto iosAfcAppleMobileDeviceSupportMissing =
     "IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING";
+// Outside Windows: an iPhone is attached but a program or usbmuxd it needs is missing.
+inline constexpr auto iosAfcSystemToolsMissing = "IOS_AFC_SYSTEM_TOOLS_MISSING";
 } // namespace codes
 
 StateError iosAfcWindowsToolsMissingError();
+// "IOS_AFC_SYSTEM_TOOLS_MISSING: " + `what` + what to install.
+StateError iosAfcSystemToolsMissingError(const QString &what);
 StateError iosAfcAppleMobileDeviceSupportMissingError();
 
 // The text form of any caught exception.

@@ -117,6 +117,10 @@ public:
     // The device the window works with (none: nothing selected); a transport keeps its
     // services up while its own kind of device is selected.
     virtual void noteSelectedDevice(const std::optional<Device> &selected) { Q_UNUSED(selected); }
+    // What the last getConnectedDevices() saw but could not list, each as one sentence
+    // saying what to do ("Allow USB debugging on the phone ..."); empty when nothing was
+    // left out.
+    virtual QStringList connectionHints() const { return {}; }
 };
 
 } // namespace velto

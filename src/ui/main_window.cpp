@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "app/devices/device_controller.h"
+#include "app/devices/machine_readiness.h"
 #include "app/devices/usb_watcher.h"
 #include "app/home/home_controller.h"
 #include "app/home/log_console.h"
@@ -211,7 +212,11 @@ void MainWindow::showSmartModeInfoDialog()
 
 void MainWindow::showConnectionHelpDialog()
 {
-    openOwned(new ConnectionGuideDialog(isWindowsHost(), this));
+    auto *guide = new ConnectionGuideDialog(isWindowsHost(), this);
+    // Outside Windows the guide also shows what this machine has for each channel.
+    if (!isWindowsHost())
+        guide->setMachineChecks(app::machineReadinessLines());
+    openOwned(guide);
 }
 
 void MainWindow::retranslate()

@@ -65,6 +65,57 @@ TEST(AdbDevicesParser, ListsOnlyReadyDevicesWithModelNames)
     }
 }
 
+// Devices adb lists but we cannot use stay out of the list and each state gives one
+// hint, however many devices share it.
+TEST(AdbDevicesParser, UnusableStatesGiveOneHintEach)
+{
+    struct Case {
+        const char *what;
+        const char *listing;
+        QStringList hintStarts;
+    };
+    const QString allow = QStringLiteral("Allow USB debugging on the phone");
+    const QString udev =
+        QStringLiteral("No permission to open the USB device: install the udev rule");
+    const QString offline = QStringLiteral("The phone is offline for adb");
+    const Case cases[] = {
+        {"ready device", "List of devices attached\nSER1\tdevice usb:1-1 model:Pixel_7\n", {}},
+        {"unauthorized",
+         "List of devices attached\nSER1\tunauthorized usb:1-1 transport_id:3\n",
+         {allow}},
+        {"no permissions, current adb",
+         "List of devices attached\n5YSNW20A13000329\tno permissions (missing udev rules? user "
+         "is in the plugdev group); see [http://developer.android.com/tools/device.html] "
+         "usb:3-2 transport_id:1\r\n",
+         {udev}},
+        {"no permissions, old adb, no serial",
+         "List of devices attached\n????????????\tno permissions\n",
+         {udev}},
+        {"offline", "List of devices attached\nSER1\toffline\n", {offline}},
+        {"authorizing passes by itself", "List of devices attached\nSER1\tauthorizing\n", {}},
+        {"two unauthorized and a ready one",
+         "* daemon not running; starting now at tcp:5037\n* daemon started successfully\n"
+         "List of devices attached\nA\tunauthorized\nB\tdevice\nC\tunauthorized\n"
+         "D\tno permissions (user in plugdev group; are your udev rules wrong?)\n",
+         {allow, udev}},
+        {"recovery",
+         "List of devices attached\nSER1\trecovery\n",
+         {QStringLiteral("The phone is in recovery mode")}},
+    };
+    for (const Case &c : cases) {
+        const QStringList hints = adbListingHints(QString::fromUtf8(c.listing));
+        ASSERT_EQ(hints.size(), c.hintStarts.size()) << c.what;
+        for (qsizetype i = 0; i < hints.size(); ++i)
+            EXPECT_TRUE(hints[i].startsWith(c.hintStarts[i]))
+                << c.what << ": " << hints[i].toStdString();
+        for (const AdbListedDevice &listed : parseAdbDevicesOutput(QString::fromUtf8(c.listing)))
+            EXPECT_NE(listed.serial, QStringLiteral("????????????")) << c.what;
+    }
+    const QString udevHint = *adbStateHint(QStringLiteral("no permissions"));
+    EXPECT_TRUE(udevHint.contains(QStringLiteral("sudo udevadm control --reload-rules")))
+        << udevHint.toStdString();
+}
+
 TEST(AdbDevicesParser, DetectionLineNamesMissingFieldsUnknown)
 {
     const auto devices = parseAdbDevicesOutput(

@@ -116,6 +116,21 @@ TEST(AdbCandidates, ScanOrderAndEmptyVariables)
                            QStringLiteral("/usr/local/bin/adb")}));
 }
 
+TEST(AdbResolver, AndroidStudiosSdkInTheHomeFolderIsFound)
+{
+    QTemporaryDir home;
+    const QString adb =
+        makeExecutable(home.filePath(QStringLiteral("Android/Sdk/platform-tools/adb")));
+    AdbSearchPlaces places;
+    places.environment =
+        environmentWith({{QStringLiteral("HOME"), home.path()},
+                         {QStringLiteral("PATH"), QStringLiteral("/nonexistent")}});
+    EXPECT_TRUE(adbCandidatePaths(places).contains(
+        home.path() + QStringLiteral("/Library/Android/sdk/platform-tools/adb")));
+    const Resolution resolution = resolveTwice(QStringLiteral("adb"), places);
+    EXPECT_EQ(resolution.first, adb);
+}
+
 TEST(AdbResolver, CandidateFileWinsAndIsKept)
 {
     QTemporaryDir sdk;

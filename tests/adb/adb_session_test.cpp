@@ -198,3 +198,33 @@ TEST(AdbIdleShutdown, ExplicitShutdownStopsTheServerAtOnce)
     EXPECT_TRUE(fake.logLines().contains(QStringLiteral("[ADB] shutdown(idle-immediate): ") +
                                          fake.adbPath() + QStringLiteral(" kill-server")));
 }
+
+// On Linux and macOS adb's server is shared with scrcpy, Android Studio and the user's own
+// adb: only one that a run of ours started (adb said so) may be stopped.
+TEST(AdbIdleShutdown, OnlyAServerThisSessionStartedIsStopped)
+{
+    AdbOptions options = FakeAdbDevice::fastOptions();
+    options.stopOnlyOwnServer = true;
+    FakeAdbDevice fake(options);
+
+    runTask(fake.session()->runAdb(fake.adbPath(), kDevicesArguments));
+    EXPECT_FALSE(fake.session()->startedServer());
+    runTask(fake.transport().shutdownServerIfRunning());
+    runTask(fake.transport().shutdownServerIfIdle());
+    EXPECT_EQ(killServerCalls(fake), 0);
+    EXPECT_TRUE(fake.logLines().contains(
+        QStringLiteral("[ADB] shutdown(explicit) skipped: the ADB server was not started by "
+                       "VeltoLink, other programs may be using it")));
+
+    const QString flag = fake.scratch(QStringLiteral("server_start"));
+    velto::test::writeFile(flag, {});
+    ScopedEnv start("FAKE_ADB_SERVER_START_ONCE", flag.toUtf8());
+    runTask(fake.session()->runAdb(fake.adbPath(), kDevicesArguments));
+    EXPECT_TRUE(fake.session()->startedServer());
+    runTask(fake.transport().shutdownServerIfRunning());
+    EXPECT_EQ(killServerCalls(fake), 1);
+    // Stopped: the next server may be someone else's again.
+    EXPECT_FALSE(fake.session()->startedServer());
+    runTask(fake.transport().shutdownServerIfRunning());
+    EXPECT_EQ(killServerCalls(fake), 1);
+}

@@ -88,6 +88,28 @@ TEST(AdbTransportListing, ParsedDevicesGetTheirUserGivenNames)
     EXPECT_FALSE(fake.transport().isDjiRcControllerSerial(QStringLiteral("5QNBJ1")));
 }
 
+TEST(AdbTransportListing, AnUnauthorizedPhoneStaysOutButLeavesAHintAndTheListingIsLogged)
+{
+    FakeAdbDevice fake;
+    fake.setListing(
+        QStringLiteral("SER1\tdevice usb:1-1 model:Pixel_7\nSER2\tunauthorized usb:1-2\n"));
+    const QList<Device> devices = runTask(fake.transport().getConnectedDevices());
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(devices[0].id, QStringLiteral("SER1"));
+    const QStringList hints = fake.transport().connectionHints();
+    ASSERT_EQ(hints.size(), 1);
+    EXPECT_TRUE(hints[0].startsWith(QStringLiteral("Allow USB debugging on the phone")));
+    EXPECT_TRUE(fake.logLines().contains(
+        QStringLiteral("[ADB] devices -l: List of devices attached\nSER1\tdevice usb:1-1 "
+                       "model:Pixel_7\nSER2\tunauthorized usb:1-2")))
+        << fake.logLines().join('\n').toStdString();
+
+    // Accepted on the phone: the next listing has nothing left to explain.
+    fake.setListing(QStringLiteral("SER2\tdevice usb:1-2\n"));
+    runTask(fake.transport().getConnectedDevices());
+    EXPECT_TRUE(fake.transport().connectionHints().isEmpty());
+}
+
 TEST(AdbTransportListing, FailingListingRaises)
 {
     FakeAdbDevice fake;

@@ -20,6 +20,9 @@ adb::AdbOptions FakeAdbDevice::fastOptions()
     options.searchPlaces = adb::AdbSearchPlaces{};
     // A hang the fake reports ends at once as a time-out; no test waits for a deadline.
     options.processRunner = hangsEndAsTimeouts();
+    // The tests of the idle shutdown stop whatever server they meet; the rule for a shared
+    // server has its own tests.
+    options.stopOnlyOwnServer = false;
     return options;
 }
 

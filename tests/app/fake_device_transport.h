@@ -20,6 +20,8 @@ public:
     // getConnectedDevices answers after this many milliseconds on the event loop.
     int answerAfterMs = 0;
     int scans = 0;
+    // What connectionHints() answers.
+    QStringList hints;
 
     QCoro::Task<QList<Device>> getConnectedDevices() override;
     QCoro::Task<QStringList> listDirectories(Device, QString) override;
@@ -32,6 +34,7 @@ public:
     QCoro::Task<void> deleteFile(Device, QString) override;
     QCoro::Task<std::optional<QDateTime>> getLastModified(Device, QString) override;
     QCoro::Task<void> setFileModifiedNow(Device, QString) override;
+    QStringList connectionHints() const override { return hints; }
 };
 
 } // namespace velto::test

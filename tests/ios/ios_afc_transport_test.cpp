@@ -329,6 +329,70 @@ TEST_F(IosAfcTransportTest, AMissingAfcclientIsAFailureNotAnEmptyAnswer)
     }
 }
 
+TEST_F(IosAfcTransportTest, WithoutAfcclientOurOwnToolAnswersTheSameCommands)
+{
+    useOwnToolWithoutAfcclient();
+    LogTail log;
+    putInContainer(kMissions + QStringLiteral("/") + kUuidA + QStringLiteral("/") + kUuidA +
+                       QStringLiteral(".kmz"),
+                   "kmz");
+    EXPECT_TRUE(runTask(transport().fileExists(device(), kMissions + QStringLiteral("/") + kUuidA +
+                                                             QStringLiteral("/") + kUuidA +
+                                                             QStringLiteral(".kmz"))));
+    EXPECT_EQ(runTask(transport().listDirectories(device(), kMissions)), QStringList{kUuidA});
+    EXPECT_TRUE(log.appended().contains(bin.dir() + QStringLiteral("/afc_courier --udid ")))
+        << log.appended().toStdString();
+}
+
+// afc_courier's status 3: the pilot has to act (unlock, trust, start usbmuxd); its words
+// reach them as they are, never as a missing file or an empty folder.
+TEST_F(IosAfcTransportTest, OurToolsConnectionFailureIsAStateErrorInItsOwnWords)
+{
+    useOwnToolWithoutAfcclient();
+    qputenv("FAKE_AFC_CONNECT_FAILURE", "Unlock the iPhone, then try again.");
+    const std::vector<std::pair<const char *, std::function<void()>>> operations = {
+        {"fileExists",
+         [&] {
+             runTask(transport().fileExists(device(), kMissions));
+         }},
+        {"listDirectories",
+         [&] {
+             runTask(transport().listDirectories(device(), kMissions));
+         }},
+        {"readFileBytes",
+         [&] {
+             runTask(transport().readFileBytes(device(), kMissions));
+         }},
+        {"scan",
+         [&] {
+             runTask(transport().scanDjiFlyMissions(device()));
+         }},
+    };
+    for (const auto &[name, operation] : operations) {
+        try {
+            operation();
+            ADD_FAILURE() << name << ": no error raised";
+        } catch (const StateError &error) {
+            EXPECT_EQ(error.text(), QStringLiteral("iPhone: Unlock the iPhone, then try again."))
+                << name;
+        }
+    }
+}
+
+// A non-zero exit without a word is a failure, not an empty answer.
+TEST_F(IosAfcTransportTest, ASilentFailingExitIsAFailure)
+{
+    setMode("quiet");
+    setFailingCommand("ls");
+    try {
+        runTask(transport().listDirectories(device(), kMissions));
+        FAIL() << "no error raised";
+    } catch (const CommandFailure &failure) {
+        EXPECT_TRUE(failure.message().contains(QStringLiteral("exit status 1")))
+            << failure.message().toStdString();
+    }
+}
+
 TEST_F(IosAfcTransportTest, LogsEachRunAndItsCleanedOutput)
 {
     LogTail log;

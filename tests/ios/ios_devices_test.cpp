@@ -98,7 +98,9 @@ TEST_P(IosDevicesWhy, ToolsAndDriverProblemsAreReportedByTheirCodes)
     if (c.sysfsApple) {
         options.appleChecks.usbSysfsRoot = scratch.path() + QStringLiteral("/sysfs");
         writeFile(options.appleChecks.usbSysfsRoot + QStringLiteral("/1-1/idVendor"), "1d6b\n");
+        writeFile(options.appleChecks.usbSysfsRoot + QStringLiteral("/1-1/idProduct"), "0002\n");
         writeFile(options.appleChecks.usbSysfsRoot + QStringLiteral("/1-2/idVendor"), "05ac\n");
+        writeFile(options.appleChecks.usbSysfsRoot + QStringLiteral("/1-2/idProduct"), "12a8\n");
     }
     EXPECT_EQ(devicesError(), QLatin1String(c.expected)) << c.what;
 }
@@ -107,6 +109,11 @@ const char *const kSupportMissing = "IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING
                                     "Device Support is missing on Windows.";
 const char *const kToolsMissing =
     "IOS_AFC_WINDOWS_TOOLS_MISSING: iOS AFC tools are missing in this Windows build.";
+const char *const kLinuxAfcMissing =
+    "IOS_AFC_SYSTEM_TOOLS_MISSING: An iPhone or iPad is attached, but neither afcclient nor "
+    "afc_courier can be found. An iPhone needs usbmuxd and libimobiledevice's idevice_id "
+    "(Debian: sudo apt install usbmuxd libimobiledevice-utils) and VeltoLink's afc_courier "
+    "(installed with VeltoLink).";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IosDevicesWhy,
@@ -122,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "USB Mass Storage Device", 1, 1, false, "listed 0"},
                       WhyCase{"tools missing, Plug and Play query failed", true, false, 1, "iPhone",
                               1, 1, false, "listed 0"},
-                      WhyCase{"tools missing on Linux, Apple vendor id in sysfs", true, false, -1,
-                              "", -1, -1, true, kToolsMissing},
+                      WhyCase{"tools missing on Linux, iPhone ids in sysfs", true, false, -1, "",
+                              -1, -1, true, kLinuxAfcMissing},
                       WhyCase{"tools missing on Linux, no Apple device", true, false, -1, "", -1,
                               -1, false, "listed 0"},
                       WhyCase{"nothing listed, iPhone attached, no driver", false, true, 0,
@@ -135,6 +142,89 @@ INSTANTIATE_TEST_SUITE_P(
                       WhyCase{"nothing listed on Linux with an iPhone", false, true, -1, "", -1, -1,
                               true, "listed 0"}),
     [](const auto &info) { return testNameOf(info.param.what); });
+
+TEST(IosUsbIds, OnlyApplesMobileProductIdsAreIphones)
+{
+    struct Case {
+        const char *vendor;
+        const char *product;
+        bool iphone;
+    };
+    const Case cases[] = {
+        {"05ac", "12a8", true},     // iPhone
+        {"05ac", "12ab", true},     // iPad
+        {"05AC", "12A8", true},     // upper case
+        {"05ac\n", "1290\n", true}, // sysfs files end with a line feed
+        {"05ac", "129f", true},
+        {"05ac", "12b0", false},
+        {"05ac", "1281", false}, // recovery mode: no usbmuxd there
+        {"05ac", "024f", false}, // keyboard
+        {"05ac", "8286", false}, // Bluetooth module
+        {"05ac", "", false},
+        {"2ca3", "12a8", false},
+        {"", "", false},
+        {"05ac", "12a80", false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(isIosUsbId(QLatin1String(c.vendor), QLatin1String(c.product)), c.iphone)
+            << c.vendor << ":" << c.product;
+    }
+}
+
+// What Linux tells a pilot whose iPhone cannot be listed.
+TEST_F(IosDevicesTest, LinuxNamesWhatIsMissingOnlyForAnIphone)
+{
+    struct Case {
+        const char *what;
+        const char *product; // of the Apple device in sysfs
+        bool afcclient;
+        bool ownTool;
+        bool ideviceId;
+        bool usbmuxd;
+        const char *expected; // the start of the answer
+    };
+    const Case cases[] = {
+        {"keyboard, no tools", "024f", false, false, true, true, "listed 0"},
+        {"iPhone, no AFC program", "12a8", false, false, true, true,
+         "IOS_AFC_SYSTEM_TOOLS_MISSING: An iPhone or iPad is attached, but neither afcclient"},
+        {"iPhone, no idevice_id", "12a8", false, true, false, true,
+         "IOS_AFC_SYSTEM_TOOLS_MISSING: An iPhone or iPad is attached, but idevice_id"},
+        {"iPhone, usbmuxd not running", "12a8", false, true, true, false,
+         "IOS_AFC_SYSTEM_TOOLS_MISSING: An iPhone or iPad is attached, but usbmuxd is not "
+         "running. An iPhone needs usbmuxd"},
+        {"iPad through our tool", "12ab", false, true, true, true, "listed 1"},
+        {"keyboard, usbmuxd not running", "024f", true, false, true, false, "listed 0"},
+    };
+    for (const Case &c : cases) {
+        const QString sysfs = scratch.path() + QStringLiteral("/sysfs_") + QLatin1String(c.what);
+        writeFile(sysfs + QStringLiteral("/1-4/idVendor"), "05ac\n");
+        writeFile(sysfs + QStringLiteral("/1-4/idProduct"), QByteArray(c.product) + "\n");
+        options.appleChecks.usbSysfsRoot = sysfs;
+        options.appleChecks.usbmuxdSocket =
+            scratch.path() + (c.usbmuxd ? QStringLiteral("/usbmuxd") : QStringLiteral("/none"));
+        options.afcclientTool =
+            c.afcclient ? QStringLiteral("afcclient") : QStringLiteral("velto-no-such-afcclient");
+        options.ideviceIdTool =
+            c.ideviceId ? QStringLiteral("idevice_id") : QStringLiteral("velto-no-such-idevice_id");
+        if (c.ownTool)
+            bin.installScript(QStringLiteral("afc_courier"), QStringLiteral("fake_afcclient.py"));
+        options.ownAfcToolCandidates =
+            c.ownTool ? QStringList{QStringLiteral("afc_courier")} : QStringList{};
+        // The unplugged-usbmuxd case lists nothing, as idevice_id does without the daemon.
+        ScopedEnv listed("FAKE_IOS_DEVICES",
+                         c.usbmuxd ? QByteArray("{\"00008101-000A\": \"\"}") : QByteArray("{}"));
+        IosAfcTransport fresh(options);
+        QString answer;
+        try {
+            answer = QStringLiteral("listed %1").arg(runTask(fresh.getConnectedDevices()).size());
+        } catch (const std::exception &error) {
+            answer = errorText(error);
+        }
+        EXPECT_TRUE(answer.startsWith(QLatin1String(c.expected)))
+            << c.what << ": " << answer.toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral("Windows"))) << c.what;
+    }
+}
 
 TEST_F(IosDevicesTest, DriverChecksAskServiceThenRegistryInOrder)
 {

@@ -39,6 +39,7 @@ IosFakeDeviceTest::IosFakeDeviceTest()
     env("FAKE_IOS_DEVICES", QByteArray("{\"") + kUdid + "\": \"Pilot's iPhone\"}");
     env("FAKE_AFC_MODE", QByteArray());
     env("FAKE_AFC_FAIL", QByteArray());
+    env("FAKE_AFC_CONNECT_FAILURE", QByteArray());
 
     IosToolsSetup::Config empty;
     empty.assetRoot = scratch.path() + QStringLiteral("/no_assets");
@@ -46,8 +47,11 @@ IosFakeDeviceTest::IosFakeDeviceTest()
     empty.executableFolder = scratch.path() + QStringLiteral("/exe");
     empty.workingFolder = scratch.path() + QStringLiteral("/cwd");
     options.toolsSetup = std::make_shared<IosToolsSetup>(empty);
-    // Keep this machine's USB devices out of the tests.
+    // Keep this machine's USB devices, usbmuxd and installed afc_courier out of the tests;
+    // usbmuxd "runs" unless a test removes its socket.
     options.appleChecks.usbSysfsRoot = scratch.path() + QStringLiteral("/no_sysfs");
+    options.appleChecks.usbmuxdSocket = writeFile(scratch.path() + QStringLiteral("/usbmuxd"), {});
+    options.ownAfcToolCandidates = QStringList{};
     options.appleChecks.deadline = std::chrono::milliseconds(5000);
     // A hang the fake reports ends at once as a time-out; no test waits for a deadline.
     options.processRunner = hangsEndAsTimeouts();
@@ -72,6 +76,15 @@ void IosFakeDeviceTest::setMode(const QByteArray &modes)
 void IosFakeDeviceTest::setFailingCommand(const QByteArray &word)
 {
     qputenv("FAKE_AFC_FAIL", word);
+}
+
+void IosFakeDeviceTest::useOwnToolWithoutAfcclient()
+{
+    QFile::remove(bin.dir() + QStringLiteral("/afcclient"));
+    options.afcclientTool = QStringLiteral("velto-no-such-afcclient");
+    bin.installScript(QStringLiteral("afc_courier"), QStringLiteral("fake_afcclient.py"));
+    options.ownAfcToolCandidates =
+        QStringList{QStringLiteral("/no/such/folder/afc_courier"), QStringLiteral("afc_courier")};
 }
 
 QList<QStringList> IosFakeDeviceTest::afcRuns() const

@@ -42,6 +42,8 @@ protected:
     // Sets FAKE_AFC_MODE (prompt, ansi, stderr, errno17, hang).
     void setMode(const QByteArray &modes);
     void setFailingCommand(const QByteArray &word);
+    // As on Debian 12: no afcclient anywhere; the fake plays our afc_courier instead.
+    void useOwnToolWithoutAfcclient();
 
     // Each afcclient run so far: its argument list.
     QList<QStringList> afcRuns() const;

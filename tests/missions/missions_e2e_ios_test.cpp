@@ -129,6 +129,24 @@ TEST_F(IosMissionsE2eTest, CommandsListPullAndSendInPlace)
     EXPECT_EQ(readFile(containerPath(missionKmzPathIn(kRoot, kTarget))), oldKmz);
 }
 
+// Debian 12 has no afcclient: the same commands go through our own afc_courier.
+TEST_F(IosMissionsE2eTest, WithoutAfcclientOurToolListsScansAndSends)
+{
+    useOwnToolWithoutAfcclient();
+    const QString id = device().id;
+    CommandRun run = command({"devices"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "iosAfc\t" + id + "\tPilot's iPhone\n");
+    run = command({"missions", id});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(kTarget + "\t")) << run.out.toStdString();
+
+    const QString source = writeFile(home.filePath("route.kmz"), newKmz);
+    run = command({"send", source, id, kTarget});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(readFile(containerPath(missionKmzPathIn(kRoot, kTarget))), newKmz);
+}
+
 TEST_F(IosMissionsE2eTest, SendFaultsLeaveAWholeMissionAndAnHonestReport)
 {
     struct Case {

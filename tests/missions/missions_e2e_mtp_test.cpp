@@ -187,6 +187,35 @@ TEST_F(MtpMissionsE2eTest, CommandsListPullAndSendInPlace)
     EXPECT_EQ(readFile(host(missionKmzPathIn(kRoot, kTarget))), oldKmz);
 }
 
+// A Linux desktop without GVFS's MTP mounts and without PowerShell: the same phone is
+// found, scanned and overwritten through mtp_courier alone (libmtp).
+TEST_F(MtpMissionsE2eTest, ALibmtpOnlyPhoneIsListedScannedAndSentThroughTheCourier)
+{
+    world.setEnv("FAKE_WPD_PROBE", "fail");
+    // The fake courier plays the device of serial "Pixel" with the "Pixel" folder.
+    world.setEnv("FAKE_COURIER_DEVICES",
+                 R"([{"location":"001/007","vendorId":"18d1","productId":"4ee1",)"
+                 R"("vendor":"Google","product":"Pixel 7","serial":"Pixel",)"
+                 R"("friendlyName":"Pilot's Pixel","storages":["Internal shared storage"],)"
+                 R"("opened":true}])");
+    CommandRun run = command({"devices"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "mtp\tmtp-lib:Pixel\tMTP Pilot's Pixel\n");
+
+    run = command({"missions", "mtp-lib:Pixel"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(kTarget + "\t")) << run.out.toStdString();
+
+    const QString source = writeFile(home.filePath("route.kmz"), newKmz);
+    run = command({"send", source, "mtp-lib:Pixel", kTarget});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(readFile(host(missionKmzPathIn(kRoot, kTarget))), newKmz);
+    EXPECT_TRUE(world.startedActions().isEmpty());
+    const QStringList overwrites =
+        world.courierLog().filter("Pixel | " + missionKmzPathIn(kRoot, kTarget) + " | ");
+    EXPECT_EQ(overwrites.size(), 1) << world.courierLog().join('\n').toStdString();
+}
+
 // Faults of the WPD action script (mtp_courier refuses to overwrite, so the script
 // writes): whatever happens, the phone keeps a whole mission.
 TEST_F(MtpMissionsE2eTest, SendFaultsLeaveAWholeMissionAndAnHonestReport)

@@ -280,3 +280,42 @@ TEST(MountedStorage, AReplaceFailingHalfWayKeepsTheOldFile)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("U1.kmz"), QStringLiteral("new.kmz")}));
 }
+
+// Only phones count: GVFS's other mounts (an iPhone's documents, a camera, a network share)
+// and a drone's or camera's card never become MTP devices, whatever folders they hold.
+TEST(MountedStorage, OnlyPhoneRootsAreListed)
+{
+    struct Case {
+        const char *root;
+        QStringList folders; // below the root
+        bool listed;
+    };
+    const Case cases[] = {
+        {"mtp:host=SAMSUNG_SAMSUNG_Android_R58M12345", {"Internal storage/Android"}, true},
+        {"mtp:host=%5Busb%3A001%2C007%5D", {"Internal shared storage/DCIM"}, true},
+        {"mtp:host=DJI_RC_N1", {"Internal shared storage/Music"}, true},
+        {"mtp:host=Empty_Phone", {"Internal shared storage"}, false},
+        {"afc:host=00008030-001A2B3C4D5E802E,port=3", {"Documents", "DCIM"}, false},
+        {"gphoto2:host=Canon_Inc._Canon_Digital_Camera", {"DCIM/100CANON"}, false},
+        {"smb-share:server=nas,share=phone-backup", {"Android", "DCIM"}, false},
+        {"sftp:host=phone.local", {"Android"}, false},
+        {"DJI_SD", {"DCIM/100MEDIA", "MISC/LOG"}, false},
+        {"CANON_CARD", {"DCIM/101_PANA"}, false},
+        {"PHONE", {"DCIM/Camera", "Download"}, true},
+        {"OLDPHONE", {"DCIM/100ANDRO", "Android"}, true},
+        {"PIXEL", {"Android/data"}, true},
+        {"USBSTICK", {"Backups"}, false},
+    };
+    QTemporaryDir temp;
+    for (const Case &c : cases) {
+        const QString root = temp.path() + QLatin1Char('/') + QLatin1String(c.root);
+        QDir().mkpath(root);
+        for (const QString &folder : c.folders)
+            QDir().mkpath(root + QLatin1Char('/') + folder);
+        EXPECT_EQ(mtp::isPhoneMountRoot(root), c.listed) << c.root;
+    }
+    EXPECT_EQ(mtp::gvfsScheme(temp.path() + QStringLiteral("/smb-share:server=nas,share=x")),
+              QStringLiteral("smb-share"));
+    EXPECT_EQ(mtp::gvfsScheme(temp.path() + QStringLiteral("/PHONE")), QString());
+    EXPECT_EQ(mtp::gvfsScheme(QStringLiteral("E:\\")), QString());
+}

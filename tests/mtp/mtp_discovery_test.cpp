@@ -154,3 +154,49 @@ TEST(MtpDiscovery, WithoutAnyPowerShellOnlyMountedStorageIsProbed)
               QStringList{QStringLiteral("MTP PHONE")});
     EXPECT_TRUE(world.startedActions().isEmpty());
 }
+
+// Linux without PowerShell: after the mounts, the phones libmtp reaches that no GVFS mount
+// serves; one another program holds is explained instead of silently missing.
+TEST(MtpDiscovery, LibmtpPhonesNoMountServesAreListedAndHeldOnesExplained)
+{
+    FakeWpdWorld world;
+    world.setEnv("FAKE_WPD_PROBE", "fail");
+    world.installCourier();
+    const QString gvfs = world.tempPath() + QStringLiteral("/gvfs");
+    QDir().mkpath(gvfs + QStringLiteral("/mtp:host=Google_Pixel_7_MOUNTED1/Internal shared "
+                                        "storage/Android"));
+    world.setEnv("FAKE_COURIER_DEVICES",
+                 R"([{"location":"001/004","vendor":"DJI","product":"RC","serial":"SER1",)"
+                 R"("friendlyName":"Pilot RC","opened":true},)"
+                 R"({"location":"001/005","vendor":"Google","product":"Pixel 7",)"
+                 R"("serial":"MOUNTED1","opened":true},)"
+                 R"({"location":"001/006","vendor":"Samsung","product":"Galaxy S21",)"
+                 R"("vendorId":"04e8","productId":"6860","opened":false}])");
+    MtpTransportOptions options = world.options();
+    options.mountSearchFolders = QStringList{gvfs};
+    options.portableDevicesOptional = true;
+    options.libmtpDevices = true;
+    MtpTransport transport(options);
+    const QList<Device> devices = runTask(transport.getConnectedDevices());
+    EXPECT_EQ(names(devices), (QStringList{QStringLiteral("MTP mtp:host=Google_Pixel_7_MOUNTED1"),
+                                           QStringLiteral("MTP Pilot RC")}));
+    ASSERT_EQ(devices.size(), 2);
+    EXPECT_EQ(devices[1].id, QStringLiteral("mtp-lib:SER1"));
+    // A held phone beside a GVFS mount is GVFS's: its mount is listed, nothing to explain.
+    EXPECT_TRUE(transport.connectionHints().isEmpty());
+
+    // Without any mount (KDE's kiod holds it), the pilot is told what to do.
+    QDir(gvfs).removeRecursively();
+    EXPECT_EQ(names(runTask(transport.getConnectedDevices())),
+              (QStringList{QStringLiteral("MTP Pilot RC"), QStringLiteral("MTP Google Pixel 7")}));
+    const QStringList hints = transport.connectionHints();
+    ASSERT_EQ(hints.size(), 1);
+    EXPECT_TRUE(hints[0].startsWith(QStringLiteral("The phone Samsung Galaxy S21 is in use")))
+        << hints[0].toStdString();
+
+    // Where libmtp is not asked (Windows), such phones are neither listed nor explained.
+    options.libmtpDevices = false;
+    MtpTransport withoutLibmtp(options);
+    EXPECT_TRUE(runTask(withoutLibmtp.getConnectedDevices()).isEmpty());
+    EXPECT_TRUE(withoutLibmtp.connectionHints().isEmpty());
+}

@@ -406,3 +406,53 @@ TEST(CourierOverwrite, LocalPathsAreUtf8)
     EXPECT_EQ(phone.backend.content.object(phone.filesNamed("mission.kmz").front()).data,
               "unicode path");
 }
+
+TEST(CourierDevices, ListsEveryAttachedDeviceAsJson)
+{
+    Phone phone;
+    AttachedDevice rc;
+    rc.location = "001/007";
+    rc.vendorId = 0x2ca3;
+    rc.productId = 0x1f;
+    rc.vendor = "DJI";
+    rc.product = "RC \"N1\"";
+    rc.serial = "5YSNW20A13000329";
+    rc.friendlyName = "Pilot's RC";
+    rc.storages = {"Internal shared storage", "SD card"};
+    rc.opened = true;
+    AttachedDevice held;
+    held.location = "002/003";
+    held.vendorId = 0x18d1;
+    held.productId = 0x4ee1;
+    phone.backend.attached = {rc, held};
+    const auto result = runWith(phone.backend, {"devices"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "[{\"location\":\"001/007\",\"vendorId\":\"2ca3\",\"productId\":\"001f\","
+              "\"vendor\":\"DJI\",\"product\":\"RC \\\"N1\\\"\",\"serial\":\"5YSNW20A13000329\","
+              "\"friendlyName\":\"Pilot's RC\",\"storages\":[\"Internal shared storage\","
+              "\"SD card\"],\"opened\":true},"
+              "{\"location\":\"002/003\",\"vendorId\":\"18d1\",\"productId\":\"4ee1\","
+              "\"vendor\":\"\",\"product\":\"\",\"serial\":\"\",\"friendlyName\":\"\","
+              "\"storages\":[],\"opened\":false}]\n");
+
+    phone.backend.attached.clear();
+    EXPECT_EQ(runWith(phone.backend, {"DEVICES"}).out, "[]\n");
+    phone.backend.listResult = kNotImplemented;
+    const auto unsupported = runWith(phone.backend, {"devices"});
+    EXPECT_EQ(unsupported.status, 1);
+    EXPECT_EQ(unsupported.err, "devices failed: 0x80004001\n");
+}
+
+// libmtp cannot claim a phone GVFS or kiod holds: the code stays for the caller, and a
+// second line says what to do instead of leaving the pilot with a bare number.
+TEST(CourierDevices, ADeviceHeldByAnotherProgramFailsWithTheHint)
+{
+    Phone phone;
+    phone.backend.heldByAnotherProgram = true;
+    const auto read =
+        runWith(phone.backend, {"read", phone.id(), kMissionFolder + std::string("/mission.kmz")});
+    EXPECT_EQ(read.status, 1);
+    EXPECT_EQ(read.err, "read failed: 0x800700aa\n" + std::string(deviceBusyHint()));
+    EXPECT_NE(read.err.find("gio mount -u"), std::string::npos);
+}

@@ -52,6 +52,7 @@ inline const std::string kUsage =
     "usage:\n"
     "  mtp_courier <device_path> <remote_path> <local_path>\n"
     "  mtp_courier read <device_path> <remote_path>\n"
-    "  mtp_courier scan <device_path> <packages> <waypoint_folders> <candidate_roots>\n";
+    "  mtp_courier scan <device_path> <packages> <waypoint_folders> <candidate_roots>\n"
+    "  mtp_courier devices\n";
 
 } // namespace velto::courier::test

@@ -5,6 +5,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PR
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${rc})")
 endif()
+string(REPLACE "," ";" extra_expected "${EXTRA_EXPECTED}")
 set(expected
   bin/veltolink bin/veltolink-cli
   share/applications/app.veltolink.VeltoLink.desktop
@@ -13,7 +14,9 @@ set(expected
   share/icons/hicolor/512x512/apps/app.veltolink.VeltoLink.png
   share/icons/hicolor/scalable/apps/app.veltolink.VeltoLink.svg
   share/veltolink/asset/changelog.txt
-  share/veltolink/asset/branding/veltoLinkSfondoPreview.jpg)
+  share/veltolink/asset/branding/veltoLinkSfondoPreview.jpg
+  lib/udev/rules.d/60-veltolink.rules
+  ${extra_expected})
 foreach(path ${expected})
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "missing after install: ${path}")

@@ -323,6 +323,24 @@ TEST(ConnectionGuide, IosAdviceFollowsTheOperatingSystem)
     EXPECT_EQ(texts.filter(QStringLiteral("iTunes")).size(), 0);
 }
 
+TEST(ConnectionGuide, MachineChecksFollowTheAdviceAndSurviveALanguageChange)
+{
+    ui::ConnectionGuideDialog dialog(false);
+    const QStringList lines = {QStringLiteral("ADB: \u2713 adb: /usr/bin/adb"),
+                               QStringLiteral("iPhone: \u2717 usbmuxd: not installed")};
+    dialog.setMachineChecks(lines);
+    QStringList checks;
+    for (QLabel *label : dialog.findChildren<QLabel *>(QStringLiteral("machineCheck")))
+        checks << label->text();
+    EXPECT_EQ(checks, lines);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    checks.clear();
+    for (QLabel *label : dialog.findChildren<QLabel *>(QStringLiteral("machineCheck")))
+        checks << label->text();
+    EXPECT_EQ(checks, lines);
+}
+
 TEST(AboutDialog, ShowsTheVersionOrUnknown)
 {
     const QString saved = QCoreApplication::applicationVersion();

@@ -16,7 +16,8 @@ constexpr int kProgressNoticeMs = 4000;
 
 bool isToolsMissing(const QString &code)
 {
-    return code == QLatin1String(codes::iosAfcWindowsToolsMissing);
+    return code == QLatin1String(codes::iosAfcWindowsToolsMissing) ||
+           code == QLatin1String(codes::iosAfcSystemToolsMissing);
 }
 
 // The same guards as the device list's plain notices: one of each kind at a time.

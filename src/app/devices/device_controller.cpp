@@ -163,9 +163,10 @@ void DeviceController::setRefreshing(bool refreshing)
 QCoro::Task<DeviceController::ScanResult>
 DeviceController::scanTransport(ConnectionType kind, DeviceTransport *transport)
 {
-    ScanResult result{kind, {}, std::nullopt};
+    ScanResult result{kind, {}, std::nullopt, {}};
     try {
         result.devices = co_await transport->getConnectedDevices();
+        result.hints = transport->connectionHints();
     } catch (...) {
         result.devices.clear();
         result.error = errorText(std::current_exception());
@@ -234,8 +235,8 @@ void DeviceController::reportScanError(ConnectionType kind, const QString &error
                                "subprocesses."));
     if (kind != ConnectionType::iosAfc)
         return;
-    for (const char *code :
-         {codes::iosAfcAppleMobileDeviceSupportMissing, codes::iosAfcWindowsToolsMissing}) {
+    for (const char *code : {codes::iosAfcAppleMobileDeviceSupportMissing,
+                             codes::iosAfcWindowsToolsMissing, codes::iosAfcSystemToolsMissing}) {
         if (errorTextContainsCode(error, code)) {
             emit iosSupportProblem(QString::fromLatin1(code), error);
             if (m_plainIosErrorPrompts)
@@ -245,9 +246,30 @@ void DeviceController::reportScanError(ConnectionType kind, const QString &error
     }
 }
 
+void DeviceController::updateConnectionHints(const QList<ScanResult> &results)
+{
+    QStringList hints;
+    for (const ScanResult &result : results) {
+        for (const QString &hint : result.hints) {
+            if (!hints.contains(hint))
+                hints << hint;
+        }
+    }
+    if (hints == m_connectionHints)
+        return;
+    // Logged once when it appears, not on every automatic refresh.
+    for (const QString &hint : std::as_const(hints)) {
+        if (!m_connectionHints.contains(hint))
+            logLine(QStringLiteral("Hint: ") + hint);
+    }
+    m_connectionHints = hints;
+    emit connectionHintsChanged();
+}
+
 void DeviceController::showIosErrorPrompt(const QString &code, const QString &errorText)
 {
-    const bool toolsMissing = code == QLatin1String(codes::iosAfcWindowsToolsMissing);
+    const bool toolsMissing = code == QLatin1String(codes::iosAfcWindowsToolsMissing) ||
+                              code == QLatin1String(codes::iosAfcSystemToolsMissing);
     Prompt prompt;
     prompt.guardKey =
         toolsMissing ? QStringLiteral("iosAfcToolsMissing") : QStringLiteral("appleSupportMissing");
@@ -281,6 +303,7 @@ QCoro::Task<void> DeviceController::refreshDevices()
         QSet<QString> seen;
         for (const ScanResult &result : results)
             applyScanResult(result, outcome, seen);
+        updateConnectionHints(results);
 
         const SelectionInput input{outcome.devices, outcome.verdicts, previous,
                                    previousWasUnreadableMtp, m_smartMode};

@@ -79,6 +79,9 @@ public:
     // The selection is an MTP device whose storage cannot be read (red indicator).
     bool selectedDeviceHasReadabilityIssue() const;
     int unchangedRefreshCount() const { return m_unchangedRefreshCount; }
+    // What the last refresh saw but could not list, and what to do about it (the
+    // transports' connectionHints), for the toolbar's indicator.
+    const QStringList &connectionHints() const { return m_connectionHints; }
 
     // A re-check of an MTP device's readability (one entry; the next refresh replaces all).
     void setMtpReadabilityIssue(const Device &device, MtpUsbReadabilityIssue issue);
@@ -129,15 +132,18 @@ signals:
     void deviceMissionsCleared();
     // Two manual refreshes in a row changed nothing: reload the selection's missions.
     void missionsReloadRequested(const velto::Device &device);
-    // A scan raised IOS_AFC_WINDOWS_TOOLS_MISSING or
+    // A scan raised IOS_AFC_WINDOWS_TOOLS_MISSING, IOS_AFC_SYSTEM_TOOLS_MISSING or
     // IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING (`code`), with the error's text.
     void iosSupportProblem(const QString &code, const QString &errorText);
+    // connectionHints() changed (sent before devicesChanged).
+    void connectionHintsChanged();
 
 private:
     struct ScanResult {
         ConnectionType kind;
         QList<Device> devices;
         std::optional<QString> error;
+        QStringList hints;
     };
     struct RefreshOutcome {
         QList<Device> devices;
@@ -148,6 +154,7 @@ private:
     QCoro::Task<QList<ScanResult>> runPriorityScans();
     void applyScanResult(const ScanResult &result, RefreshOutcome &outcome, QSet<QString> &seen);
     void reportScanError(ConnectionType kind, const QString &error);
+    void updateConnectionHints(const QList<ScanResult> &results);
     void showIosErrorPrompt(const QString &code, const QString &errorText);
     void warnAboutRapidRefreshes();
     void tellTransportsAboutSelection();
@@ -167,6 +174,7 @@ private:
     bool m_smartMode = true;
     bool m_refreshing = false;
     bool m_plainIosErrorPrompts = true;
+    QStringList m_connectionHints;
     int m_unchangedRefreshCount = 0;
     RapidRefreshTracker m_rapidRefreshes;
     QDateTime m_lastDeviceChangeAt;

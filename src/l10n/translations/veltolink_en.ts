@@ -858,14 +858,14 @@ If already in USB, unlock the phone and accept any USB access prompts.</translat
         <translation>Yes, close apps</translation>
     </message>
     <message id="helpIosBullet2NonWindows">
-        <source>On this system install usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient) so the iPhone can be reached.</source>
-        <translation>On this system install usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient) so the iPhone can be reached.</translation>
+        <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
+        <translation>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</translation>
     </message>
     <message id="iosToolsNeededBody">
-        <source>To reach an iPhone or iPad, this system needs usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient).
+        <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>To reach an iPhone or iPad, this system needs usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient).
+        <translation>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</translation>
     </message>

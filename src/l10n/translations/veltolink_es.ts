@@ -858,11 +858,11 @@ Si ya está en Transferencia de archivos, desbloquea el teléfono y acepta los a
         <translation>Sí, cerrar apps</translation>
     </message>
     <message id="helpIosBullet2NonWindows">
-        <source>On this system install usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient) so the iPhone can be reached.</source>
+        <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
         <translation>En este sistema, instala usbmuxd y las herramientas de libimobiledevice (idevice_id, idevicename, afcclient) para poder acceder al iPhone.</translation>
     </message>
     <message id="iosToolsNeededBody">
-        <source>To reach an iPhone or iPad, this system needs usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient).
+        <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
         <translation>Para acceder a un iPhone o iPad, este sistema necesita usbmuxd y las herramientas de libimobiledevice (idevice_id, idevicename, afcclient).

@@ -858,11 +858,11 @@ S'il est déjà en Transfert de fichiers, déverrouillez le téléphone et accep
         <translation>Oui, fermer les apps</translation>
     </message>
     <message id="helpIosBullet2NonWindows">
-        <source>On this system install usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient) so the iPhone can be reached.</source>
+        <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
         <translation>Sur ce système, installez usbmuxd et les outils libimobiledevice (idevice_id, idevicename, afcclient) pour pouvoir accéder à l'iPhone.</translation>
     </message>
     <message id="iosToolsNeededBody">
-        <source>To reach an iPhone or iPad, this system needs usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient).
+        <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
         <translation>Pour accéder à un iPhone ou un iPad, ce système a besoin d'usbmuxd et des outils libimobiledevice (idevice_id, idevicename, afcclient).

@@ -858,11 +858,11 @@ Staat deze al op Bestandsoverdracht, ontgrendel dan de telefoon en accepteer eve
         <translation>Ja, apps sluiten</translation>
     </message>
     <message id="helpIosBullet2NonWindows">
-        <source>On this system install usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient) so the iPhone can be reached.</source>
+        <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
         <translation>Installeer op dit systeem usbmuxd en de libimobiledevice-tools (idevice_id, idevicename, afcclient) zodat de iPhone bereikbaar is.</translation>
     </message>
     <message id="iosToolsNeededBody">
-        <source>To reach an iPhone or iPad, this system needs usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient).
+        <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
         <translation>Om een iPhone of iPad te bereiken heeft dit systeem usbmuxd en de libimobiledevice-tools (idevice_id, idevicename, afcclient) nodig.

@@ -858,11 +858,11 @@ Jeśli jest już ustawione Przesyłanie plików, odblokuj telefon i zaakceptuj m
         <translation>Tak, zamknij aplikacje</translation>
     </message>
     <message id="helpIosBullet2NonWindows">
-        <source>On this system install usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient) so the iPhone can be reached.</source>
+        <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
         <translation>W tym systemie zainstaluj usbmuxd i narzędzia libimobiledevice (idevice_id, idevicename, afcclient), aby uzyskać dostęp do iPhone'a.</translation>
     </message>
     <message id="iosToolsNeededBody">
-        <source>To reach an iPhone or iPad, this system needs usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient).
+        <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
         <translation>Aby uzyskać dostęp do iPhone'a lub iPada, ten system potrzebuje usbmuxd i narzędzi libimobiledevice (idevice_id, idevicename, afcclient).

@@ -858,11 +858,11 @@ Se já estiver em Transferência de ficheiros, desbloqueie o telemóvel e aceite
         <translation>Sim, fechar apps</translation>
     </message>
     <message id="helpIosBullet2NonWindows">
-        <source>On this system install usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient) so the iPhone can be reached.</source>
+        <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
         <translation>Neste sistema, instale o usbmuxd e as ferramentas libimobiledevice (idevice_id, idevicename, afcclient) para que o iPhone possa ser acedido.</translation>
     </message>
     <message id="iosToolsNeededBody">
-        <source>To reach an iPhone or iPad, this system needs usbmuxd and the libimobiledevice tools (idevice_id, idevicename, afcclient).
+        <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
         <translation>Para aceder a um iPhone ou iPad, este sistema precisa do usbmuxd e das ferramentas libimobiledevice (idevice_id, idevicename, afcclient).

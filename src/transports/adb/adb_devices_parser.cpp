@@ -59,6 +59,62 @@ QList<AdbListedDevice> parseAdbDevicesOutput(const QString &output)
     return devices;
 }
 
+QList<AdbUnusableDevice> parseUnusableAdbDevices(const QString &output)
+{
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+    QList<AdbUnusableDevice> devices;
+    for (const QString &rawLine : output.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("List of devices attached")) ||
+            line.startsWith(QLatin1Char('*')) || line.startsWith(QLatin1String("adb")))
+            continue;
+        const QStringList fields = line.split(whitespace);
+        if (fields.size() < 2 || fields[1] == QLatin1String("device"))
+            continue;
+        // "SERIAL\tno permissions (user in plugdev group; ...); see [...]"
+        if (fields[1] == QLatin1String("no") && fields.size() > 2 &&
+            fields[2].startsWith(QLatin1String("permissions"))) {
+            devices << AdbUnusableDevice{fields[0], QStringLiteral("no permissions")};
+            continue;
+        }
+        devices << AdbUnusableDevice{fields[0], fields[1]};
+    }
+    return devices;
+}
+
+std::optional<QString> adbStateHint(const QString &state)
+{
+    if (state == QLatin1String("unauthorized"))
+        return QStringLiteral("Allow USB debugging on the phone: unlock it and accept \"Allow "
+                              "USB debugging?\" (tick \"Always allow from this computer\").");
+    if (state == QLatin1String("no permissions"))
+        return QStringLiteral(
+            "No permission to open the USB device: install the udev rule "
+            "(VeltoLink's package puts it in /lib/udev/rules.d/60-veltolink.rules; other makers' "
+            "phones: sudo apt install android-sdk-platform-tools-common), then run "
+            "\"sudo udevadm control --reload-rules && sudo udevadm trigger\" and plug the "
+            "cable in again.");
+    if (state == QLatin1String("offline"))
+        return QStringLiteral("The phone is offline for adb: unplug and replug the cable, or turn "
+                              "USB debugging off and on again.");
+    if (state == QLatin1String("recovery") || state == QLatin1String("bootloader") ||
+        state == QLatin1String("sideload") || state == QLatin1String("rescue"))
+        return QStringLiteral("The phone is in ") + state +
+               QStringLiteral(" mode: start it normally to reach DJI Fly's missions.");
+    return std::nullopt;
+}
+
+QStringList adbListingHints(const QString &output)
+{
+    QStringList hints;
+    for (const AdbUnusableDevice &device : parseUnusableAdbDevices(output)) {
+        const std::optional<QString> hint = adbStateHint(device.state);
+        if (hint && !hints.contains(*hint))
+            hints << *hint;
+    }
+    return hints;
+}
+
 QString djiRcDetectionLogLine(const AdbListedDevice &device)
 {
     if (!device.djiRcController)

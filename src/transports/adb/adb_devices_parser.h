@@ -27,6 +27,24 @@ struct AdbListedDevice {
 // skipped; CR LF line ends are fine.
 QList<AdbListedDevice> parseAdbDevicesOutput(const QString &output);
 
+// A device adb sees but cannot use: its serial (possibly "????????????" or empty) and
+// its state ("unauthorized", "offline", "no permissions", ...).
+struct AdbUnusableDevice {
+    QString serial;
+    QString state;
+};
+
+// Devices listed in any state other than "device", in listing order. The state of a
+// "no permissions (...)" line is "no permissions".
+QList<AdbUnusableDevice> parseUnusableAdbDevices(const QString &output);
+
+// What a pilot has to do about a device in that state; nullopt for states that pass by
+// themselves ("authorizing", "connecting") or that no pilot meets.
+std::optional<QString> adbStateHint(const QString &state);
+
+// The hints of a listing, each once, in the order their states first appear.
+QStringList adbListingHints(const QString &output);
+
 // "[ADB] detected RC Pro 2 on ADB: ..." or "[ADB] detected DJI RC controller on ADB: ...";
 // empty for any other device.
 QString djiRcDetectionLogLine(const AdbListedDevice &device);

@@ -68,6 +68,10 @@ QStringList adbCandidatePaths(const AdbSearchPlaces &places)
         below(env("USERPROFILE"), {QStringLiteral("AppData"), QStringLiteral("Local"),
                                    QStringLiteral("Android"), QStringLiteral("Sdk"), tools, adb}),
         below(env("LOCALAPPDATA"), {QStringLiteral("Android"), QStringLiteral("Sdk"), tools, adb}),
+        // Android Studio's default SDK folders on Linux and macOS.
+        below(env("HOME"), {QStringLiteral("Android"), QStringLiteral("Sdk"), tools, adb}),
+        below(env("HOME"), {QStringLiteral("Library"), QStringLiteral("Android"),
+                            QStringLiteral("sdk"), tools, adb}),
         QStringLiteral("/opt/homebrew/bin/adb"),
         QStringLiteral("/usr/local/bin/adb"),
     };

@@ -31,7 +31,8 @@ QString adbProgramFileName();
 QString bundledPlatformToolsAdb(const AdbSearchPlaces &places);
 
 // Candidate files in search order: next to the executable, the packaged tools, the
-// Android SDK variables, the per-user SDK folders, Homebrew and /usr/local. A candidate
+// Android SDK variables, the per-user SDK folders (Windows, then Android Studio's
+// ~/Android/Sdk and ~/Library/Android/sdk), Homebrew and /usr/local. A candidate
 // built on an unset or empty variable is left out.
 QStringList adbCandidatePaths(const AdbSearchPlaces &places);
 

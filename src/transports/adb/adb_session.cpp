@@ -133,6 +133,7 @@ QCoro::Task<AdbSession::Run> AdbSession::runWithDeadline(QString executable, QSt
     const ProcessOutcome outcome =
         co_await runProcessWith(m_options.processRunner, std::move(request));
     Run run{toCommandResult(outcome, binaryStdout), true};
+    noteServerStart(outcome, binaryStdout);
     if (outcome.failedToStart()) {
         logError(QStringLiteral("[ADB] process start failed for ") + executable,
                  outcome.startError);
@@ -196,9 +197,27 @@ QCoro::Task<void> AdbSession::shutdownServerIfRunning()
     co_await shutdown(QStringLiteral("explicit"));
 }
 
+void AdbSession::noteServerStart(const ProcessOutcome &outcome, bool binaryStdout)
+{
+    // Old clients print the banner on standard output, current ones on standard error.
+    static const QByteArray banner("daemon started successfully");
+    if (outcome.standardError.contains(banner) ||
+        (!binaryStdout && outcome.standardOutput.contains(banner))) {
+        if (!m_startedServer)
+            log(QStringLiteral("[ADB] this session started the ADB server"));
+        m_startedServer = true;
+    }
+}
+
 QCoro::Task<void> AdbSession::shutdown(QString reason)
 {
     const auto self = shared_from_this();
+    if (m_options.stopOnlyOwnServer && !m_startedServer) {
+        log(QStringLiteral("[ADB] shutdown(") + reason +
+            QStringLiteral(") skipped: the ADB server was not started by VeltoLink, other "
+                           "programs may be using it"));
+        co_return;
+    }
     QStringList targets;
     for (const QString &path : {m_resolver.prepared(), m_resolver.remembered(),
                                 bundledPlatformToolsAdb(searchPlaces())}) {
@@ -233,6 +252,8 @@ QCoro::Task<void> AdbSession::shutdown(QString reason)
             }
             log(head + QStringLiteral(" exit=") + QString::number(outcome.exitCode) +
                 QStringLiteral(" stderr=") + outcome.stderrText().trimmed());
+            if (outcome.exitCode == 0)
+                m_startedServer = false;
         } catch (const std::exception &error) {
             logError(QStringLiteral("[ADB] shutdown failed for ") + path, errorText(error));
         }

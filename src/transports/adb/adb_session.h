@@ -7,6 +7,7 @@
 // the download-copy workaround).
 
 #include "core/command_result.h"
+#include "platform/app_paths.h"
 #include "platform/cancellation_token.h"
 #include "platform/process_runner.h"
 #include "transports/adb/adb_executable_resolver.h"
@@ -41,6 +42,11 @@ struct AdbOptions {
     std::function<void(const QString &)> logSink;
     // Runs each adb program; unset: runProcess().
     ProcessRunner processRunner;
+    // Stop only a server one of our runs started (adb printed "daemon started
+    // successfully"): on Linux and macOS the server is shared with scrcpy, Android Studio
+    // and the user's own adb, which a kill-server would cut off. Windows keeps stopping it
+    // so it never holds a controller's USB interface after the app is gone.
+    bool stopOnlyOwnServer = !isWindowsHost();
 };
 
 // What one run may change from the session's defaults.
@@ -90,6 +96,13 @@ public:
     std::chrono::milliseconds idleShutdownDelay() const { return m_idleTimer.intervalAsDuration(); }
     const AdbExecutableResolver &resolver() const { return m_resolver; }
 
+    // Whether one of our runs started the server and no kill-server of ours has stopped
+    // it since.
+    bool startedServer() const { return m_startedServer; }
+    // What the last device listing saw but could not list (adbListingHints).
+    const QStringList &listingHints() const { return m_listingHints; }
+    void setListingHints(QStringList hints) { m_listingHints = std::move(hints); }
+
     bool isDjiRcController(const QString &serial) const { return m_djiRcSerials.contains(serial); }
     // The last listing's DJI RC controllers replace the previous ones.
     void replaceDjiRcControllers(QSet<QString> serials) { m_djiRcSerials = std::move(serials); }
@@ -119,6 +132,7 @@ private:
                                              bool binaryStdout, AdbRunOptions runOptions);
     QCoro::Task<Run> runWithDeadline(QString executable, QStringList arguments, bool binaryStdout,
                                      AdbRunOptions runOptions);
+    void noteServerStart(const ProcessOutcome &outcome, bool binaryStdout);
     QCoro::Task<void> waitForShutdowns();
     void scheduleIdleShutdown();
     void onIdleTimeout();
@@ -131,6 +145,8 @@ private:
     QTimer m_idleTimer;
     bool m_selectedDeviceUsesAdb = false;
     bool m_idleShutdownEnabled = true;
+    bool m_startedServer = false;
+    QStringList m_listingHints;
     QSet<QString> m_djiRcSerials;
     QSet<QString> m_preferDownloadCopy;
 };

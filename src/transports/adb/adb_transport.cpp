@@ -30,9 +30,14 @@ QCoro::Task<QString> friendlyName(AdbClient client, QString serial, QString fall
 QCoro::Task<QList<Device>> listDevices(AdbClient client)
 {
     const QStringList arguments = {QStringLiteral("devices"), QStringLiteral("-l")};
+    client.session->setListingHints({});
     const CommandResult result = co_await client.run(arguments);
     throwIfFailed(result, arguments);
 
+    // adb's own words go to the log: a device it lists but we leave out is explained there.
+    client.session->log(QStringLiteral("[ADB] devices -l: ") +
+                        QString(result.stdoutText).remove(QLatin1Char('\r')).trimmed());
+    client.session->setListingHints(adbListingHints(result.stdoutText));
     const QList<AdbListedDevice> listed = parseAdbDevicesOutput(result.stdoutText);
     QSet<QString> djiRc;
     for (const AdbListedDevice &device : listed) {

@@ -21,6 +21,8 @@ public:
     // Devices in the "device" state with their user-given names where the device has one.
     // Also records which of them are DJI RC controllers. Throws when "adb devices" fails.
     QCoro::Task<QList<Device>> getConnectedDevices() override;
+    // Unauthorized, offline and unpermitted devices of the last listing (adbListingHints).
+    QStringList connectionHints() const override { return m_client.session->listingHints(); }
     QCoro::Task<QStringList> listDirectories(Device device, QString remotePath) override;
     QCoro::Task<bool> fileExists(Device device, QString remotePath) override;
     QCoro::Task<bool> directoryExists(Device device, QString remotePath) override;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace velto {
 
@@ -31,17 +32,36 @@ QString applePnpQueryCommand()
         "Select-Object -First 1 -ExpandProperty FriendlyName");
 }
 
-bool hasAppleUsbDeviceInSysfs(const QString &usbSysfsRoot)
+bool isIosUsbId(const QString &vendorId, const QString &productId)
+{
+    static const QRegularExpression product(QStringLiteral("^12[9a][0-9a-f]$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return vendorId.trimmed().compare(QLatin1String("05ac"), Qt::CaseInsensitive) == 0 &&
+           product.match(productId.trimmed()).hasMatch();
+}
+
+namespace {
+
+QString readSmallFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.read(64));
+}
+
+} // namespace
+
+bool hasIosUsbDeviceInSysfs(const QString &usbSysfsRoot)
 {
     if (usbSysfsRoot.isEmpty())
         return false;
     const QDir root(usbSysfsRoot);
     const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
-        QFile vendor(root.filePath(entry + QStringLiteral("/idVendor")));
-        if (!vendor.open(QIODevice::ReadOnly))
-            continue;
-        if (vendor.read(64).trimmed().toLower() == "05ac")
+        const QString folder = root.filePath(entry);
+        if (isIosUsbId(readSmallFile(folder + QStringLiteral("/idVendor")),
+                       readSmallFile(folder + QStringLiteral("/idProduct"))))
             return true;
     }
     return false;
@@ -49,8 +69,6 @@ bool hasAppleUsbDeviceInSysfs(const QString &usbSysfsRoot)
 
 QCoro::Task<bool> hasLikelyAppleUsbDeviceWindows(AppleUsbCheckOptions options)
 {
-    if (hasAppleUsbDeviceInSysfs(options.usbSysfsRoot))
-        co_return true;
     const QStringList arguments = {QStringLiteral("-NoProfile"), QStringLiteral("-Command"),
                                    applePnpQueryCommand()};
     const ProcessOutcome outcome =

@@ -2,8 +2,9 @@
 
 // Why an iPhone cannot be reached: is one plugged in at all, and is Apple's USB driver
 // package (Apple Mobile Device Support, which brings the usbmuxd service) installed?
-// The questions are asked through Windows programs (powershell, sc, reg); where those do
-// not exist the answers fall back as documented on each function.
+// On Windows the questions are asked through Windows programs (powershell, sc, reg);
+// where those do not exist the answers fall back as documented on each function. On Linux
+// sysfs answers the first and usbmuxd's socket the second.
 
 #include <QString>
 
@@ -17,19 +18,27 @@ struct AppleUsbCheckOptions {
     // Deadline of each powershell, sc and reg run.
     std::chrono::milliseconds deadline{15000};
     std::chrono::milliseconds killGrace{250};
-    // Linux: the USB device folders, each with an "idVendor" file. Empty: not looked at.
+    // Linux: the USB device folders, each with "idVendor" and "idProduct" files. Empty:
+    // not looked at.
     QString usbSysfsRoot = QStringLiteral("/sys/bus/usb/devices");
+    // Linux: usbmuxd's socket, present while the daemon runs.
+    QString usbmuxdSocket = QStringLiteral("/var/run/usbmuxd");
 };
 
 // The PowerShell command that prints the friendly name of the first present Plug and
 // Play device that looks like an Apple one.
 QString applePnpQueryCommand();
 
-// Whether an Apple USB device (vendor id 05ac) appears below the sysfs root.
-bool hasAppleUsbDeviceInSysfs(const QString &usbSysfsRoot);
+// Whether USB ids (hexadecimal, any case) are an iPhone, iPad or iPod touch: Apple's
+// vendor 05ac with a product 129x or 12ax, the ids usbmuxd's own udev rule starts the
+// daemon for. Other Apple devices (keyboards, mice, displays) are not.
+bool isIosUsbId(const QString &vendorId, const QString &productId);
 
-// Whether an Apple device seems attached: sysfs says so, or the PowerShell Plug and
-// Play query names an iPhone, iPad or Apple device. Any failure counts as "no".
+// Whether such a device appears below the sysfs root.
+bool hasIosUsbDeviceInSysfs(const QString &usbSysfsRoot);
+
+// Whether an Apple device seems attached on Windows: the PowerShell Plug and Play query
+// names an iPhone, iPad or Apple device. Any failure counts as "no".
 QCoro::Task<bool> hasLikelyAppleUsbDeviceWindows(AppleUsbCheckOptions options);
 
 enum class AppleSupportState {

@@ -23,6 +23,33 @@ QString wholeSeconds(std::chrono::milliseconds duration)
            QLatin1Char('s');
 }
 
+// afc_courier's status when the container could not be opened.
+constexpr int kOwnToolCannotConnect = 3;
+
+// Our tool's connection failures (locked, not trusted, no usbmuxd) are for the pilot to
+// act on: a StateError with the tool's own words.
+void throwIfCannotConnect(const AfcProgramChoice &choice, int exitCode, const QString &output)
+{
+    if (!choice.ours || exitCode != kOwnToolCannotConnect)
+        return;
+    QString message = output.trimmed();
+    if (message.startsWith(QLatin1String("Error: ")))
+        message = message.mid(7);
+    throw StateError(QStringLiteral("iPhone: ") +
+                     (message.isEmpty() ? QStringLiteral("the connection failed") : message));
+}
+
+// The output, with a failure noted when the program ended badly without saying why, so
+// a silent non-zero exit never passes for success.
+QString withExitStatusNoted(const QString &output, int exitCode)
+{
+    if (exitCode == 0 || containsAfcError(output) || containsNotFound(output))
+        return output;
+    const QString note =
+        QStringLiteral("Error: ended with exit status ") + QString::number(exitCode);
+    return output.isEmpty() ? note : output + QLatin1Char('\n') + note;
+}
+
 } // namespace
 
 IosAfcTransport::IosAfcTransport(IosAfcTransportOptions options)
@@ -47,10 +74,10 @@ IosToolsSetup &IosAfcTransport::Context::toolsSetup() const
     return *options.toolsSetup;
 }
 
-QString IosAfcTransport::Context::afcclientProgram() const
+AfcProgramChoice IosAfcTransport::Context::afcProgram() const
 {
-    const QString recorded = toolsSetup().locations().afcclient;
-    return recorded.isEmpty() ? options.afcclientTool : recorded;
+    return chooseAfcProgram(toolsSetup().locations().afcclient, options.afcclientTool,
+                            options.ownAfcToolCandidates.value_or(defaultOwnAfcToolCandidates()));
 }
 
 QString IosAfcTransport::Context::ideviceIdProgram() const
@@ -127,10 +154,18 @@ QCoro::Task<QList<Device>> IosAfcTransport::listDevices(Context ctx)
     co_await ctx.toolsSetup().ensureReady();
     const AppleUsbCheckOptions checks = ctx.options.appleChecks;
 
-    bool toolsUsable = co_await commandAvailable(ctx, ctx.ideviceIdProgram());
-    if (toolsUsable)
-        toolsUsable = co_await commandAvailable(ctx, ctx.afcclientProgram());
-    if (!toolsUsable) {
+    const bool ideviceIdUsable = co_await commandAvailable(ctx, ctx.ideviceIdProgram());
+    const bool afcUsable =
+        ideviceIdUsable && co_await commandAvailable(ctx, ctx.afcclientProgram());
+    if (!afcUsable) {
+        // Linux names what it lacks; only an iPhone or iPad (not any Apple device) counts.
+        if (hasIosUsbDeviceInSysfs(checks.usbSysfsRoot)) {
+            throw iosAfcSystemToolsMissingError(
+                ideviceIdUsable ? QStringLiteral("An iPhone or iPad is attached, but neither "
+                                                 "afcclient nor afc_courier can be found.")
+                                : QStringLiteral("An iPhone or iPad is attached, but idevice_id "
+                                                 "(libimobiledevice-utils) cannot be found."));
+        }
         const bool attached = co_await hasLikelyAppleUsbDeviceWindows(checks);
         co_await throwIfWindowsAppleUsbPresentButSupportMissing(attached, checks);
         if (attached)
@@ -160,6 +195,14 @@ QCoro::Task<QList<Device>> IosAfcTransport::listDevices(Context ctx)
         }
     }
     // Nothing listed: usbmuxd (Apple's driver package on Windows) may be what is missing.
+    if (hasIosUsbDeviceInSysfs(checks.usbSysfsRoot)) {
+        // usbmuxd is started by its udev rule when an iPhone appears; no socket with an
+        // iPhone attached means it is not installed or failed to start.
+        if (!QFileInfo::exists(checks.usbmuxdSocket))
+            throw iosAfcSystemToolsMissingError(
+                QStringLiteral("An iPhone or iPad is attached, but usbmuxd is not running."));
+        co_return QList<Device>{};
+    }
     const bool attached = co_await hasLikelyAppleUsbDeviceWindows(checks);
     co_await throwIfWindowsAppleUsbPresentButSupportMissing(attached, checks);
     co_return QList<Device>{};
@@ -198,7 +241,8 @@ QCoro::Task<QString> IosAfcTransport::runAfcCommandsWindows(Context ctx, QString
                                                             std::chrono::milliseconds deadline)
 {
     const QProcessEnvironment environment = ctx.afcEnvironment();
-    const QString program = ctx.afcclientProgram();
+    const AfcProgramChoice choice = ctx.afcProgram();
+    const QString program = choice.program;
     QStringList kept;
     for (const QString &command : commands) {
         const QStringList words = splitCommandArgs(command);
@@ -235,9 +279,10 @@ QCoro::Task<QString> IosAfcTransport::runAfcCommandsWindows(Context ctx, QString
                                  QStringLiteral("afc timeout after ") + wholeSeconds(deadline),
                                  kExitTimedOut);
         }
-        if (!output.isEmpty())
-            kept << output;
+        throwIfCannotConnect(choice, outcome.exitCode, output);
+        kept << withExitStatusNoted(output, outcome.exitCode);
     }
+    kept.removeAll(QString());
     co_return kept.join(QLatin1Char('\n'));
 }
 

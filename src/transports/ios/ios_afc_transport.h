@@ -3,6 +3,7 @@
 #include "platform/process_runner.h"
 #include "transports/device_transport.h"
 #include "transports/ios/afc_output.h"
+#include "transports/ios/afc_program.h"
 #include "transports/ios/apple_usb_checks.h"
 
 #include <QProcessEnvironment>
@@ -20,6 +21,10 @@ struct IosAfcTransportOptions {
     QString ideviceIdTool = QStringLiteral("idevice_id");
     QString ideviceNameTool = QStringLiteral("idevicename");
     QString afcclientTool = QStringLiteral("afcclient");
+    // Our own afc_courier, tried in order when afcclient is not found (Debian ships none).
+    // Unset: defaultOwnAfcToolCandidates() (beside the application, then on PATH; none on
+    // Windows).
+    std::optional<QStringList> ownAfcToolCandidates;
     // The app whose Documents container every AFC run opens.
     QString appId = QLatin1String(afc::kDjiFlyAppId);
 
@@ -49,15 +54,22 @@ struct IosAfcTransportOptions {
 // process per command inside DJI Fly's Documents container (house arrest), so remote
 // paths are relative to that container ("Documents/wayline_mission/...").
 //
-// afcclient's exit status says little, so success is read from its output: an output
-// holding "error:" is a failure (CommandFailure, code 1), "not found"/"(8)" a missing
-// path. A command that passes its deadline is a CommandFailure with code 124; an
-// afcclient that cannot be started one with code 127.
+// Where the system has no afcclient (Debian 12's libimobiledevice is older than it), our
+// own afc_courier answers the same command lines.
+//
+// Success is read from the output and the exit status: an output holding "error:" is a
+// failure (CommandFailure, code 1), "not found"/"(8)" a missing path, and a non-zero exit
+// status without such text a failure too. Our tool's status 3 (the container could not be
+// opened: iPhone locked, not trusted, usbmuxd not running) is a StateError carrying its
+// message. A command that passes its deadline is a CommandFailure with code 124; a
+// program that cannot be started one with code 127.
 //
 // When the tools cannot be used, getConnectedDevices tells the home screen why, with
-// the coded StateErrors IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING (Apple device
+// coded StateErrors: on Windows IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING (Apple device
 // attached, driver package missing) and IOS_AFC_WINDOWS_TOOLS_MISSING (Apple device
-// attached, tools missing); without an Apple device the list is just empty.
+// attached, tools missing); on Linux, where sysfs shows an iPhone or iPad (by its USB ids),
+// IOS_AFC_SYSTEM_TOOLS_MISSING when idevice_id, the AFC program or usbmuxd is missing.
+// Without such a device the list is just empty.
 //
 // All operations run on the event loop's thread; separate operations are not serialised
 // against each other. The transport must outlive its running operations.
@@ -124,7 +136,8 @@ private:
         CancellationTokenPtr cancellation;
 
         IosToolsSetup &toolsSetup() const;
-        QString afcclientProgram() const;
+        AfcProgramChoice afcProgram() const;
+        QString afcclientProgram() const { return afcProgram().program; }
         QString ideviceIdProgram() const;
         QString ideviceNameProgram() const;
         QProcessEnvironment afcEnvironment() const;

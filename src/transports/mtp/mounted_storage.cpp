@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -153,6 +154,46 @@ bool looksLikeAndroidPhoneStorage(const QString &root, bool allowStorageLevel)
         return false;
     const QStringList storages = subFoldersByName(root);
     return std::any_of(storages.begin(), storages.end(), holdsAndroidMarker);
+}
+
+QString gvfsScheme(const QString &root)
+{
+    static const QRegularExpression scheme(QStringLiteral("^([a-z][a-z0-9+.-]+):[a-z-]+="));
+    const QRegularExpressionMatch match = scheme.match(labelForRoot(root));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+namespace {
+
+// A camera's card by the DCF rule: DCIM holds folders "<3 digits><5 characters>"
+// ("100MEDIA", "101_PANA") and no other Android marker is there.
+bool looksLikeCameraCard(const QString &root)
+{
+    static const QRegularExpression dcfFolder(QStringLiteral("^[1-9][0-9]{2}[0-9A-Za-z_]{5}$"));
+    for (const QLatin1String marker : kAndroidStorageMarkers) {
+        if (marker != QLatin1String("DCIM") && isFolder(childPath(root, marker)))
+            return false;
+    }
+    const QStringList names =
+        QDir(childPath(root, QStringLiteral("DCIM"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return std::any_of(names.begin(), names.end(),
+                       [](const QString &name) { return dcfFolder.match(name).hasMatch(); });
+}
+
+} // namespace
+
+bool isPhoneMountRoot(const QString &root)
+{
+    const QString scheme = gvfsScheme(root);
+    if (!scheme.isEmpty())
+        return scheme == QLatin1String("mtp") && looksLikeAndroidPhoneStorage(root, true);
+    if (!looksLikeAndroidPhoneStorage(root))
+        return false;
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return !looksLikeCameraCard(root);
+#endif
 }
 
 QString resolveFilesystemPath(const QString &root, const QString &remotePath, QChar separator)

@@ -29,6 +29,19 @@ QStringList discoverMountRoots(const std::optional<QStringList> &searchFolders);
 // holding one of them counts too (an MTP mount shows its storages as sub-folders).
 bool looksLikeAndroidPhoneStorage(const QString &root, bool allowStorageLevel = false);
 
+// Whether a candidate mount root is a phone's storage worth listing. GVFS names its mounts
+// "<scheme>:<key>=<value>,...": only "mtp" ones count (an "afc" mount is an iPhone's
+// documents, "gphoto2" a camera, "smb-share", "sftp" and the like network folders), and
+// their storages sit one level down. Any other root (a drive letter, a jmtpfs or
+// simple-mtpfs mount point, a USB stick) counts when it looks like Android storage; off
+// Windows a camera's card does not (DCIM holding DCF folders such as "100MEDIA", and no
+// marker but DCIM), so a drone's SD card is no phone.
+bool isPhoneMountRoot(const QString &root);
+
+// The GVFS scheme of a mount folder name ("mtp", "afc", "smb-share"); empty when the name
+// is not GVFS's.
+QString gvfsScheme(const QString &root);
+
 // Maps an Android storage path onto the mount: root + separator + the path without its
 // "/sdcard/"-style prefix. A path below "Android/" goes to the first sub-folder of the root
 // holding an "Android" folder when the root has none itself. Throws

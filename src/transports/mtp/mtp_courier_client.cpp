@@ -87,6 +87,29 @@ QCoro::Task<int> overwriteWithCourier(QString courier, QString devicePath, QStri
     co_return outcome.exitCode;
 }
 
+QCoro::Task<std::optional<QByteArray>>
+listDevicesWithCourier(QString courier, std::chrono::milliseconds deadline, ProcessRunner runner)
+{
+    ProcessRequest request;
+    request.program = courier;
+    request.arguments = QStringList{QStringLiteral("devices")};
+    request.deadline = deadline;
+    request.killGrace = std::chrono::milliseconds(250);
+    const ProcessOutcome outcome = co_await runProcessWith(runner, request);
+    if (outcome.failedToStart()) {
+        StartupDiagnostics::instance().logError(QStringLiteral("[MTP/libmtp] devices failed"),
+                                                outcome.startError);
+        co_return std::nullopt;
+    }
+    const int status = outcome.timedOut() ? -1 : outcome.exitCode;
+    diagLog(QStringLiteral("[MTP/libmtp] devices exit=%1 out=%2 stderr=%3")
+                .arg(status)
+                .arg(outcome.stdoutText().trimmed(), outcome.stderrText().trimmed()));
+    if (status != 0)
+        co_return std::nullopt;
+    co_return outcome.standardOutput;
+}
+
 std::optional<QList<QVariantMap>> parseCourierScanOutput(const QString &standardOutput)
 {
     const QString trimmed = standardOutput.trimmed();

@@ -68,6 +68,12 @@ scanWithCourier(QString courier, QString devicePath, QStringList packages,
                 QStringList waypointFolderNames, QStringList candidateRoots,
                 std::optional<std::chrono::milliseconds> deadline, ProcessRunner runner = {});
 
+// `mtp_courier devices`: its standard output when it exits with 0; nullopt for any other
+// outcome (logged), a courier without the command included.
+QCoro::Task<std::optional<QByteArray>> listDevicesWithCourier(QString courier,
+                                                              std::chrono::milliseconds deadline,
+                                                              ProcessRunner runner = {});
+
 // The scan's standard output as mission records: trimmed empty text is an empty list, a
 // JSON array gives its object elements in order; anything else is nullopt. Pure.
 std::optional<QList<QVariantMap>> parseCourierScanOutput(const QString &standardOutput);

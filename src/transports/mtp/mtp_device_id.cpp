@@ -82,4 +82,19 @@ QString normalizeFsPath(const QString &path)
     return path;
 }
 
+QString encodeLibmtpId(const QString &courierDevicePath)
+{
+    return QLatin1String(kLibmtpIdPrefix) + courierDevicePath;
+}
+
+bool isLibmtpDevice(const QString &id)
+{
+    return id.startsWith(QLatin1String(kLibmtpIdPrefix));
+}
+
+QString libmtpDevicePath(const QString &id)
+{
+    return isLibmtpDevice(id) ? id.mid(qsizetype(qstrlen(kLibmtpIdPrefix))) : QString();
+}
+
 } // namespace velto::mtp

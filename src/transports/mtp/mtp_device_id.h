@@ -15,6 +15,14 @@ namespace velto::mtp {
 
 inline constexpr auto kWpdIdPrefix = "mtp-wpd:";
 inline constexpr auto kFsIdPrefix = "mtp-fs:";
+// A phone reached through libmtp (mtp_courier) where no desktop mount serves it; the rest
+// is mtp_courier's device path (the serial number, or "<bus>/<device>").
+inline constexpr auto kLibmtpIdPrefix = "mtp-lib:";
+
+QString encodeLibmtpId(const QString &courierDevicePath);
+bool isLibmtpDevice(const QString &id);
+// The courier device path of an "mtp-lib:" id.
+QString libmtpDevicePath(const QString &id);
 
 // "mtp-wpd:" + URL-safe Base64 (with "=" padding) of the path's UTF-8 bytes.
 QString encodeWindowsWpdId(const QString &shellPath);

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "platform/off_loop.h"
 #include "platform/startup_diagnostics.h"
+#include "transports/mtp/libmtp_devices.h"
 #include "transports/mtp/mounted_storage.h"
 #include "transports/mtp/mounted_storage_files.h"
 #include "transports/mtp/mtp_device_id.h"
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -87,16 +90,71 @@ QCoro::Task<QVariantMap> runAction(WpdSessionPtr session, QString action, QVaria
                                            std::move(payload), std::move(options));
 }
 
-// GVFS names its MTP mounts "mtp:host=...", with the phone's storages as sub-folders.
-bool isMtpMountFolder(const QString &root)
+// What an operation on an "mtp-lib:" device needs: every step is an mtp_courier run.
+struct LibmtpCall {
+    QString courier;
+    QString devicePath;
+    MtpCourierOptions options;
+};
+
+LibmtpCall libmtpCall(const MtpTransportOptions &options, const Device &device)
 {
-    return labelForRoot(root).startsWith(QLatin1String("mtp:"));
+    return LibmtpCall{courierPathFor(*options.session, options.courier),
+                      libmtpDevicePath(device.id), options.courier};
+}
+
+[[noreturn]] void throwNotOverLibmtp(const QString &what, const QString &remotePath)
+{
+    throw RemoteFileError(what + QStringLiteral(" is not available for a phone reached through "
+                                                "libmtp (mtp_courier)"),
+                          remotePath);
+}
+
+// A missing file and a failed read both give nothing; the run's reason is in the log.
+QCoro::Task<std::optional<QByteArray>> libmtpRead(LibmtpCall call, QString remotePath)
+{
+    if (call.courier.isEmpty())
+        throw RemoteFileError(QStringLiteral("MTP read failed: mtp_courier is missing"),
+                              remotePath);
+    std::optional<QByteArray> bytes = co_await readWithCourier(
+        call.courier, call.devicePath, remotePath, call.options.readDeadline,
+        call.options.cancellation, call.options.processRunner);
+    if (!bytes || bytes->isEmpty())
+        co_return std::nullopt;
+    co_return bytes;
+}
+
+QCoro::Task<void> libmtpWrite(LibmtpCall call, QString localPath, QString remotePath)
+{
+    if (call.courier.isEmpty())
+        throw RemoteFileError(QStringLiteral("MTP push failed: mtp_courier is missing"),
+                              remotePath);
+    const int status = co_await overwriteWithCourier(
+        call.courier, call.devicePath, remotePath, QDir::toNativeSeparators(localPath),
+        call.options.overwriteDeadline, call.options.cancellation, call.options.processRunner);
+    if (status != 0)
+        throw RemoteFileError(QStringLiteral("MTP push failed (mtp_courier status %1)").arg(status),
+                              remotePath);
+}
+
+QCoro::Task<QList<QVariantMap>> libmtpScan(LibmtpCall call, QStringList candidateRoots)
+{
+    if (call.courier.isEmpty())
+        throw RemoteFileError(QStringLiteral("MTP scan failed: mtp_courier is missing"), QString());
+    std::optional<QList<QVariantMap>> missions =
+        co_await scanWithCourier(call.courier, call.devicePath, MtpTransport::djiPackages(),
+                                 MtpTransport::waypointFolderNames(), candidateRoots,
+                                 call.options.scanDeadline, call.options.processRunner);
+    if (!missions)
+        throw RemoteFileError(QStringLiteral("MTP scan failed through mtp_courier"), QString());
+    co_return *missions;
 }
 
 } // namespace
 
 MtpTransport::MtpTransport(MtpTransportOptions options)
     : m_options(std::move(options))
+    , m_hints(std::make_shared<QStringList>())
 {
     if (!m_options.session)
         m_options.session = WpdSession::create();
@@ -125,6 +183,8 @@ QCoro::Task<QList<Device>> MtpTransport::getConnectedDevices()
 {
     // Operations never touch the transport after they first suspend: copy what they need.
     const MtpTransportOptions options = m_options;
+    const std::shared_ptr<QStringList> hints = m_hints;
+    hints->clear();
     QList<Device> portable;
     if (!options.portableDevicesOptional) {
         portable = co_await getWindowsWpdDevices(options);
@@ -140,7 +200,52 @@ QCoro::Task<QList<Device>> MtpTransport::getConnectedDevices()
     }
     if (!portable.isEmpty())
         co_return portable;
-    co_return co_await getMountedStorageDevices(options);
+    QList<Device> devices = co_await getMountedStorageDevices(options);
+    if (options.libmtpDevices)
+        devices += co_await getLibmtpDevices(options, hints);
+    co_return devices;
+}
+
+QCoro::Task<QList<Device>> MtpTransport::getLibmtpDevices(MtpTransportOptions options,
+                                                          std::shared_ptr<QStringList> hints)
+{
+    const QString courier = courierPathFor(*options.session, options.courier);
+    if (courier.isEmpty())
+        co_return QList<Device>{};
+    const std::optional<QByteArray> output = co_await listDevicesWithCourier(
+        courier, options.courier.readDeadline, options.courier.processRunner);
+    const std::optional<QList<LibmtpAttached>> attached =
+        output ? parseCourierDevicesOutput(*output) : std::nullopt;
+    if (!attached)
+        co_return QList<Device>{};
+    const std::optional<QStringList> searchFolders = options.mountSearchFolders;
+    std::function<QStringList()> roots = [searchFolders] {
+        return discoverMountRoots(searchFolders);
+    };
+    const QStringList mountRoots = co_await runOffLoop(std::move(roots));
+    // A held device tells nothing but its USB ids, which GVFS's mount names do not carry:
+    // with any GVFS MTP mount present, GVFS is taken to hold it and its mount to serve it.
+    const bool anyGvfsMtpMount =
+        std::any_of(mountRoots.begin(), mountRoots.end(),
+                    [](const QString &root) { return gvfsScheme(root) == QLatin1String("mtp"); });
+    QList<Device> devices;
+    for (const LibmtpAttached &device : *attached) {
+        // A mounted phone is read through its mount (GVFS holds the device anyway).
+        if (servedByGvfsMount(device, mountRoots))
+            continue;
+        if (!device.opened && anyGvfsMtpMount) {
+            diagLog(QStringLiteral("[MTP/libmtp] held, presumably by GVFS: ") + device.location);
+            continue;
+        }
+        if (!device.opened) {
+            diagLog(QStringLiteral("[MTP/libmtp] held by another program: ") + device.location);
+            hints->append(heldDeviceHint(device));
+            continue;
+        }
+        devices << Device{encodeLibmtpId(courierDevicePathFor(device)), libmtpDeviceName(device),
+                          ConnectionType::mtp};
+    }
+    co_return devices;
 }
 
 QCoro::Task<QList<Device>> MtpTransport::getWindowsWpdDevices(MtpTransportOptions options)
@@ -185,7 +290,7 @@ QCoro::Task<QList<Device>> MtpTransport::getMountedStorageDevices(MtpTransportOp
             if (seen.contains(root))
                 continue;
             seen.insert(root);
-            if (!looksLikeAndroidPhoneStorage(root, isMtpMountFolder(root)))
+            if (!isPhoneMountRoot(root))
                 continue;
             devices << Device{encodeFsId(root), QStringLiteral("MTP ") + labelForRoot(root),
                               ConnectionType::mtp};
@@ -199,6 +304,8 @@ QCoro::Task<QList<Device>> MtpTransport::getMountedStorageDevices(MtpTransportOp
 
 QCoro::Task<QStringList> MtpTransport::listDirectories(Device device, QString remotePath)
 {
+    if (isLibmtpDevice(device.id))
+        throwNotOverLibmtp(QStringLiteral("Listing folders"), remotePath);
     const WpdActionRunOptions actions = m_options.wpdActions;
     const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
@@ -224,6 +331,11 @@ QCoro::Task<QStringList> MtpTransport::listDirectories(Device device, QString re
 
 QCoro::Task<bool> MtpTransport::fileExists(Device device, QString remotePath)
 {
+    if (isLibmtpDevice(device.id)) {
+        const std::optional<QByteArray> bytes =
+            co_await libmtpRead(libmtpCall(m_options, device), remotePath);
+        co_return bytes.has_value();
+    }
     const WpdActionRunOptions actions = m_options.wpdActions;
     const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
@@ -244,6 +356,8 @@ QCoro::Task<bool> MtpTransport::fileExists(Device device, QString remotePath)
 
 QCoro::Task<bool> MtpTransport::directoryExists(Device device, QString remotePath)
 {
+    if (isLibmtpDevice(device.id))
+        throwNotOverLibmtp(QStringLiteral("Checking a folder"), remotePath);
     const WpdActionRunOptions actions = m_options.wpdActions;
     const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
@@ -264,6 +378,8 @@ QCoro::Task<bool> MtpTransport::directoryExists(Device device, QString remotePat
 
 QCoro::Task<void> MtpTransport::createDirectory(Device device, QString remotePath)
 {
+    if (isLibmtpDevice(device.id))
+        throwNotOverLibmtp(QStringLiteral("Creating a folder"), remotePath);
     const WpdActionRunOptions actions = m_options.wpdActions;
     const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
@@ -286,6 +402,14 @@ QCoro::Task<void> MtpTransport::createDirectory(Device device, QString remotePat
 
 QCoro::Task<void> MtpTransport::pullFile(Device device, QString localPath, QString remotePath)
 {
+    if (isLibmtpDevice(device.id)) {
+        const std::optional<QByteArray> bytes =
+            co_await libmtpRead(libmtpCall(m_options, device), remotePath);
+        QFile file(localPath);
+        if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size())
+            throw RemoteFileError(QStringLiteral("MTP pull failed"), remotePath);
+        co_return;
+    }
     const WpdActionRunOptions actions = m_options.wpdActions;
     const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
@@ -310,6 +434,11 @@ QCoro::Task<void> MtpTransport::pullFile(Device device, QString localPath, QStri
 
 QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QString remotePath)
 {
+    if (isLibmtpDevice(device.id)) {
+        // The courier replaces an existing file and creates a missing one.
+        co_await libmtpWrite(libmtpCall(m_options, device), localPath, remotePath);
+        co_return;
+    }
     const WpdActionRunOptions actions = m_options.wpdActions;
     const WpdSessionPtr session = m_options.session;
     const MtpCourierOptions courierOptions = m_options.courier;
@@ -357,6 +486,8 @@ QCoro::Task<void> MtpTransport::pushFile(Device device, QString localPath, QStri
 QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device,
                                                                    QString remotePath)
 {
+    if (isLibmtpDevice(device.id))
+        co_return co_await libmtpRead(libmtpCall(m_options, device), remotePath);
     const WpdActionRunOptions actions = m_options.wpdActions;
     const WpdSessionPtr session = m_options.session;
     const MtpCourierOptions courierOptions = m_options.courier;
@@ -400,6 +531,8 @@ QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device
 
 QCoro::Task<void> MtpTransport::deleteFile(Device device, QString remotePath)
 {
+    if (isLibmtpDevice(device.id))
+        throwNotOverLibmtp(QStringLiteral("Deleting a file"), remotePath);
     const WpdActionRunOptions actions = m_options.wpdActions;
     const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
@@ -422,6 +555,9 @@ QCoro::Task<void> MtpTransport::deleteFile(Device device, QString remotePath)
 QCoro::Task<std::optional<QDateTime>> MtpTransport::getLastModified(Device device,
                                                                     QString remotePath)
 {
+    // The courier tells times only in its scan's records.
+    if (isLibmtpDevice(device.id))
+        co_return std::nullopt;
     const WpdActionRunOptions actions = m_options.wpdActions;
     const WpdSessionPtr session = m_options.session;
     if (!isWindowsWpdDevice(device.id)) {
@@ -444,8 +580,8 @@ QCoro::Task<std::optional<QDateTime>> MtpTransport::getLastModified(Device devic
 
 QCoro::Task<void> MtpTransport::setFileModifiedNow(Device device, QString remotePath)
 {
-    // The Windows Shell offers no way to set a portable device item's time.
-    if (isWindowsWpdDevice(device.id))
+    // Neither the Windows Shell nor the courier can set a portable device item's time.
+    if (isWindowsWpdDevice(device.id) || isLibmtpDevice(device.id))
         co_return;
     try {
         const QString deviceId = device.id;
@@ -474,6 +610,8 @@ QCoro::Task<QList<QVariantMap>> MtpTransport::scanWindowsDjiMissions(Device devi
     const WpdActionRunOptions actions = m_options.wpdActions;
     const WpdSessionPtr session = m_options.session;
     const MtpCourierOptions courierOptions = m_options.courier;
+    if (isLibmtpDevice(device.id))
+        co_return co_await libmtpScan(libmtpCall(m_options, device), candidateRoots);
     if (!isWindowsWpdDevice(device.id))
         co_return QList<QVariantMap>{};
     const QString devicePath = windowsWpdPath(device.id);

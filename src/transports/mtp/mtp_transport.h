@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -27,6 +28,9 @@ struct MtpTransportOptions {
     // when a PowerShell is found, and a failing "devices" action means "none" so the
     // mounted-storage probe still runs. On Windows the failure is raised.
     bool portableDevicesOptional = !isWindowsHost();
+    // Outside Windows: after mounted storage, the devices mtp_courier lists through libmtp
+    // that no GVFS mount serves ("mtp-lib:" devices).
+    bool libmtpDevices = !isWindowsHost();
     // The queue, shell and mtp_courier memory of the portable-device side; null: the
     // transport makes its own (the registry's transport is the application's only one).
     mtp::WpdSessionPtr session;
@@ -42,7 +46,10 @@ struct MtpTransportOptions {
 //   as the fallback;
 // - "mtp-fs:" storage mounted as a folder (a drive letter on Windows; a GVFS, /media,
 //   /run/media or /Volumes mount elsewhere), reached with plain file operations run off
-//   the event loop.
+//   the event loop;
+// - "mtp-lib:" phones that only libmtp reaches (Linux without GVFS's MTP mounts): every
+//   step is an mtp_courier run (read, overwrite, scan); folder listing, folder creation
+//   and deletion are not available there and raise RemoteFileError, times are nullopt.
 //
 // Remote paths are Android storage paths ("/sdcard/Android/data/..."); each kind maps them
 // onto its own storage. Script failures arrive as StateError ("Windows WPD bridge ..."),
@@ -54,11 +61,14 @@ class MtpTransport : public DeviceTransport {
 public:
     explicit MtpTransport(MtpTransportOptions options = {});
 
-    // Portable devices first; only when there are none, mounted storage. Names begin
+    // Portable devices first; only when there are none, mounted storage (only phone-like
+    // roots, see isPhoneMountRoot), then libmtp devices no mount serves. Names begin
     // with "MTP "; a portable device without an Android folder is named
     // "MTP <name> (generic)"; iPhones, iPads and iPods are skipped (the iOS transport
     // serves them).
     QCoro::Task<QList<Device>> getConnectedDevices() override;
+    // libmtp devices of the last listing that another program holds and no mount serves.
+    QStringList connectionHints() const override { return *m_hints; }
     QCoro::Task<QStringList> listDirectories(Device device, QString remotePath) override;
     QCoro::Task<bool> fileExists(Device device, QString remotePath) override;
     QCoro::Task<bool> directoryExists(Device device, QString remotePath) override;
@@ -103,8 +113,12 @@ private:
     // transport after they first suspend.
     static QCoro::Task<QList<Device>> getWindowsWpdDevices(MtpTransportOptions options);
     static QCoro::Task<QList<Device>> getMountedStorageDevices(MtpTransportOptions options);
+    static QCoro::Task<QList<Device>> getLibmtpDevices(MtpTransportOptions options,
+                                                       std::shared_ptr<QStringList> hints);
 
     MtpTransportOptions m_options;
+    // Written by getConnectedDevices' frame, which keeps its own reference.
+    std::shared_ptr<QStringList> m_hints;
 };
 
 } // namespace velto

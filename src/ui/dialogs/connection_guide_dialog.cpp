@@ -44,6 +44,7 @@ ConnectionGuideDialog::ConnectionGuideDialog(bool windowsHost, QWidget *parent)
     setObjectName(QStringLiteral("connectionGuideDialog"));
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
+    m_column = column;
     column->setContentsMargins(0, 0, 12, 0);
     column->setSpacing(6);
     auto addText = [&](const QString &key, bool bullet) {
@@ -77,6 +78,7 @@ ConnectionGuideDialog::ConnectionGuideDialog(bool windowsHost, QWidget *parent)
         for (const QString &bullet : section.bullets)
             addText(bullet, true);
     }
+    // The machine checks go above the stretch (setMachineChecks inserts there).
     column->addStretch(1);
 
     auto *scroll = new WrappingScrollArea(page, this);
@@ -86,6 +88,27 @@ ConnectionGuideDialog::ConnectionGuideDialog(bool windowsHost, QWidget *parent)
     m_close = addButton(true);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     retranslate();
+}
+
+void ConnectionGuideDialog::setMachineChecks(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    QWidget *page = m_column->parentWidget();
+    int at = m_column->count() - 1; // before the stretch
+    m_column->insertSpacing(at++, 12);
+    auto *heading = new QLabel(QStringLiteral("This computer"), page);
+    makeHeading(heading, 15);
+    m_column->insertWidget(at++, heading);
+    for (const QString &line : lines) {
+        auto *label = new QLabel(line, page);
+        label->setObjectName(QStringLiteral("machineCheck"));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setContentsMargins(8, 0, 0, 0);
+        m_column->insertWidget(at++, label);
+    }
 }
 
 void ConnectionGuideDialog::retranslate()

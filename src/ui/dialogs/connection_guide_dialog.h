@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace velto::ui {
 
@@ -25,11 +26,16 @@ public:
     };
     static QList<Section> sections(bool windowsHost);
 
+    // Adds a last section listing what this machine has for each channel (one line
+    // each, shown as written: program paths read the same in every language).
+    void setMachineChecks(const QStringList &lines);
+
 protected:
     void retranslate() override;
 
 private:
     QList<QPair<QLabel *, QString>> m_texts; // label and its text key
+    QVBoxLayout *m_column = nullptr;
     QPushButton *m_close;
 };
 

@@ -78,6 +78,8 @@ HomeToolbar::HomeToolbar(app::DeviceController &devices, app::UsbWatcher &watche
     row->addWidget(m_logToggle);
 
     connect(&m_devices, &app::DeviceController::devicesChanged, this, &HomeToolbar::refreshState);
+    connect(&m_devices, &app::DeviceController::connectionHintsChanged, this,
+            &HomeToolbar::refreshState);
     connect(&m_devices, &app::DeviceController::refreshingChanged, this,
             &HomeToolbar::refreshState);
     connect(&m_devices, &app::DeviceController::smartModeChanged, this, &HomeToolbar::refreshState);
@@ -124,8 +126,21 @@ void HomeToolbar::refreshState()
     m_readability->setVisible(unreadable);
     const bool adb = selected && selected->connectionType == ConnectionType::adb;
     const bool mtp = selected && selected->connectionType == ConnectionType::mtp;
-    m_connected->setVisible(!unreadable && (adb || mtp));
-    setTip(m_connected, mtp ? QStringLiteral("mtpConnected") : QStringLiteral("adbConnected"));
+    // A device the transports saw but could not list (an unauthorized phone, a USB device
+    // without permission) turns the indicator into a warning whose tip says what to do.
+    const QStringList hints = m_devices.connectionHints();
+    const bool connected = adb || mtp;
+    const bool hinted = !hints.isEmpty() && !connected;
+    m_connected->setVisible(!unreadable && (connected || hinted));
+    m_connected->setIcon(hinted
+                             ? materialIcon(QStringLiteral("error"), themeColors().warning)
+                             : materialIcon(QStringLiteral("check_circle"), themeColors().success));
+    if (hinted) {
+        m_connected->setToolTip(hints.join(QLatin1Char('\n')));
+        m_connected->setAccessibleName(hints.join(QLatin1Char('\n')));
+    } else {
+        setTip(m_connected, mtp ? QStringLiteral("mtpConnected") : QStringLiteral("adbConnected"));
+    }
 
     const bool djiOpen = m_djiFlyState == app::DjiFlyCheckState::open;
     m_djiFly->setVisible(selected && !unreadable && m_djiFlyState != app::DjiFlyCheckState::hidden);

@@ -63,6 +63,33 @@ TEST_F(DeviceControllerTest, ScansRunTogetherAndAreAppliedInPriorityOrder)
     EXPECT_FALSE(controller->isRefreshing());
 }
 
+// A device a transport saw but could not list (an unauthorized phone) is explained once in
+// the console and stays on the indicator until it is gone.
+TEST_F(DeviceControllerTest, ConnectionHintsAreLoggedOnceAndFollowTheTransports)
+{
+    const QString allow = QStringLiteral("Allow USB debugging on the phone: unlock it.");
+    const QString held = QStringLiteral("The phone Pixel 7 is in use by another program.");
+    QSignalSpy changed(controller.get(), &DeviceController::connectionHintsChanged);
+    adb->hints = {allow};
+    mtp->hints = {held, allow};
+    runTask(controller->refreshDevices());
+    EXPECT_EQ(controller->connectionHints(), (QStringList{allow, held}));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("Hint: ")),
+              (QStringList{"Hint: " + allow, "Hint: " + held}));
+
+    // The same state again: nothing new to say.
+    runTask(controller->refreshDevices());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("Hint: ")).size(), 2);
+
+    adb->hints.clear();
+    mtp->hints.clear();
+    runTask(controller->refreshDevices());
+    EXPECT_TRUE(controller->connectionHints().isEmpty());
+    EXPECT_EQ(changed.count(), 2);
+}
+
 TEST_F(DeviceControllerTest, AFailingTransportContributesNothingAndTheOthersStand)
 {
     adb->error = "adb: Operation not permitted";

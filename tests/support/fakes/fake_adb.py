@@ -16,6 +16,8 @@ Environment:
   FAKE_ADB_DAEMON_DOWN_ONCE  a flag file: while it exists, the next call deletes it and
                              fails like a client that met a server still starting
   FAKE_ADB_DAEMON_DOWN       "1": every call fails that way
+  FAKE_ADB_SERVER_START_ONCE a flag file: while it exists, the next call deletes it and
+                             prints adb's banner of a server it started, then answers
   FAKE_ADB_HANG              "1": every call except kill-server hangs; a command name
                              ("devices", "shell", ...): only calls of that command hang
   FAKE_ADB_PUSH_FAIL         "SUBSTRING=MESSAGE": a push whose remote path contains
@@ -260,6 +262,11 @@ def main(argv):
         sys.stderr.write("- waiting for device -\n")
         sys.stderr.flush()
         hang()
+    start_flag = os.environ.get("FAKE_ADB_SERVER_START_ONCE")
+    if start_flag and os.path.exists(start_flag):
+        os.remove(start_flag)
+        sys.stderr.write("* daemon not running; starting now at tcp:5037\n"
+                         "* daemon started successfully\n")
     if daemon_down():
         fail("* daemon not running; starting now at tcp:5037\n"
              "adb: failed to check server version: cannot connect to daemon")

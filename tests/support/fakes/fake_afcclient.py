@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """A stand-in for libimobiledevice's afcclient over a folder that plays an app's
-Documents container (house arrest).
+Documents container (house arrest). Installed as "afc_courier" it also plays VeltoLink's
+own tool, which speaks the same command line and adds exit status 3 for a container that
+cannot be opened (FAKE_AFC_CONNECT_FAILURE).
 
     afcclient --udid UDID --documents APPID -- COMMAND [ARGS...]
 
@@ -18,9 +20,13 @@ Environment:
                       ansi    - colour codes around names and error words
                       stderr  - error messages go to standard error
                       errno17 - "mkdir" of an existing folder answers only "(17)"
+                      quiet   - FAKE_AFC_FAIL's command fails without a word
                       hang    - never answer (until killed); the file named by
                                 FAKE_HANG_FLAG is created first
   FAKE_AFC_FAIL     a command word ("put", "ls", ...) that answers a permission error
+                    (with the "quiet" mode: that answers nothing and exits with 1)
+  FAKE_AFC_CONNECT_FAILURE  afc_courier's connection failure: "Error: <text>" on
+                    standard error and exit status 3 before any command runs
   FAKE_AFC_FAULT    one injected fault on ".kmz" files, for the overwrite fault table:
                       put-half      "put" writes half the file, then fails
                       put-flip      "put" succeeds with one byte changed
@@ -222,6 +228,10 @@ def main(argv):
     if app is None:
         print("ERROR: no app container selected")
         return 1
+    connect_failure = os.environ.get("FAKE_AFC_CONNECT_FAILURE")
+    if connect_failure:
+        sys.stderr.write("Error: %s\n" % connect_failure)
+        return 3
     if "hang" in MODES:
         flag = os.environ.get("FAKE_HANG_FLAG")
         if flag:
@@ -236,6 +246,8 @@ def main(argv):
         if handler is None:
             fail("Unknown command '%s'." % command, 7)
         if os.environ.get("FAKE_AFC_FAIL") == command:
+            if "quiet" in MODES:
+                return 1
             fail("Failed to %s: Permission denied" % command, 10)
         emit(handler(os.environ["FAKE_AFC_ROOT"], args))
     except AfcError as error:

@@ -28,6 +28,9 @@ inline constexpr HResult kFail = hresult(0x80004005u);
 inline constexpr HResult kOutOfMemory = hresult(0x8007000Eu);
 inline constexpr HResult kAccessDenied = hresult(0x80070005u);
 inline constexpr HResult kNotImplemented = hresult(0x80004001u);
+// HRESULT_FROM_WIN32(ERROR_BUSY): the device is there but another program holds it open
+// (on Linux: GVFS or KDE's kiod has claimed its USB interface).
+inline constexpr HResult kDeviceBusy = hresult(0x800700AAu);
 
 constexpr bool failed(HResult code)
 {

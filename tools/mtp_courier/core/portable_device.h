@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace velto::courier {
 
@@ -115,6 +116,23 @@ public:
     virtual HResult deleteObject(const ObjectId &object) = 0;
 };
 
+// One attached MTP device as the `devices` command reports it.
+struct AttachedDevice {
+    // What openDevice() accepts for it ("<bus>/<device>" on Linux).
+    std::string location;
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    // From the USB id tables; empty when unknown.
+    std::string vendor;
+    std::string product;
+    // Read from the opened device; empty when it could not be opened.
+    std::string serial;
+    std::string friendlyName;
+    std::vector<std::string> storages;
+    // False: another program holds the device, so only the USB details above are known.
+    bool opened = false;
+};
+
 // The platform around the devices: library start-up (CoInitializeEx on Windows), opening a
 // device by id, and the host's local time.
 class DeviceBackend {
@@ -128,6 +146,13 @@ public:
     virtual void uninitialize() = 0;
     virtual HResult openDevice(const std::string &deviceId, const ClientInformation &client,
                                std::unique_ptr<PortableDevice> &device) = 0;
+    // Every attached MTP device, in the order the system lists them. Back-ends without a
+    // device list of their own (Windows, where the Shell lists devices) keep the default.
+    virtual HResult listDevices(std::vector<AttachedDevice> &devices)
+    {
+        devices.clear();
+        return kNotImplemented;
+    }
     // Converts a FILETIME read as local time into UTC (LocalFileTimeToFileTime).
     virtual bool localFileTimeToUtc(std::uint64_t localTicks, std::uint64_t &utcTicks) const = 0;
 };

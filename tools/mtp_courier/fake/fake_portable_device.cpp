@@ -302,8 +302,16 @@ HResult FakeDeviceBackend::openDevice(const std::string &id, const ClientInforma
     lastClient = client;
     if (id != deviceId)
         return kDeviceNotFound;
+    if (heldByAnotherProgram)
+        return kDeviceBusy;
     device = std::make_unique<FakeDevice>(content);
     return kOk;
+}
+
+HResult FakeDeviceBackend::listDevices(std::vector<AttachedDevice> &devices)
+{
+    devices = attached;
+    return listResult;
 }
 
 bool FakeDeviceBackend::localFileTimeToUtc(std::uint64_t localTicks, std::uint64_t &utcTicks) const

@@ -77,6 +77,11 @@ public:
         R"(\\?\usb#vid_2ca3&pid_0020#fake0001#{6ac27878-a6fa-4155-ba85-f98f491d4f33})";
     FakeDeviceContent content;
     HResult initializeResult = kOk;
+    // The device is attached but another program holds it: opening it fails busy.
+    bool heldByAnotherProgram = false;
+    // What listDevices() answers.
+    std::vector<AttachedDevice> attached;
+    HResult listResult = kOk;
     // The host's local time minus UTC.
     std::int64_t localUtcOffsetSeconds = 0;
 
@@ -90,6 +95,7 @@ public:
     void uninitialize() override;
     HResult openDevice(const std::string &deviceId, const ClientInformation &client,
                        std::unique_ptr<PortableDevice> &device) override;
+    HResult listDevices(std::vector<AttachedDevice> &devices) override;
     bool localFileTimeToUtc(std::uint64_t localTicks, std::uint64_t &utcTicks) const override;
 };
 

@@ -478,13 +478,17 @@ HResult LibmtpBackend::openDevice(const std::string &deviceId, const ClientInfor
     std::uint32_t deviceNumber = 0;
     const bool byLocation = parseLocation(deviceId, bus, deviceNumber);
     LIBMTP_mtpdevice_t *opened = nullptr;
+    bool refused = false;
     for (int i = 0; i < count && !opened; ++i) {
         if (byLocation && (raw[i].bus_location != bus || raw[i].devnum != deviceNumber))
             continue;
         // Uncached: the courier walks only the folders it needs, never the whole tree.
         LIBMTP_mtpdevice_t *candidate = LIBMTP_Open_Raw_Device_Uncached(&raw[i]);
-        if (!candidate)
+        if (!candidate) {
+            // Listed but not openable: another program (GVFS, kiod) has claimed it.
+            refused = true;
             continue;
+        }
         if (byLocation || serialNumber(candidate) == deviceId)
             opened = candidate;
         else
@@ -492,8 +496,55 @@ HResult LibmtpBackend::openDevice(const std::string &deviceId, const ClientInfor
     }
     std::free(raw);
     if (!opened)
-        return kNoSuchDevice;
+        return refused ? kDeviceBusy : kNoSuchDevice;
     device = std::make_unique<LibmtpDevice>(opened);
+    return kOk;
+}
+
+HResult LibmtpBackend::listDevices(std::vector<AttachedDevice> &devices)
+{
+    devices.clear();
+    LIBMTP_raw_device_t *raw = nullptr;
+    int count = 0;
+    const LIBMTP_error_number_t detected = LIBMTP_Detect_Raw_Devices(&raw, &count);
+    if (detected == LIBMTP_ERROR_NO_DEVICE_ATTACHED) {
+        std::free(raw);
+        return kOk;
+    }
+    if (detected != LIBMTP_ERROR_NONE) {
+        std::free(raw);
+        return kFail;
+    }
+    for (int i = 0; i < count; ++i) {
+        AttachedDevice device;
+        char location[32];
+        std::snprintf(location, sizeof location, "%03u/%03u",
+                      static_cast<unsigned>(raw[i].bus_location),
+                      static_cast<unsigned>(raw[i].devnum));
+        device.location = location;
+        device.vendorId = raw[i].device_entry.vendor_id;
+        device.productId = raw[i].device_entry.product_id;
+        device.vendor = raw[i].device_entry.vendor ? raw[i].device_entry.vendor : "";
+        device.product = raw[i].device_entry.product ? raw[i].device_entry.product : "";
+        if (LIBMTP_mtpdevice_t *opened = LIBMTP_Open_Raw_Device_Uncached(&raw[i])) {
+            device.opened = true;
+            device.serial = serialNumber(opened);
+            if (char *name = LIBMTP_Get_Friendlyname(opened)) {
+                device.friendlyName = name;
+                std::free(name);
+            }
+            if (LIBMTP_Get_Storage(opened, LIBMTP_STORAGE_SORTBY_NOTSORTED) == 0) {
+                for (LIBMTP_devicestorage_t *storage = opened->storage; storage;
+                     storage = storage->next) {
+                    device.storages.emplace_back(
+                        storage->StorageDescription ? storage->StorageDescription : "");
+                }
+            }
+            LIBMTP_Release_Device(opened);
+        }
+        devices.push_back(std::move(device));
+    }
+    std::free(raw);
     return kOk;
 }
 

@@ -19,6 +19,9 @@ public:
     void uninitialize() override;
     HResult openDevice(const std::string &deviceId, const ClientInformation &client,
                        std::unique_ptr<PortableDevice> &device) override;
+    // Locations are "<bus>/<device>" with three digits each ("001/007"), which
+    // openDevice() accepts.
+    HResult listDevices(std::vector<AttachedDevice> &devices) override;
     bool localFileTimeToUtc(std::uint64_t localTicks, std::uint64_t &utcTicks) const override;
 };
 

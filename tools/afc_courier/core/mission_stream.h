@@ -1,0 +1,27 @@
+#pragma once
+
+// The batch command: DJI Fly's waypoint folder listed and every mission file streamed in
+// one run, so a scan with previews or counts needs one connection instead of one per file.
+//
+// Standard output, in the listing's order, per folder whose name is a UUID:
+//   "FILE <size> <path>\n" then exactly <size> bytes    (the file <folder>/<uuid>/<uuid>.kmz)
+//   "SKIP <path>: <reason>\n"                             (that file could not be read)
+// and at the end "END <files streamed> <files skipped>\n". A skipped file is also named on
+// standard error; the run still succeeds. A missing or unreadable folder fails the run
+// ("Object not found (8)" for a missing one) before anything is streamed.
+
+#include "core/afc_container.h"
+#include "core/console.h"
+
+#include <string>
+
+namespace velto::afccourier {
+
+inline constexpr const char *kDefaultMissionFolder = "Documents/wayline_mission";
+
+// Whether a name has the 8-4-4-4-12 hexadecimal shape of a mission folder.
+bool isUuidName(const std::string &name);
+
+int missionsCommand(AfcContainer &container, Console &console, const std::string &folder);
+
+} // namespace velto::afccourier
