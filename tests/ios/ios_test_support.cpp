@@ -44,7 +44,6 @@ IosFakeDeviceTest::IosFakeDeviceTest()
     empty.assetRoot = scratch.path() + QStringLiteral("/no_assets");
     empty.toolsFolder = scratch.path() + QStringLiteral("/tools");
     empty.executableFolder = scratch.path() + QStringLiteral("/exe");
-    empty.workingFolder = scratch.path() + QStringLiteral("/cwd");
     options.toolsSetup = std::make_shared<IosToolsSetup>(empty);
     // Keep this machine's USB devices out of the tests.
     options.appleChecks.usbSysfsRoot = scratch.path() + QStringLiteral("/no_sysfs");
