@@ -1,5 +1,6 @@
 // veltolink-cli: the scripting and support companion of VeltoLink.
 #include "cli/cli_command.h"
+#include "platform/app_paths.h"
 #include "platform/error_hooks.h"
 #include "platform/interrupt_signals.h"
 #include "platform/startup_diagnostics.h"
@@ -14,6 +15,9 @@ int main(int argc, char *argv[])
     velto::GuardedApplication<QCoreApplication> app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VeltoLink"));
 
+    // Backups (mission coordinates), logs (serials, names) and previews live below it:
+    // other users of the machine have no business there.
+    velto::makePrivateFolder(velto::appSupportFolder());
     auto &diagnostics = velto::StartupDiagnostics::instance();
     diagnostics.initialize();
     diagnostics.log(QStringLiteral("CLI startup: cwd=") + QDir::currentPath() +

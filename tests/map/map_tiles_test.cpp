@@ -2,9 +2,12 @@
 #include "app/map/tile_source.h"
 #include "local_tile_server.h"
 #include "map_test_support.h"
+#include "test_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +69,55 @@ TEST(MapTiles, TheAddressTemplateComesFromTheEnvironment)
     qunsetenv(app::kTileUrlEnvironmentVariable);
     EXPECT_EQ(app::tileUrlTemplate(),
               QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png"));
-    EXPECT_TRUE(app::defaultTileCacheDir().endsWith(QStringLiteral("veltolink_tile_cache")));
+}
+
+// In a shared folder another local user could serve fake tiles and tell from the entries
+// which places were looked at: the default cache is in the user's own cache folder, closed
+// to others, and a cache folder that is a link to somewhere else is not used.
+TEST(MapTiles, TheTileCacheIsTheUsersOwn)
+{
+    QTemporaryDir scratch;
+    const QString cacheHome = scratch.filePath(QStringLiteral("cache"));
+    const QString temp = scratch.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(temp);
+    const test::ScopedEnv cacheEnv("XDG_CACHE_HOME", cacheHome.toUtf8());
+    const test::ScopedEnv tempEnv("TMPDIR", temp.toUtf8());
+    const QString defaultDir = app::defaultTileCacheDir();
+    EXPECT_TRUE(defaultDir.startsWith(cacheHome + QLatin1Char('/'))) << defaultDir.toStdString();
+
+    const QString shared = scratch.filePath(QStringLiteral("shared"));
+    QDir().mkpath(shared);
+    const QString link = scratch.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(shared, link));
+    struct Case {
+        const char *name;
+        QString cacheDir;
+        QString written; // where the cache's files end up
+        bool kept;
+    };
+    const Case cases[] = {
+        {"default folder", defaultDir, defaultDir, true},
+        {"link to a shared folder", link, shared, false},
+    };
+    LocalTileServer server;
+    const geo::TileKey key{12, 2145, 1434};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            app::TileSource source({server.urlTemplate(), c.cacheDir});
+            source.request({key});
+            // The tile still shows either way.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !source.tile(key).isNull(); }, 10000));
+        }
+        const QDir written(c.written);
+        EXPECT_EQ(!written.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(), c.kept);
+        if (c.kept) {
+            const QFileDevice::Permissions others =
+                QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+            EXPECT_EQ(QFileInfo(c.written).permissions() & others, QFileDevice::Permissions());
+        }
+    }
 }
 
 TEST(MapTiles, ASecondDialogReusesTheCachedTiles)

@@ -20,7 +20,8 @@ inline constexpr qint64 kTileCacheBytes = 314572800; // 300 MiB
 
 // The tile address template: VELTOLINK_TILE_URL when set, else the OpenStreetMap service.
 QString tileUrlTemplate();
-// "<temporary folder>/veltolink_tile_cache".
+// "tile_cache" in the user's own cache folder (~/.cache/... on Linux), else in the
+// application-support folder; empty when there is neither.
 QString defaultTileCacheDir();
 // Names the application and its version, as the tile service's usage policy asks.
 QByteArray tileUserAgent();
@@ -33,7 +34,8 @@ public:
     ~TileNetwork();
 
     QNetworkAccessManager &manager() { return *m_manager; }
-    QNetworkDiskCache &cache() { return *m_cache; }
+    // Null when the cache folder could not be made this user's private folder.
+    QNetworkDiskCache *cache() { return m_cache; }
     QString cacheDir() const { return m_cacheDir; }
 
 private:
@@ -41,7 +43,7 @@ private:
 
     QString m_cacheDir;
     std::unique_ptr<QNetworkAccessManager> m_manager;
-    QNetworkDiskCache *m_cache; // owned by m_manager
+    QNetworkDiskCache *m_cache = nullptr; // owned by m_manager
 };
 
 } // namespace velto::app

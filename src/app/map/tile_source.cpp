@@ -98,7 +98,8 @@ void TileSource::finish(QNetworkReply *reply, geo::TileKey key)
         image = QImage::fromData(reply->readAll());
     if (image.isNull()) {
         // Garbage served with a success status must not stay in the cache for later runs.
-        m_network->cache().remove(reply->url());
+        if (QNetworkDiskCache *cache = m_network->cache())
+            cache->remove(reply->url());
         m_failed.insert(tileId(key));
     } else {
         m_images.insert(tileId(key), new QImage(image.convertToFormat(QImage::Format_RGB32)));
