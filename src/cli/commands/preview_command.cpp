@@ -23,7 +23,13 @@ QCoro::Task<int> runPreview(CliContext &context, CommandArguments commandArgumen
     const std::optional<QByteArray> png =
         co_await KmzWaypointParser::generatePreviewPngInBackground(kmz, background);
     if (!png) {
-        context.err << "veltolink-cli preview: no waypoints to draw in " << arguments.at(0) << '\n';
+        if (KmzWaypointParser::inspect(kmz).tooManyWaypoints)
+            context.err << "veltolink-cli preview: more than " << kMaxMissionWaypoints
+                        << " waypoints in " << arguments.at(0)
+                        << ", more than any real mission: not drawn\n";
+        else
+            context.err << "veltolink-cli preview: no waypoints to draw in " << arguments.at(0)
+                        << '\n';
         context.err.flush();
         co_return 1;
     }

@@ -28,7 +28,8 @@ struct MissionDetailsData {
 class KmzMissionDetailsParser {
 public:
     // Absent when the bytes are empty, not a ZIP archive, have no readable waylines entry,
-    // or the waylines are not well-formed XML. A result without waypoints is possible; the
+    // the waylines are not well-formed XML, or they hold more than kMaxMissionWaypoints
+    // waypoints (a Placemark's own elements are read, not those of one nested in it). A result without waypoints is possible; the
     // caller treats it like absent ("Unable to parse mission details from KMZ").
     static std::optional<MissionDetailsData> parse(const QByteArray &kmzBytes);
 

@@ -24,7 +24,11 @@ KmzInspection KmzWaypointParser::inspect(const QByteArray &bytes)
             return {true, std::nullopt};
         pugi::xml_document document;
         detail::loadWpmlText(document, *text);
-        return {true, detail::countWaypointsInWpml(document)};
+        try {
+            return {true, detail::countWaypointsInWpml(document)};
+        } catch (const detail::TooManyWaypoints &) {
+            return {true, std::nullopt, true};
+        }
     } catch (const std::exception &) {
         // An XML syntax error, or memory running out on a hostile file: not a mission.
         return {};

@@ -33,6 +33,8 @@ constexpr int kMarkerOuterRadius = std::max(25, 4);
 constexpr int kMarkerInnerRadius = std::max(19, 3);
 constexpr int kPoiHalfDiagonal = std::max(21, 5);
 constexpr int kPoiPenRadius = std::max(3, 1);
+// Real missions stay far below this and are drawn point by point, exactly.
+constexpr qsizetype kThinRouteAbove = 1000;
 
 const QString kBackgroundKey = QStringLiteral("1200 x 900");
 
@@ -210,8 +212,17 @@ RgbImage renderPreviewImage(const QList<MissionWaypointPoint> &waypoints,
     const Frame frame = frameFor(waypoints);
     std::vector<PointD> points;
     points.reserve(static_cast<std::size_t>(waypoints.size()));
-    for (const MissionWaypointPoint &point : waypoints)
-        points.push_back(frame.toPixel(point));
+    // A route of more points than a real mission has is thinned to the pixels it covers:
+    // a point on the same pixel as the one before adds nothing that could be seen.
+    const bool thin = waypoints.size() > kThinRouteAbove;
+    for (const MissionWaypointPoint &point : waypoints) {
+        const PointD pixel = frame.toPixel(point);
+        if (thin && !points.empty() && nint(points.back().x) == nint(pixel.x) &&
+            nint(points.back().y) == nint(pixel.y)) {
+            continue;
+        }
+        points.push_back(pixel);
+    }
 
     if (points.size() >= 2)
         drawRoute(image, points);

@@ -28,6 +28,10 @@ public:
 // are rejected here. `keepLayout` also keeps comments, processing instructions and the DOCTYPE (for
 // documents that are written back); otherwise whitespace-only text is kept so inner text is
 // exactly the concatenation of the text below an element.
+//
+// Elements nested deeper than kMaxXmlDepth are refused the same way: real mission files
+// nest about ten deep, and every walk below an element costs as much as its depth.
+inline constexpr int kMaxXmlDepth = 64;
 void loadXml(pugi::xml_document &document, QByteArray &text, pugi::xml_encoding encoding,
              bool keepLayout = false);
 
@@ -63,6 +67,35 @@ template <typename Visit> void forEachDescendantElement(const pugi::xml_node &ro
         Visit &visit;
     } walker(visit);
     pugi::xml_node(root).traverse(walker);
+}
+
+// Calls `visit(element)` for the elements below `root` that belong to it: a nested element
+// named exactly `nestedName` (a Placemark inside a Placemark) is neither visited nor
+// descended into, so walking every such element's own content visits each element once
+// instead of once per enclosing element. Stops early when `visit` returns false.
+template <typename Visit>
+void forEachOwnElement(const pugi::xml_node &root, std::string_view nestedName, Visit &&visit)
+{
+    pugi::xml_node current = root.first_child();
+    while (current) {
+        bool descend = false;
+        if (current.type() == pugi::node_element && nestedName != current.name()) {
+            if (!visit(static_cast<const pugi::xml_node &>(current)))
+                return;
+            descend = true;
+        }
+        if (descend) {
+            if (pugi::xml_node child = current.first_child()) {
+                current = child;
+                continue;
+            }
+        }
+        while (current != root && !current.next_sibling())
+            current = current.parent();
+        if (current == root)
+            break;
+        current = current.next_sibling();
+    }
 }
 
 // Every element named exactly `qualifiedName` (prefix included) in the document.
