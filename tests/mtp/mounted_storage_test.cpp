@@ -217,6 +217,25 @@ TEST(MountedStorage, MissingFilesAreReportedWithTheirPaths)
     }
 }
 
+// A file on the phone far larger than any mission (a hostile or broken device) is neither
+// copied to this PC nor read into memory.
+TEST(MountedStorage, OversizedFilesAreNeitherPulledNorRead)
+{
+    MountFolder mounts;
+    mounts.mkdir(QStringLiteral("PHONE/DCIM"));
+    const Device phone = mounts.device(QStringLiteral("PHONE"));
+    const QString huge = mounts.volume(QStringLiteral("PHONE")) + QStringLiteral("/DCIM/huge.kmz");
+    writeFile(huge, "PK");
+    // Sparse: no disk space is used for it.
+    ASSERT_TRUE(QFile::resize(huge, kMaxMissionFileBytes + 1));
+    MtpTransport transport = mounts.transport();
+    const QString remote = QStringLiteral("/sdcard/DCIM/huge.kmz");
+    const QString local = mounts.temp.path() + QStringLiteral("/copy.kmz");
+    EXPECT_THROW(runTask(transport.pullFile(phone, local, remote)), RemoteFileError);
+    EXPECT_FALSE(QFileInfo::exists(local));
+    EXPECT_EQ(runTask(transport.readFileBytes(phone, remote)), std::nullopt);
+}
+
 namespace {
 
 // A mount that refuses renames over a file (MTP through GVFS) and whose copy of the new

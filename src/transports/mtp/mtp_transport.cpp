@@ -393,7 +393,7 @@ QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device
     if (!isTrue(result, QStringLiteral("ok")) || !QFileInfo(localPath).isFile())
         co_return std::nullopt;
     QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.size() > kMaxMissionFileBytes || !file.open(QIODevice::ReadOnly))
         co_return std::nullopt;
     co_return file.readAll();
 }
