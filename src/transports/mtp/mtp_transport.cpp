@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace velto {
 
 using namespace mtp;
@@ -439,7 +441,11 @@ QCoro::Task<std::optional<QDateTime>> MtpTransport::getLastModified(Device devic
     const QVariant seconds = result.value(QStringLiteral("unixSeconds"));
     if (!isNumber(seconds))
         co_return std::nullopt;
-    co_return QDateTime::fromSecsSinceEpoch(qint64(seconds.toDouble()), Qt::UTC).toLocalTime();
+    // Checked before converting: a value out of range (1e300) does not convert at all.
+    const double value = seconds.toDouble();
+    if (!std::isfinite(value) || value < -62135596800.0 || value > 253402300799.0)
+        co_return std::nullopt;
+    co_return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(value), Qt::UTC).toLocalTime();
 }
 
 QCoro::Task<void> MtpTransport::setFileModifiedNow(Device device, QString remotePath)
