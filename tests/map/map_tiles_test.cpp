@@ -185,7 +185,24 @@ TEST_P(BadTileServer, TheDialogStillShowsTheRouteOnThePlainBackground)
 INSTANTIATE_TEST_SUITE_P(Modes, BadTileServer,
                          ::testing::Values(LocalTileServer::Mode::serverError,
                                            LocalTileServer::Mode::garbage,
-                                           LocalTileServer::Mode::slow));
+                                           LocalTileServer::Mode::slow,
+                                           LocalTileServer::Mode::endless));
+
+// The transfer time-out only covers silence: an answer that never ends is cut at the tile
+// size limit instead of filling the memory.
+TEST(MapTiles, AnEndlessTileAnswerIsCutAtTheSizeLimit)
+{
+    LocalTileServer server;
+    server.setMode(LocalTileServer::Mode::endless);
+    QTemporaryDir cache;
+    app::TileSource source({server.urlTemplate(), cache.path()});
+    const geo::TileKey key{12, 2145, 1434};
+    source.request({key});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.inFlight() == 0; }, 20000));
+    EXPECT_TRUE(source.tile(key).isNull());
+    // What was sent before the client let go: the limit and what was under way.
+    EXPECT_LT(server.endlessBytesSent(), 16 * app::kMaxTileBytes);
+}
 
 TEST(MapTiles, NoServerAtAllIsNoError)
 {

@@ -84,6 +84,12 @@ void TileSource::startNext()
         QNetworkReply *reply = m_network->manager().get(request);
         ++m_started;
         m_running.insert(tileId(key), reply);
+        // A tile is some kilobytes; the time-out only covers silence, so an endless answer
+        // is cut here instead of filling the memory.
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+            if (received > kMaxTileBytes)
+                reply->abort();
+        });
         connect(reply, &QNetworkReply::finished, this, [this, reply, key] { finish(reply, key); });
     }
 }
