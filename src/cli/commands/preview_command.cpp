@@ -2,6 +2,7 @@
 #include "cli/commands/commands.h"
 
 #include "core/kmz/kmz_waypoint_parser.h"
+#include "core/work_interruption.h"
 
 #include <qcoro/qcorofuture.h>
 
@@ -23,6 +24,8 @@ QCoro::Task<int> runPreview(CliContext &context, CommandArguments commandArgumen
     const std::optional<QByteArray> png =
         co_await KmzWaypointParser::generatePreviewPngInBackground(kmz, background);
     if (!png) {
+        // The render gives no picture when an interrupt stopped it.
+        throwIfWorkInterrupted();
         if (KmzWaypointParser::inspect(kmz).tooManyWaypoints)
             context.err << "veltolink-cli preview: more than " << kMaxMissionWaypoints
                         << " waypoints in " << arguments.at(0)

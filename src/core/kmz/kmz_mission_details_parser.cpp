@@ -4,6 +4,7 @@
 #include "core/kmz/mission_details_extraction.h"
 #include "core/kmz/wpml_route.h"
 #include "core/kmz/xml_support.h"
+#include "core/work_interruption.h"
 
 #include <algorithm>
 #include <exception>
@@ -181,6 +182,8 @@ std::optional<MissionDetailsData> KmzMissionDetailsParser::parse(const QByteArra
         pugi::xml_document document;
         detail::loadWpmlText(document, *text);
         return detail::parseWpmlDocument(document);
+    } catch (const WorkInterrupted &) {
+        throw;
     } catch (const std::exception &) {
         return std::nullopt;
     }
@@ -196,6 +199,8 @@ std::optional<MissionDetailsData> KmzMissionDetailsParser::parseWpmlXml(const QS
         pugi::xml_document document;
         detail::loadXml(document, utf8, pugi::encoding_utf8);
         return detail::parseWpmlDocument(document);
+    } catch (const WorkInterrupted &) {
+        throw;
     } catch (const std::exception &) {
         return std::nullopt;
     }

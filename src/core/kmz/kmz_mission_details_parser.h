@@ -6,7 +6,8 @@
 // Reads the same waylines entry as KmzWaypointParser (same entry lookup, same one
 // character per byte decoding after a skipped byte-order mark) but is stricter: only the
 // first tuple of a coordinates element is tried, and coordinates must lie within
-// -90..90 / -180..180. Never raises; runs on any thread.
+// -90..90 / -180..180. Never raises, except WorkInterrupted once an interrupt asked long
+// work to stop (core/work_interruption.h); runs on any thread.
 
 #include "core/kmz/mission_geo_point.h"
 

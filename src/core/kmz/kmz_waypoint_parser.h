@@ -11,7 +11,8 @@
 // itself). A route of more than kMaxMissionWaypoints waypoints is not read further, and
 // elements nested more than 64 deep make the waylines unreadable XML.
 //
-// Nothing here raises for bad input: every file of a user's folder passes through these
+// Nothing here raises for bad input (only WorkInterrupted, once an interrupt asked long work
+// to stop; see core/work_interruption.h): every file of a user's folder passes through these
 // functions, and a file that cannot be read gives "nothing" for the caller to word. Entries
 // that inflate beyond 256 MiB count as unreadable.
 //

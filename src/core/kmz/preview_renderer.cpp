@@ -1,4 +1,5 @@
 #include "core/kmz/preview_renderer.h"
+#include "core/work_interruption.h"
 
 #include "core/kmz/kmz_waypoint_parser.h"
 #include "core/kmz/preview_canvas.h"
@@ -146,6 +147,7 @@ Frame frameFor(const QList<MissionWaypointPoint> &waypoints)
 void drawRoute(detail::RgbImage &image, const std::vector<detail::PointD> &points)
 {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        throwIfWorkInterrupted();
         const detail::PointD p0 = points[i];
         const detail::PointD p1 = points[i + 1];
         const detail::PointD *prev = i > 0 ? &points[i - 1] : nullptr;
@@ -227,6 +229,7 @@ RgbImage renderPreviewImage(const QList<MissionWaypointPoint> &waypoints,
     if (points.size() >= 2)
         drawRoute(image, points);
     for (const PointD &point : points) {
+        throwIfWorkInterrupted();
         fillDisc(image, nint(point.x), nint(point.y), kMarkerOuterRadius, kOutlineColour);
         fillDisc(image, nint(point.x), nint(point.y), kMarkerInnerRadius, kMarkerInnerColour);
     }

@@ -28,6 +28,7 @@ template <typename Visit> void forEachToken(std::string_view text, Visit &&visit
 {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        throwIfWorkInterrupted();
         while (pos < text.size() && isXmlSpace(text[pos]))
             ++pos;
         const std::size_t start = pos;

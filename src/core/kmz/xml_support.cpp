@@ -43,6 +43,7 @@ int elementDepth(const pugi::xml_document &document)
         int deepest = 0;
         bool for_each(pugi::xml_node &node) override
         {
+            throwIfWorkInterrupted();
             if (node.type() == pugi::node_element)
                 deepest = std::max(deepest, depth() + 1);
             return deepest <= kMaxXmlDepth;

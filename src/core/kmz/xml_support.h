@@ -3,6 +3,8 @@
 // Small helpers shared by the KMZ readers: strict XML loading over pugixml, name matching,
 // inner text, and the plain decimal number grammar. Internal to the KMZ readers.
 
+#include "core/work_interruption.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -49,7 +51,8 @@ std::string_view trimmed(std::string_view text);
 std::string innerText(const pugi::xml_node &node);
 
 // Calls `visit(element)` for every element below `root` (not `root` itself) in document
-// order; stops early when `visit` returns false. pugixml's own traversal is iterative (deep
+// order; stops early when `visit` returns false. These walks (and the one below) raise
+// WorkInterrupted once an interruption is requested. pugixml's own traversal is iterative (deep
 // nesting cannot exhaust the stack) and much cheaper than stepping node by node through
 // the public accessors.
 template <typename Visit> void forEachDescendantElement(const pugi::xml_node &root, Visit &&visit)
@@ -61,6 +64,7 @@ template <typename Visit> void forEachDescendantElement(const pugi::xml_node &ro
         }
         bool for_each(pugi::xml_node &node) override
         {
+            throwIfWorkInterrupted();
             return node.type() != pugi::node_element ||
                    visit(static_cast<const pugi::xml_node &>(node));
         }
@@ -78,6 +82,7 @@ void forEachOwnElement(const pugi::xml_node &root, std::string_view nestedName, 
 {
     pugi::xml_node current = root.first_child();
     while (current) {
+        throwIfWorkInterrupted();
         bool descend = false;
         if (current.type() == pugi::node_element && nestedName != current.name()) {
             if (!visit(static_cast<const pugi::xml_node &>(current)))
