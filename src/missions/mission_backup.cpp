@@ -23,10 +23,20 @@ namespace {
 QString safeFolderName(const QString &text)
 {
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]+"));
+    // Names Windows keeps for devices, also with an extension ("NUL.kmz"): a serial such
+    // as "CON" would make the folder impossible there.
+    static const QRegularExpression reserved(
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\\..*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
     QString name = text;
     name.replace(unsafe, QStringLiteral("_"));
     while (name.startsWith(QLatin1Char('.')))
         name.replace(0, 1, QLatin1Char('_'));
+    // Windows drops a trailing dot: "a." and "a" would be one folder.
+    while (name.endsWith(QLatin1Char('.')))
+        name.replace(name.size() - 1, 1, QLatin1Char('_'));
+    if (reserved.match(name).hasMatch())
+        name.prepend(QLatin1Char('_'));
     return name.isEmpty() ? QStringLiteral("device") : name;
 }
 
