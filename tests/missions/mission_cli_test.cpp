@@ -380,6 +380,15 @@ TEST_F(MissionCliTest, SendUploadsTheCheckedBytesEvenWhenTheFileChangesMeanwhile
 
 TEST_F(MissionCliTest, OptionsAndColumnsAreStrict)
 {
+    // The order of the other commands ("send DEVICE UUID file.kmz") is a usage error that
+    // shows the right one, and the device is not asked.
+    seed(adb, kAndroidRoot, kOld, oldKmz, {}, {});
+    const CommandRun swapped = run({"send", "SERIAL1", kOld, local("route.kmz", newKmz)});
+    EXPECT_EQ(swapped.status, 2);
+    EXPECT_TRUE(swapped.err.contains("(usage: veltolink-cli send [--force] [--] LOCAL.kmz DEVICE UUID)"))
+        << swapped.err.toStdString();
+    EXPECT_EQ(adb->bytesOf(missionKmzPathIn(kAndroidRoot, kOld)), oldKmz);
+
     EXPECT_EQ(run({"send", "--no-backup", "a.kmz", "SERIAL1", kOld}).status, 2);
     const CommandRun unknown = run({"pull", "SERIAL1", kOld, "dir", "--previews"});
     EXPECT_EQ(unknown.status, 2);
