@@ -1,5 +1,6 @@
 #include "transports/adb/adb_transport.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
 
 #include "transports/adb/adb_command.h"

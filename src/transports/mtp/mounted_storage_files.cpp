@@ -1,5 +1,6 @@
 #include "transports/mtp/mounted_storage_files.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "transports/mtp/mtp_transport.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
 #include "platform/off_loop.h"
 #include "platform/startup_diagnostics.h"
