@@ -39,7 +39,8 @@ qint64 TerminalSafeDevice::readData(char *data, qint64 maxSize)
 
 qint64 TerminalSafeDevice::writeData(const char *data, qint64 size)
 {
-    const QByteArray safe = withoutControlCharacters(QByteArray(data, static_cast<qsizetype>(size)));
+    const QByteArray safe =
+        withoutControlCharacters(QByteArray(data, static_cast<qsizetype>(size)));
     if (m_target->write(safe) != safe.size())
         return -1;
     // QTextStream flushes a file it writes to itself; through this device it cannot, and

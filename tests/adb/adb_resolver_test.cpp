@@ -110,8 +110,9 @@ TEST(AdbCandidates, ScanOrderAndEmptyVariables)
           QStringLiteral("/opt/homebrew/bin/adb"), QStringLiteral("/usr/local/bin/adb")}},
         {"elsewhere",
          false,
-         {QStringLiteral("/opt/velto/platform-tools/adb"), QStringLiteral("/sdk/platform-tools/adb"),
-          QStringLiteral("/opt/homebrew/bin/adb"), QStringLiteral("/usr/local/bin/adb")}},
+         {QStringLiteral("/opt/velto/platform-tools/adb"),
+          QStringLiteral("/sdk/platform-tools/adb"), QStringLiteral("/opt/homebrew/bin/adb"),
+          QStringLiteral("/usr/local/bin/adb")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

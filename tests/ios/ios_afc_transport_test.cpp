@@ -237,8 +237,14 @@ TEST_F(IosAfcTransportTest, AFolderNamedLikeAMissionFileIsNeverCopied)
         std::function<void()> operation;
     };
     const Case cases[] = {
-        {"pull", [&] { runTask(transport().pullFile(device(), back, remote)); }},
-        {"read", [&] { runTask(transport().readFileBytes(device(), remote)); }},
+        {"pull",
+         [&] {
+             runTask(transport().pullFile(device(), back, remote));
+         }},
+        {"read",
+         [&] {
+             runTask(transport().readFileBytes(device(), remote));
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -193,11 +193,10 @@ TEST_F(IosToolsSetupTest, PlantedToolsAreNeverFound)
 {
     const QString cwd = scratch.path() + QStringLiteral("/cwd");
     const QString packaged = IosToolsSetup::packagedAssetsFolderName();
-    for (const QString &planted :
-         {cwd + QStringLiteral("/asset/native_tools/windows"),
-          cwd + QStringLiteral("/.tools/libimobiledevice-win"),
-          cwd + QStringLiteral("/build/windows/x64/runner/Release/data/") + packaged +
-              QStringLiteral("/asset/native_tools/windows")}) {
+    for (const QString &planted : {cwd + QStringLiteral("/asset/native_tools/windows"),
+                                   cwd + QStringLiteral("/.tools/libimobiledevice-win"),
+                                   cwd + QStringLiteral("/build/windows/x64/runner/Release/data/") +
+                                       packaged + QStringLiteral("/asset/native_tools/windows")}) {
         for (const QString &name :
              {QStringLiteral("afcclient.exe"), QStringLiteral("idevice_id.exe"),
               QStringLiteral("idevicename.exe")})

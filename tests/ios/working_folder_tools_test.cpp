@@ -42,8 +42,8 @@ TEST_F(IosFakeDeviceTest, DevicesNeverRunsProgramsPlantedInTheWorkingFolder)
     const CliRun run = runBuiltCli({QStringLiteral("devices")}, home);
     EXPECT_FALSE(QFileInfo::exists(marker)) << readFile(marker).toStdString();
     // The real (here: fake) tools on PATH still answer.
-    EXPECT_TRUE(QString::fromUtf8(run.out)
-                    .contains(QStringLiteral("ios-afc:%1\t").arg(QLatin1String(kUdid))))
+    EXPECT_TRUE(QString::fromUtf8(run.out).contains(
+        QStringLiteral("ios-afc:%1\t").arg(QLatin1String(kUdid))))
         << run.out.toStdString() << run.err.toStdString();
 }
 

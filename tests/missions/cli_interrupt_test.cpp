@@ -34,9 +34,18 @@ TEST(CliInterrupt, RequestedInterruptionStopsTheReaders)
         std::function<void()> read;
     };
     const Case cases[] = {
-        {"count", [&] { KmzWaypointParser::inspect(kmz); }},
-        {"details", [&] { KmzMissionDetailsParser::parse(kmz); }},
-        {"preview", [&] { KmzWaypointParser::generatePreviewPng(kmz, std::nullopt); }},
+        {"count",
+         [&] {
+             KmzWaypointParser::inspect(kmz);
+         }},
+        {"details",
+         [&] {
+             KmzMissionDetailsParser::parse(kmz);
+         }},
+        {"preview",
+         [&] {
+             KmzWaypointParser::generatePreviewPng(kmz, std::nullopt);
+         }},
     };
     ASSERT_TRUE(KmzWaypointParser::generatePreviewPng(kmz, std::nullopt).has_value());
     requestWorkInterruption();
@@ -45,8 +54,9 @@ TEST(CliInterrupt, RequestedInterruptionStopsTheReaders)
         EXPECT_THROW(c.read(), WorkInterrupted);
     }
     // A render in a worker gives no picture instead.
-    EXPECT_FALSE(QCoro::waitFor(KmzWaypointParser::generatePreviewPngInBackground(kmz, std::nullopt))
-                     .has_value());
+    EXPECT_FALSE(
+        QCoro::waitFor(KmzWaypointParser::generatePreviewPngInBackground(kmz, std::nullopt))
+            .has_value());
     clearWorkInterruption();
     EXPECT_TRUE(KmzMissionDetailsParser::parse(kmz).has_value());
 }
@@ -57,8 +67,9 @@ TEST(CliInterrupt, ASecondSignalEndsTheProgramAtOnce)
     QTemporaryDir home;
     const QString pidFile = home.filePath(QStringLiteral("adb.pid"));
     // adb that never answers (and cannot be cancelled by the listing).
-    bin.installShell(QStringLiteral("adb"),
-                     QStringLiteral("echo $$ > '%1.tmp'; mv '%1.tmp' '%1'; exec sleep 60").arg(pidFile));
+    bin.installShell(
+        QStringLiteral("adb"),
+        QStringLiteral("echo $$ > '%1.tmp'; mv '%1.tmp' '%1'; exec sleep 60").arg(pidFile));
     bin.installShell(QStringLiteral("idevice_id"), QStringLiteral("exit 0"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());

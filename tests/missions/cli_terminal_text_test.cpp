@@ -36,9 +36,17 @@ TEST(CliTerminalText, ControlCharactersArePrintedAsQuestionMarks)
         {"plain text, tabs and lines", "adb\tSER1\tPilot's RC\n", "adb\tSER1\tPilot's RC\n"},
         {"title change", "\x1b]0;owned\x07name", "?]0;owned?name"},
         {"cursor and colour", "\x1b[2J\x1b[31mred\r", "?[2J?[31mred?"},
-        {"DEL and NUL", QByteArray("a\x7f" "b\0c", 5), "a?b?c"},
-        {"C1 control", "a\xc2\x9b" "31mb", "a?31mb"},
-        {"other text kept", "\xc2\xa0\xe6\x97\xa5\xf0\x9f\x9a\x81", "\xc2\xa0\xe6\x97\xa5\xf0\x9f\x9a\x81"},
+        {"DEL and NUL",
+         QByteArray("a\x7f"
+                    "b\0c",
+                    5),
+         "a?b?c"},
+        {"C1 control",
+         "a\xc2\x9b"
+         "31mb",
+         "a?31mb"},
+        {"other text kept", "\xc2\xa0\xe6\x97\xa5\xf0\x9f\x9a\x81",
+         "\xc2\xa0\xe6\x97\xa5\xf0\x9f\x9a\x81"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +73,8 @@ TEST(CliTerminalText, TheBuiltProgramPrintsNoControlCharactersFromDevices)
                                     "  *) printf '%1\\n' ;;\n"
                                     "esac\n")
                          .arg(QString::fromLatin1(hostile)));
-    bin.installShell(QStringLiteral("idevice_id"), QStringLiteral("printf 'Err\\033[31m\\n' >&2; exit 1"));
+    bin.installShell(QStringLiteral("idevice_id"),
+                     QStringLiteral("printf 'Err\\033[31m\\n' >&2; exit 1"));
     QTemporaryDir home;
     const CliRun run = runBuiltCli({QStringLiteral("devices")}, home.path());
     EXPECT_TRUE(run.out.contains("SER1\t")) << run.out.toStdString() << run.err.toStdString();

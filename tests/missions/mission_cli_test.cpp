@@ -299,8 +299,11 @@ TEST_F(MissionCliTest, RestoreSendsExactlyTheNamedFile)
     };
     const Case cases[] = {
         {"named file", folder + "/b.kmz", named, "picture of b", {}},
-        {"named file in native form", QDir::toNativeSeparators(folder + "/b.kmz"), named,
-         "picture of b", {}},
+        {"named file in native form",
+         QDir::toNativeSeparators(folder + "/b.kmz"),
+         named,
+         "picture of b",
+         {}},
         {"folder of several missions", folder, {}, {}, "name the one to restore"},
         {"named picture", folder + "/b.jpg", {}, {}, "Not a mission file (.kmz)"},
     };
@@ -385,7 +388,8 @@ TEST_F(MissionCliTest, OptionsAndColumnsAreStrict)
     seed(adb, kAndroidRoot, kOld, oldKmz, {}, {});
     const CommandRun swapped = run({"send", "SERIAL1", kOld, local("route.kmz", newKmz)});
     EXPECT_EQ(swapped.status, 2);
-    EXPECT_TRUE(swapped.err.contains("(usage: veltolink-cli send [--force] [--] LOCAL.kmz DEVICE UUID)"))
+    EXPECT_TRUE(
+        swapped.err.contains("(usage: veltolink-cli send [--force] [--] LOCAL.kmz DEVICE UUID)"))
         << swapped.err.toStdString();
     EXPECT_EQ(adb->bytesOf(missionKmzPathIn(kAndroidRoot, kOld)), oldKmz);
 

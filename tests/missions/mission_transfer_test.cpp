@@ -287,7 +287,8 @@ TEST(MissionBackupFolders, DeviceGivenNamesBecomeFolderNamesEverySystemAccepts)
         {"", "device"},
     };
     for (const Case &c : cases) {
-        const Device device{QString::fromLatin1(c.id), QStringLiteral("Phone"), ConnectionType::adb};
+        const Device device{QString::fromLatin1(c.id), QStringLiteral("Phone"),
+                            ConnectionType::adb};
         EXPECT_EQ(missionBackupsFolder(QStringLiteral("/b"), device, QStringLiteral("U")),
                   QStringLiteral("/b/%1/U").arg(QLatin1String(c.folder)))
             << c.id;

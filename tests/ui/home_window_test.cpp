@@ -19,10 +19,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QTextDocument>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <gtest/gtest.h>

@@ -77,7 +77,8 @@ CliCommand restoreCommand()
             "Without BACKUP: prints the backup folders send made of this mission, newest "
             "first (no device needed).\n"
             "With BACKUP (one of those folders, or the mission file in it, which is then "
-            "sent exactly): writes the backed up mission and its preview over the device mission the same safe way send does: "
+            "sent exactly): writes the backed up mission and its preview over the device mission "
+            "the same safe way send does: "
             "the current mission is backed up first, the result is read back, and a failure "
             "puts the current mission back. Exit statuses as for send."),
         &runRestore,

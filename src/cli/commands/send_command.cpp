@@ -22,8 +22,7 @@ QCoro::Task<int> runSend(CliContext &context, CommandArguments arguments)
     // a file named like the device that cannot be read.
     if (!QFileInfo(localPath).isFile() &&
         arguments.positional.at(2).endsWith(QLatin1String(".kmz"), Qt::CaseInsensitive))
-        co_return usageError(context, sendCommand(),
-                             QStringLiteral("the local file comes first"));
+        co_return usageError(context, sendCommand(), QStringLiteral("the local file comes first"));
     // Read once: these checked bytes are what reaches the device, whatever happens to the
     // file meanwhile.
     const QByteArray localBytes = readInputFile(localPath);

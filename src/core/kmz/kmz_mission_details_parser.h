@@ -30,8 +30,9 @@ class KmzMissionDetailsParser {
 public:
     // Absent when the bytes are empty, not a ZIP archive, have no readable waylines entry,
     // the waylines are not well-formed XML, or they hold more than kMaxMissionWaypoints
-    // waypoints (a Placemark's own elements are read, not those of one nested in it). A result without waypoints is possible; the
-    // caller treats it like absent ("Unable to parse mission details from KMZ").
+    // waypoints (a Placemark's own elements are read, not those of one nested in it). A result
+    // without waypoints is possible; the caller treats it like absent ("Unable to parse mission
+    // details from KMZ").
     static std::optional<MissionDetailsData> parse(const QByteArray &kmzBytes);
 
     // The same from WPML text already decoded; absent for blank or malformed text.

@@ -84,8 +84,7 @@ void loadXml(pugi::xml_document &document, QByteArray &text, pugi::xml_encoding 
     if (roots != 1)
         throw XmlSyntaxError(roots == 0 ? "no root element" : "more than one root element");
     if (elementDepth(document) > kMaxXmlDepth)
-        throw XmlSyntaxError("elements nested more than " + std::to_string(kMaxXmlDepth) +
-                             " deep");
+        throw XmlSyntaxError("elements nested more than " + std::to_string(kMaxXmlDepth) + " deep");
 }
 
 std::string_view localName(const pugi::xml_node &node)

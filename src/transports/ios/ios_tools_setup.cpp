@@ -149,8 +149,7 @@ QStringList IosToolsSetup::searchFolders() const
     const QStringList tail = {QStringLiteral("asset"), QStringLiteral("native_tools"),
                               QStringLiteral("windows")};
     return {
-        joinNativePath(QStringList{exe, QStringLiteral("data"), packagedAssetsFolderName()} +
-                       tail),
+        joinNativePath(QStringList{exe, QStringLiteral("data"), packagedAssetsFolderName()} + tail),
         joinNativePath(QStringList{exe} + tail),
     };
 }
