@@ -73,6 +73,7 @@ void StartupDiagnostics::initialize()
             if (!openPrivateFileForAppend(*file, path))
                 continue;
             m_file = std::move(file);
+            m_filePath = path;
             lock.unlock();
             appendLine(QStringLiteral("Logger initialized at ") + path);
             return;
@@ -107,7 +108,7 @@ void StartupDiagnostics::logError(const QString &label, std::exception_ptr error
 QString StartupDiagnostics::logFilePath() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_file ? QDir::toNativeSeparators(m_file->fileName()) : QString();
+    return m_file ? QDir::toNativeSeparators(m_filePath) : QString();
 }
 
 void StartupDiagnostics::appendLine(const QString &message)

@@ -46,6 +46,8 @@ private:
     mutable QMutex m_mutex;
     bool m_initialized = false;
     std::unique_ptr<QFile> m_file;
+    // Kept apart: a file opened from a descriptor does not report its name.
+    QString m_filePath;
 };
 
 // Shorthand for StartupDiagnostics::instance().log(message).
