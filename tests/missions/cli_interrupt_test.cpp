@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,8 @@ TEST(CliInterrupt, RequestedInterruptionStopsTheReaders)
     };
     ASSERT_TRUE(KmzWaypointParser::generatePreviewPng(kmz, std::nullopt).has_value());
     requestWorkInterruption();
+    // Lowered again whatever happens: the other tests of this program share the flag.
+    const auto lower = qScopeGuard([] { clearWorkInterruption(); });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(c.read(), WorkInterrupted);
