@@ -1,5 +1,6 @@
 #include "ios_test_support.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
 
 #include <QDir>
@@ -220,6 +221,19 @@ TEST_F(IosAfcTransportTest, PushAndPullKeepBlanksInBothPaths)
     EXPECT_EQ(readFile(back), QByteArray("new bytes"));
     EXPECT_EQ(afcRuns().last().mid(5),
               (QStringList{QStringLiteral("get"), QStringLiteral("-f"), remote, back}));
+}
+
+// A device file far larger than any mission is not copied (into the backups, say): the
+// size is asked first.
+TEST_F(IosAfcTransportTest, OversizedFilesAreNotPulled)
+{
+    const QString remote = QStringLiteral("Documents/wayline_mission/%1/%1.kmz").arg(kUuidA);
+    const QString huge = putInContainer(remote, "PK");
+    // Sparse: no disk space is used for it.
+    ASSERT_TRUE(QFile::resize(huge, kMaxMissionFileBytes + 1));
+    const QString back = scratch.path() + QStringLiteral("/pulled.kmz");
+    EXPECT_THROW(runTask(transport().pullFile(device(), back, remote)), RemoteFileError);
+    EXPECT_FALSE(QFileInfo::exists(back));
 }
 
 // A folder on the device named like a mission file is not a mission: it is never copied,

@@ -355,6 +355,13 @@ QCoro::Task<void> IosAfcTransport::pullFile(Device device, QString localPath, QS
 QCoro::Task<void> IosAfcTransport::pullFileWith(Context ctx, Device device, QString localPath,
                                                 QString remotePath)
 {
+    // No mission is this large: copying it would only fill the disk (backups included).
+    const std::optional<afc::AfcStat> info = co_await stat(ctx, device, remotePath);
+    if (info && info->size && *info->size > kMaxMissionFileBytes)
+        throw RemoteFileError(
+            QStringLiteral("File is larger than %1 MiB, more than any mission; not copied")
+                .arg(kMaxMissionFileBytes / (1024 * 1024)),
+            remotePath);
     // Files only ("-f" overwrites, no "-r"): a folder named like a mission file must not be
     // copied, with all it holds, where a mission file is expected (into the backups).
     const QString output = co_await runOne(ctx, device,
