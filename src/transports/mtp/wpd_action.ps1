@@ -359,6 +359,8 @@ function Invoke-Pull {
     $item = Resolve-Item $Payload.devicePath $remotePath
     if ($null -eq $item -or $item.IsFolder) { Reply-Fail 'remote file not found' }
     $expected = Get-ItemSize $item
+    # No mission is larger than 256 MiB: copying such a file would only fill the disk.
+    if ($null -ne $expected -and $expected -gt 268435456) { Reply-Fail 'file larger than 256 MiB' }
     $localPath = [string]$Payload.localPath
     $localDir = [System.IO.Path]::GetDirectoryName($localPath)
     try {
