@@ -3,6 +3,7 @@
 #include "cli_runner.h"
 #include "fake_adb_device.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
 #include "transports/adb/adb_shell.h"
 

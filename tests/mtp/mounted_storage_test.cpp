@@ -3,6 +3,7 @@
 #include "transports/mtp/mounted_storage_files.h"
 #include "transports/mtp/mtp_transport.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
 #include "mtp_fake_device.h"
 #include "transports/mtp/windows_shell_resolver.h"

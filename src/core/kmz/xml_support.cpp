@@ -49,7 +49,7 @@ int elementDepth(const pugi::xml_document &document)
             return deepest <= kMaxXmlDepth;
         }
     } walker;
-    document.traverse(walker);
+    pugi::xml_node(document).traverse(walker);
     return walker.deepest;
 }
 
