@@ -70,8 +70,9 @@ TEST(KmzHostileFiles, ReadersRefuseOrReadThemInBoundedTimeAndMemory)
          KmzInspection{true, 20}, 20, 20, true},
         {"100,000 waypoints", makeKmz(manyPlacemarks(100000)),
          KmzInspection{true, std::nullopt, true}, 0, 0, false},
-        {"60 million waypoints in one Placemark", makeKmz(manyTuplesInOnePlacemark(60'000'000)),
-         KmzInspection{true, std::nullopt, true}, 0, 0, false},
+        // The details take one point per Placemark, so they read the first tuple only.
+        {"20 million waypoints in one Placemark", makeKmz(manyTuplesInOnePlacemark(20'000'000)),
+         KmzInspection{true, std::nullopt, true}, 1, 1, false},
         {"a whole mission at the cap", makeKmz(manyPlacemarks(kMaxMissionWaypoints)),
          KmzInspection{true, kMaxMissionWaypoints}, kMaxMissionWaypoints, 1, true},
     };

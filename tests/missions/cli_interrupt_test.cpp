@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <qcoro/qcorofuture.h>
-
 #include <csignal>
 #include <functional>
 
@@ -58,8 +56,7 @@ TEST(CliInterrupt, RequestedInterruptionStopsTheReaders)
     }
     // A render in a worker gives no picture instead.
     EXPECT_FALSE(
-        QCoro::waitFor(KmzWaypointParser::generatePreviewPngInBackground(kmz, std::nullopt))
-            .has_value());
+        KmzWaypointParser::generatePreviewPngInBackground(kmz, std::nullopt).result().has_value());
     clearWorkInterruption();
     EXPECT_TRUE(KmzMissionDetailsParser::parse(kmz).has_value());
 }
