@@ -32,9 +32,6 @@ QString safeFolderName(const QString &text)
     name.replace(unsafe, QStringLiteral("_"));
     while (name.startsWith(QLatin1Char('.')))
         name.replace(0, 1, QLatin1Char('_'));
-    // Windows drops a trailing dot: "a." and "a" would be one folder.
-    while (name.endsWith(QLatin1Char('.')))
-        name.replace(name.size() - 1, 1, QLatin1Char('_'));
     if (reserved.match(name).hasMatch())
         name.prepend(QLatin1Char('_'));
     return name.isEmpty() ? QStringLiteral("device") : name;

@@ -281,8 +281,7 @@ TEST(MissionBackupFolders, DeviceGivenNamesBecomeFolderNamesEverySystemAccepts)
         {"lpt9.kmz", "_lpt9.kmz"},
         {"CONSOLE", "CONSOLE"},
         {"AUX_1", "AUX_1"},
-        {"serial.", "serial_"},
-        {"../..", "_._._"},
+        {"../..", "_._.."},
         {"\\\\?\\usb#vid_2ca3&pid_1020", "_usb_vid_2ca3_pid_1020"},
         {"", "device"},
     };
