@@ -274,7 +274,7 @@ function Remove-QuietFolder([string]$path) {
     } catch { }
 }
 
-# A single file name: not empty, no separator or drive colon, not "." or "..". Names the
+# A single file name: not empty, no separator or drive colon, not '.' or '..'. Names the
 # device gives are joined onto local folders; any other would reach outside them.
 function Test-PlainName([string]$name) {
     if ([string]::IsNullOrEmpty($name)) { return $false }
@@ -384,7 +384,7 @@ function Invoke-Pull {
     $names = @([string]$item.Name)
     $leaf = (Split-ParentName $remotePath)[1]
     if (-not [string]::IsNullOrEmpty($leaf) -and $names -notcontains $leaf) { $names += $leaf }
-    # A device-given name such as "..\x" would find (and move) a file outside the staging
+    # A device-given name such as '..\x' would find (and move) a file outside the staging
     # folder: such names are never looked for.
     $names = @($names | Where-Object { Test-PlainName $_ })
     if ($names.Count -eq 0) {
