@@ -1,5 +1,7 @@
 // veltolink-cli: the scripting and support companion of VeltoLink.
 #include "cli/cli_command.h"
+#include "cli/terminal_safe_device.h"
+#include "platform/app_paths.h"
 #include "platform/error_hooks.h"
 #include "platform/interrupt_signals.h"
 #include "platform/startup_diagnostics.h"
@@ -14,6 +16,9 @@ int main(int argc, char *argv[])
     velto::GuardedApplication<QCoreApplication> app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VeltoLink"));
 
+    // Backups (mission coordinates), logs (serials, names) and previews live below it:
+    // other users of the machine have no business there.
+    velto::makePrivateFolder(velto::appSupportFolder());
     auto &diagnostics = velto::StartupDiagnostics::instance();
     diagnostics.initialize();
     diagnostics.log(QStringLiteral("CLI startup: cwd=") + QDir::currentPath() +
@@ -26,8 +31,14 @@ int main(int argc, char *argv[])
     QFile errFile;
     outFile.open(stdout, QIODevice::WriteOnly);
     errFile.open(stderr, QIODevice::WriteOnly);
-    QTextStream out(&outFile);
-    QTextStream err(&errFile);
+    // Everything printed passes the filter: names and messages from devices and tools
+    // reach a terminal as text, never as escape sequences.
+    velto::cli::TerminalSafeDevice safeOut(&outFile);
+    velto::cli::TerminalSafeDevice safeErr(&errFile);
+    safeOut.open(QIODevice::WriteOnly);
+    safeErr.open(QIODevice::WriteOnly);
+    QTextStream out(&safeOut);
+    QTextStream err(&safeErr);
     velto::cli::CliContext context(out, err);
     velto::cancelOnInterruptSignals(context.cancellation);
     const int status =

@@ -37,6 +37,9 @@ int main(int argc, char *argv[])
     velto::GuardedApplication<QApplication> app(argc, argv);
     velto::ui::applyApplicationFrame(app);
 
+    // Backups (mission coordinates), logs (serials, names) and previews live below it:
+    // other users of the machine have no business there.
+    velto::makePrivateFolder(velto::appSupportFolder());
     auto &diagnostics = velto::StartupDiagnostics::instance();
     diagnostics.initialize();
     diagnostics.log(QStringLiteral("App startup: cwd=") + QDir::currentPath() +

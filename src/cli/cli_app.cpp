@@ -1,6 +1,8 @@
 #include "cli/cli_command.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
+#include "core/work_interruption.h"
 #include "platform/startup_diagnostics.h"
 
 namespace velto::cli {
@@ -161,6 +163,9 @@ QCoro::Task<int> runCli(CliContext &context, QStringList arguments)
     int status = 1;
     try {
         status = co_await command->run(context, split.arguments);
+    } catch (const WorkInterrupted &) {
+        context.err << "veltolink-cli " << name << ": interrupted\n";
+        status = kExitCancelled;
     } catch (const std::exception &error) {
         const QString text = errorText(error);
         StartupDiagnostics::instance().logError(

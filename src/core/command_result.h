@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 namespace velto {
 
@@ -9,6 +10,11 @@ inline constexpr int kExitTimedOut = 124;
 inline constexpr int kExitCannotStart = 127;
 // As a shell reports a program ended by Ctrl+C.
 inline constexpr int kExitCancelled = 130;
+// A program ended because it printed more than its run allows.
+inline constexpr int kExitOutputTooLarge = 125;
+
+// The largest mission file read from or written to a device (DJI's own are kilobytes).
+inline constexpr qint64 kMaxMissionFileBytes = 256LL * 1024 * 1024;
 
 // One outside-program run reduced to what callers need. Standard output is text
 // (UTF-8 decoded) unless the run asked for raw bytes; then stdoutBytes holds it and

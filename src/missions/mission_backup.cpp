@@ -23,10 +23,17 @@ namespace {
 QString safeFolderName(const QString &text)
 {
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]+"));
+    // Names Windows keeps for devices, also with an extension ("NUL.kmz"): a serial such
+    // as "CON" would make the folder impossible there.
+    static const QRegularExpression reserved(
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\\..*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
     QString name = text;
     name.replace(unsafe, QStringLiteral("_"));
     while (name.startsWith(QLatin1Char('.')))
         name.replace(0, 1, QLatin1Char('_'));
+    if (reserved.match(name).hasMatch())
+        name.prepend(QLatin1Char('_'));
     return name.isEmpty() ? QStringLiteral("device") : name;
 }
 
@@ -202,24 +209,46 @@ QCoro::Task<MissionBackup> backupDeviceMission(MissionService &service, Device d
     co_return backup;
 }
 
-MissionBackup readMissionBackup(const QString &folder)
+MissionBackup readMissionBackup(const QString &path)
 {
     MissionBackup backup;
-    backup.folder = folder;
-    const QDir dir(folder);
+    const QFileInfo named(path);
+    const bool namedFile = named.isFile();
+    backup.folder = namedFile ? named.absolutePath() : path;
+    const QDir dir(backup.folder);
     const QStringList kmz = dir.entryList({QStringLiteral("*.kmz")}, QDir::Files, QDir::Name);
-    if (kmz.isEmpty())
-        throw StateError(QStringLiteral("No mission file (.kmz) in backup folder ") + folder);
-    backup.kmzPath = dir.filePath(kmz.first());
+    if (namedFile) {
+        // Exactly the file named: another mission of the same folder must never be sent
+        // in its place.
+        if (named.suffix().compare(QLatin1String("kmz"), Qt::CaseInsensitive) != 0)
+            throw StateError(QStringLiteral("Not a mission file (.kmz): ") + path);
+        backup.kmzPath = named.absoluteFilePath();
+    } else if (kmz.isEmpty()) {
+        throw StateError(QStringLiteral("No mission file (.kmz) in backup folder ") + path);
+    } else if (kmz.size() > 1) {
+        throw StateError(QStringLiteral("More than one mission file (.kmz) in ") + path +
+                         QStringLiteral("; name the one to restore"));
+    } else {
+        backup.kmzPath = dir.filePath(kmz.first());
+    }
     bool ok = false;
     backup.kmzBytes = readWholeFile(backup.kmzPath, &ok);
     if (!ok || backup.kmzBytes.isEmpty())
         throw StateError(QStringLiteral("Cannot read backup file ") + backup.kmzPath);
     backup.readableMission = isReadableWaypointMission(backup.kmzBytes);
+    // The mission's own picture: the one of the same name, or the folder's only picture
+    // when the folder holds this one mission (a backup folder).
+    const QString base = QFileInfo(backup.kmzPath).completeBaseName();
     const QStringList pictures =
         dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png")},
                       QDir::Files, QDir::Name);
-    if (!pictures.isEmpty())
+    for (const QString &picture : pictures) {
+        if (QFileInfo(picture).completeBaseName() == base) {
+            backup.previewPath = dir.filePath(picture);
+            return backup;
+        }
+    }
+    if (kmz.size() == 1 && !pictures.isEmpty())
         backup.previewPath = dir.filePath(pictures.first());
     return backup;
 }

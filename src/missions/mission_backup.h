@@ -72,9 +72,11 @@ QCoro::Task<MissionBackup> backupDeviceMission(MissionService &service, Device d
                                                Mission mission, QString backupsRoot,
                                                bool acceptUnreadable = false);
 
-// A backup folder read back for a restore: its mission file (".kmz") and preview picture
-// (".jpg", ".jpeg" or ".png"), when there. Raises StateError when the folder holds no
-// mission file.
-MissionBackup readMissionBackup(const QString &folder);
+// A backup read back for a restore. `path` is a backup folder, whose one mission file
+// (".kmz") is taken, or a mission file itself, which is taken exactly. The preview picture
+// (".jpg", ".jpeg" or ".png") is the one beside it with the same name, else the folder's
+// only picture when the folder holds just this mission. Raises StateError when the folder
+// holds no mission file or several, or a named file is no ".kmz".
+MissionBackup readMissionBackup(const QString &path);
 
 } // namespace velto

@@ -59,6 +59,16 @@ std::optional<double> numericValue(const QVariant &value)
     }
 }
 
+// Seconds since 1970 as a device's scan gave them, when they name a time of years 1 to
+// 9999: anything else (1e300 from a broken tool) is no date, and would not even convert.
+std::optional<qint64> unixSecondsValue(const QVariant &value)
+{
+    const std::optional<double> seconds = numericValue(value);
+    if (!seconds || *seconds < -62135596800.0 || *seconds > 253402300799.0)
+        return std::nullopt;
+    return static_cast<qint64>(*seconds);
+}
+
 QString textValue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString)
@@ -85,7 +95,7 @@ int countTimedRecords(const QList<MissionScanMap> &records)
 {
     return static_cast<int>(
         std::count_if(records.begin(), records.end(), [](const MissionScanMap &record) {
-            return numericValue(record.value(QStringLiteral("unixSeconds"))).has_value();
+            return unixSecondsValue(record.value(QStringLiteral("unixSeconds"))).has_value();
         }));
 }
 
@@ -142,9 +152,8 @@ QList<Mission> missionsFromScanRecords(const QList<MissionScanMap> &records)
         mission.uuid = uuid;
         mission.kmzPath = missionPath;
         mission.modifiedAt = unknownMissionTime();
-        if (const auto seconds = numericValue(record.value(QStringLiteral("unixSeconds"))))
-            mission.modifiedAt =
-                QDateTime::fromSecsSinceEpoch(static_cast<qint64>(*seconds)).toLocalTime();
+        if (const auto seconds = unixSecondsValue(record.value(QStringLiteral("unixSeconds"))))
+            mission.modifiedAt = QDateTime::fromSecsSinceEpoch(*seconds).toLocalTime();
         const QString previewPath = textValue(record.value(QStringLiteral("previewPath")));
         if (!previewPath.isEmpty())
             mission.previewPath = previewPath;

@@ -1,6 +1,7 @@
 #include "missions/mission_transfer.h"
 
 #include "core/errors.h"
+#include "platform/interrupt_signals.h"
 #include "platform/off_loop.h"
 
 #include <QDir>
@@ -140,6 +141,9 @@ QString SafeOverwriteResult::outcomeText() const
 QCoro::Task<SafeOverwriteResult>
 overwriteMissionSafely(MissionService &service, SafeOverwriteRequest request, MissionLogSink log)
 {
+    // A second interrupt must not end the program half-way through writing the device or
+    // putting its previous mission back: the first one already stops this work properly.
+    const UninterruptibleScope uninterruptible;
     const Device device = request.device;
     const Mission target = request.target;
     const QByteArray bytes = request.missionBytes;

@@ -1,9 +1,13 @@
 #include "platform/interrupt_signals.h"
 
+#include "core/command_result.h"
+#include "core/work_interruption.h"
 #include "platform/startup_diagnostics.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
+
+#include <atomic>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -18,6 +22,19 @@
 namespace velto {
 
 namespace {
+
+// Both are touched from signal handlers: lock-free atomics only.
+std::atomic<int> signalsReceived{0};
+std::atomic<int> uninterruptibleScopes{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// The first signal asks the work to stop; a later one ends the process, unless work that
+// must finish runs.
+bool shouldEndAtOnce()
+{
+    requestWorkInterruption();
+    return signalsReceived.fetch_add(1) > 0 && uninterruptibleScopes.load() == 0;
+}
 
 CancellationTokenPtr &interruptToken()
 {
@@ -37,6 +54,8 @@ void cancelFromEventLoop(int signalNumber)
 
 BOOL WINAPI onConsoleControl(DWORD type)
 {
+    if (shouldEndAtOnce())
+        ExitProcess(kExitCancelled);
     // Runs on a thread of its own: hand over to the event loop.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [type] { cancelFromEventLoop(static_cast<int>(type)); },
@@ -50,6 +69,8 @@ int signalPipe[2] = {-1, -1};
 
 void onSignal(int signalNumber)
 {
+    if (shouldEndAtOnce())
+        ::_exit(128 + signalNumber);
     // Only async-signal-safe work here: one byte into the pipe the event loop watches.
     const auto byte = static_cast<unsigned char>(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
@@ -58,6 +79,16 @@ void onSignal(int signalNumber)
 #endif
 
 } // namespace
+
+UninterruptibleScope::UninterruptibleScope()
+{
+    uninterruptibleScopes.fetch_add(1);
+}
+
+UninterruptibleScope::~UninterruptibleScope()
+{
+    uninterruptibleScopes.fetch_sub(1);
+}
 
 void cancelOnInterruptSignals(CancellationTokenPtr token)
 {

@@ -75,6 +75,10 @@ QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
     if (resolved.isEmpty())
         co_return startFailure(request.program, QStringLiteral("program not found"));
 
+    // Declared before the process: its signals may still arrive while it is destroyed.
+    QByteArray standardOutput;
+    QByteArray standardError;
+    bool outputTooLarge = false;
     auto process = std::make_unique<QProcess>();
     process->setProgram(resolved);
     process->setArguments(request.arguments);
@@ -115,6 +119,28 @@ QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
                          });
     }
 
+    // Output is taken as it arrives, so a program that never stops printing is ended at
+    // the limit instead of filling the memory; what comes after that is dropped.
+    const qint64 maxOutput = request.maxOutputBytes;
+    const auto collect = [raw, &standardOutput, &standardError, &outputTooLarge, &killTimer,
+                          &timedOut, &cancelled, maxOutput] {
+        QByteArray out = raw->readAllStandardOutput();
+        QByteArray err = raw->readAllStandardError();
+        if (outputTooLarge)
+            return;
+        standardOutput += out;
+        standardError += err;
+        if (maxOutput > 0 && standardOutput.size() + standardError.size() > maxOutput) {
+            outputTooLarge = true;
+            if (!timedOut && !cancelled) {
+                raw->terminate();
+                killTimer.start();
+            }
+        }
+    };
+    QObject::connect(raw, &QProcess::readyReadStandardOutput, raw, collect);
+    QObject::connect(raw, &QProcess::readyReadStandardError, raw, collect);
+
     process->start();
     if (request.deadline)
         deadlineTimer.start(*request.deadline);
@@ -134,10 +160,16 @@ QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
         co_return startFailure(request.program, process->errorString());
     }
 
+    collect();
+    QObject::disconnect(raw, &QProcess::readyReadStandardOutput, nullptr, nullptr);
+    QObject::disconnect(raw, &QProcess::readyReadStandardError, nullptr, nullptr);
     ProcessOutcome outcome;
-    outcome.standardOutput = process->readAllStandardOutput();
-    outcome.standardError = process->readAllStandardError();
-    if (cancelled) {
+    outcome.standardOutput = std::move(standardOutput);
+    outcome.standardError = std::move(standardError);
+    if (outputTooLarge && !cancelled && !timedOut) {
+        outcome.status = ProcessOutcome::Status::outputTooLarge;
+        outcome.exitCode = kExitOutputTooLarge;
+    } else if (cancelled) {
         outcome.status = ProcessOutcome::Status::cancelled;
         outcome.exitCode = kExitCancelled;
     } else if (timedOut) {
@@ -169,6 +201,10 @@ CommandResult toCommandResult(const ProcessOutcome &outcome, bool rawStdout)
     result.stderrText = outcome.failedToStart() ? outcome.startError : outcome.stderrText();
     if (outcome.cancelled())
         result.stderrText = (result.stderrText.trimmed() + QStringLiteral(" cancelled")).trimmed();
+    if (outcome.outputTooLarge()) {
+        result.stderrText =
+            (result.stderrText.trimmed() + QStringLiteral(" output too large; ended")).trimmed();
+    }
     return result;
 }
 

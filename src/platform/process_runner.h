@@ -32,10 +32,17 @@ struct ProcessRequest {
     // When it fires the program is ended like on the deadline (terminate, then kill after
     // killGrace); a token that fired before the start means the program is never started.
     CancellationTokenPtr cancellation;
+    // Standard output and error together may not grow beyond this: past it the program is
+    // ended like on the deadline and the run reports outputTooLarge. The default leaves
+    // room for a whole mission file (kMaxMissionFileBytes) on standard output.
+    qint64 maxOutputBytes = kDefaultMaxProcessOutputBytes;
+
+    static constexpr qint64 kDefaultMaxProcessOutputBytes =
+        kMaxMissionFileBytes + 16LL * 1024 * 1024;
 };
 
 struct ProcessOutcome {
-    enum class Status { exited, crashed, timedOut, failedToStart, cancelled };
+    enum class Status { exited, crashed, timedOut, failedToStart, cancelled, outputTooLarge };
 
     Status status = Status::exited;
     int exitCode = 0;
@@ -47,6 +54,8 @@ struct ProcessOutcome {
     bool timedOut() const { return status == Status::timedOut; }
     bool failedToStart() const { return status == Status::failedToStart; }
     bool cancelled() const { return status == Status::cancelled; }
+    // The output kept is what arrived up to the limit (roughly).
+    bool outputTooLarge() const { return status == Status::outputTooLarge; }
     QString stdoutText() const { return QString::fromUtf8(standardOutput); }
     QString stderrText() const { return QString::fromUtf8(standardError); }
 };
@@ -65,7 +74,8 @@ QCoro::Task<ProcessOutcome> runProcessWith(const ProcessRunner &runner, ProcessR
 
 // The usual reduction: 124 on a time-out (stderr left as received, for the caller to
 // word), 127 with the start error as stderr when the program could not start, 130 with
-// "cancelled" at the end of stderr when the run was cancelled.
+// "cancelled" at the end of stderr when the run was cancelled, 125 with "output too
+// large; ended" at the end of stderr when it printed more than the run allows.
 CommandResult toCommandResult(const ProcessOutcome &outcome, bool rawStdout);
 
 } // namespace velto

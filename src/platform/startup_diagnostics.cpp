@@ -9,6 +9,10 @@
 
 #include <chrono>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace velto {
 
 StartupDiagnostics &StartupDiagnostics::instance()
@@ -30,7 +34,13 @@ QStringList StartupDiagnostics::defaultCandidateFolders()
     const QString support = appSupportFolder();
     if (!support.isEmpty())
         folders << joinNativePath({support, QStringLiteral("logs")});
-    folders << joinNativePath({QDir::tempPath(), QStringLiteral("veltolink_logs")});
+    // The shared temporary folder: a name of this user's own, which initialize() only uses
+    // when it is this user's private folder (another user could have made it first).
+    QString fallback = QStringLiteral("veltolink_logs");
+#ifdef Q_OS_UNIX
+    fallback += QStringLiteral("_%1").arg(::geteuid());
+#endif
+    folders << joinNativePath({QDir::tempPath(), fallback});
     return folders;
 }
 
@@ -53,14 +63,17 @@ void StartupDiagnostics::initialize()
     m_initialized = true;
     for (const QString &folder : std::as_const(m_candidates)) {
         try {
-            if (folder.isEmpty() || !QDir().mkpath(folder))
+            // The log holds serials and device names: private folder, private file, and
+            // no link followed to somewhere else.
+            if (!makePrivateFolder(folder))
                 continue;
             const QString path = joinNativePath({folder, QStringLiteral("startup.log")});
-            auto file = std::make_unique<QFile>(path);
+            auto file = std::make_unique<QFile>();
             // Unbuffered: each line reaches the file in one write, even if we are killed.
-            if (!file->open(QIODevice::Append | QIODevice::Unbuffered))
+            if (!openPrivateFileForAppend(*file, path))
                 continue;
             m_file = std::move(file);
+            m_filePath = path;
             lock.unlock();
             appendLine(QStringLiteral("Logger initialized at ") + path);
             return;
@@ -95,7 +108,7 @@ void StartupDiagnostics::logError(const QString &label, std::exception_ptr error
 QString StartupDiagnostics::logFilePath() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_file ? QDir::toNativeSeparators(m_file->fileName()) : QString();
+    return m_file ? QDir::toNativeSeparators(m_filePath) : QString();
 }
 
 void StartupDiagnostics::appendLine(const QString &message)

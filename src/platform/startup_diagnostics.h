@@ -32,7 +32,9 @@ public:
     // Path of the open log file; empty when no candidate folder could be used.
     QString logFilePath() const;
 
-    // Default candidates: "<app data>/logs", then "<temp>/veltolink_logs".
+    // Default candidates: "<app data>/logs", then "<temp>/veltolink_logs_<user id>" (Unix;
+    // "<temp>/veltolink_logs" on Windows, whose temporary folder is per user). A candidate
+    // is used only as a private folder of this user's (see makePrivateFolder).
     static QStringList defaultCandidateFolders();
     // "2025-03-07T14:05:09.123", with ".123456" when the microseconds are not zero.
     static QString formatTimestamp(qint64 microsecondsSinceEpoch);
@@ -44,6 +46,8 @@ private:
     mutable QMutex m_mutex;
     bool m_initialized = false;
     std::unique_ptr<QFile> m_file;
+    // Kept apart: a file opened from a descriptor does not report its name.
+    QString m_filePath;
 };
 
 // Shorthand for StartupDiagnostics::instance().log(message).

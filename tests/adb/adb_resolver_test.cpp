@@ -91,29 +91,47 @@ TEST(AdbResolver, FourCallsInARowGiveOneAnswerAndLogEachLineOnce)
     }
 }
 
+// The working folder is never a candidate (anyone who can write there would choose the
+// program), and the Windows-only places are searched on Windows only.
 TEST(AdbCandidates, ScanOrderAndEmptyVariables)
 {
-    AdbSearchPlaces places;
-    places.executableFolder = QStringLiteral("/opt/velto");
-    places.assetFolder = QStringLiteral("/opt/velto/asset");
-    places.workingFolder = QStringLiteral("/home/u");
-    places.environment =
-        environmentWith({{QStringLiteral("ANDROID_SDK_ROOT"), QString()},
-                         {QStringLiteral("ANDROID_HOME"), QStringLiteral("/sdk")},
-                         {QStringLiteral("LOCALAPPDATA"), QStringLiteral("/lad")}});
-    EXPECT_EQ(adbCandidatePaths(places),
-              (QStringList{QStringLiteral("/opt/velto/platform-tools/adb"),
-                           QStringLiteral("/opt/velto/asset/native_tools/windows/adb"),
-                           QStringLiteral("/home/u/asset/native_tools/windows/adb"),
-                           QStringLiteral("/sdk/platform-tools/adb"),
-                           QStringLiteral("/lad/Android/Sdk/platform-tools/adb"),
-                           QStringLiteral("/opt/homebrew/bin/adb"),
-                           QStringLiteral("/usr/local/bin/adb")}));
+    struct Case {
+        const char *name;
+        bool windowsHost;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"windows",
+         true,
+         {QStringLiteral("/opt/velto/platform-tools/adb"),
+          QStringLiteral("/opt/velto/asset/native_tools/windows/adb"),
+          QStringLiteral("/sdk/platform-tools/adb"),
+          QStringLiteral("/lad/Android/Sdk/platform-tools/adb"),
+          QStringLiteral("/opt/homebrew/bin/adb"), QStringLiteral("/usr/local/bin/adb")}},
+        {"elsewhere",
+         false,
+         {QStringLiteral("/opt/velto/platform-tools/adb"),
+          QStringLiteral("/sdk/platform-tools/adb"), QStringLiteral("/opt/homebrew/bin/adb"),
+          QStringLiteral("/usr/local/bin/adb")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AdbSearchPlaces places;
+        places.executableFolder = QStringLiteral("/opt/velto");
+        places.assetFolder = QStringLiteral("/opt/velto/asset");
+        places.windowsHost = c.windowsHost;
+        places.environment =
+            environmentWith({{QStringLiteral("ANDROID_SDK_ROOT"), QString()},
+                             {QStringLiteral("ANDROID_HOME"), QStringLiteral("/sdk")},
+                             {QStringLiteral("LOCALAPPDATA"), QStringLiteral("/lad")}});
+        EXPECT_EQ(adbCandidatePaths(places), c.expected);
 
-    // Nothing known at all: only the two fixed system places remain.
-    EXPECT_EQ(adbCandidatePaths(AdbSearchPlaces{}),
-              (QStringList{QStringLiteral("/opt/homebrew/bin/adb"),
-                           QStringLiteral("/usr/local/bin/adb")}));
+        // Nothing known at all: only the two fixed system places remain.
+        AdbSearchPlaces nothing;
+        nothing.windowsHost = c.windowsHost;
+        EXPECT_EQ(adbCandidatePaths(nothing), (QStringList{QStringLiteral("/opt/homebrew/bin/adb"),
+                                                           QStringLiteral("/usr/local/bin/adb")}));
+    }
 }
 
 TEST(AdbResolver, AndroidStudiosSdkInTheHomeFolderIsFound)

@@ -3,6 +3,7 @@
 #include "cli_runner.h"
 #include "fake_adb_device.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
 #include "transports/adb/adb_shell.h"
 
@@ -186,6 +187,26 @@ TEST(AdbTransportFiles, MissingOrEmptyPathsAreNotErrors)
 
     const QString text = errorOf(adb.pullFile(device, fake.scratch(QStringLiteral("x")), missing));
     EXPECT_TRUE(text.contains(QStringLiteral("No such file or directory"))) << text.toStdString();
+}
+
+// A device file far larger than any mission (a hostile or broken device) is neither copied
+// to this PC nor read into memory: the pull is refused by its size, the read ends at the
+// run's output limit.
+TEST(AdbTransportFiles, OversizedDeviceFilesAreNeitherPulledNorRead)
+{
+    FakeAdbDevice fake;
+    AdbTransport &adb = fake.transport();
+    const Device device = fake.device();
+    const QString huge = kFiles + QStringLiteral("/waypoint/U1/U1.kmz");
+    writeFile(fake.hostPath(huge), "PK");
+    // Sparse: no disk space is used for it.
+    ASSERT_TRUE(QFile::resize(fake.hostPath(huge), kMaxMissionFileBytes + 64LL * 1024 * 1024));
+
+    const QString local = fake.scratch(QStringLiteral("pulled.kmz"));
+    const QString text = errorOf(adb.pullFile(device, local, huge));
+    EXPECT_TRUE(text.contains(QStringLiteral("larger than 256 MiB"))) << text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(local));
+    EXPECT_EQ(runTask(adb.readFileBytes(device, huge)), std::nullopt);
 }
 
 TEST(AdbTransportFiles, FailedExistenceTestNamesTheTestItself)

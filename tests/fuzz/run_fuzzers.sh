@@ -34,7 +34,8 @@ if [ -d "$corpus/kmz" ]; then
 fi
 
 status=0
-for target in fuzz_inspect fuzz_parse fuzz_read_template_author fuzz_rewrite_template_author; do
+for target in fuzz_inspect fuzz_parse fuzz_read_template_author fuzz_rewrite_template_author \
+              fuzz_preview; do
   inputs="$build/inputs/$target"
   findings="$build/findings/$target"
   mkdir -p "$inputs" "$findings"

@@ -1,5 +1,6 @@
 #include "ios_test_support.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
 
 #include <QDir>
@@ -219,7 +220,52 @@ TEST_F(IosAfcTransportTest, PushAndPullKeepBlanksInBothPaths)
     runTask(transport().pullFile(device(), back, remote));
     EXPECT_EQ(readFile(back), QByteArray("new bytes"));
     EXPECT_EQ(afcRuns().last().mid(5),
-              (QStringList{QStringLiteral("get"), QStringLiteral("-rf"), remote, back}));
+              (QStringList{QStringLiteral("get"), QStringLiteral("-f"), remote, back}));
+}
+
+// A device file far larger than any mission is not copied (into the backups, say): the
+// size is asked first.
+TEST_F(IosAfcTransportTest, OversizedFilesAreNotPulled)
+{
+    const QString remote = QStringLiteral("Documents/wayline_mission/%1/%1.kmz").arg(kUuidA);
+    const QString huge = putInContainer(remote, "PK");
+    // Sparse: no disk space is used for it.
+    ASSERT_TRUE(QFile::resize(huge, kMaxMissionFileBytes + 1));
+    const QString back = scratch.path() + QStringLiteral("/pulled.kmz");
+    EXPECT_THROW(runTask(transport().pullFile(device(), back, remote)), RemoteFileError);
+    EXPECT_FALSE(QFileInfo::exists(back));
+}
+
+// A folder on the device named like a mission file is not a mission: it is never copied,
+// with all it holds, into the backups or the temporary folder.
+TEST_F(IosAfcTransportTest, AFolderNamedLikeAMissionFileIsNeverCopied)
+{
+    QTemporaryDir tmp;
+    ScopedEnv tmpdir("TMPDIR", tmp.path().toUtf8());
+    const QString remote = QStringLiteral("Documents/wayline_mission/%1/%1.kmz").arg(kUuidA);
+    putInContainer(remote + QStringLiteral("/photos/big.jpg"), "picture");
+    const QString back = scratch.path() + QStringLiteral("/backups/") + kUuidA + ".kmz";
+    QDir().mkpath(QFileInfo(back).path());
+    struct Case {
+        const char *name;
+        std::function<void()> operation;
+    };
+    const Case cases[] = {
+        {"pull",
+         [&] {
+             runTask(transport().pullFile(device(), back, remote));
+         }},
+        {"read",
+         [&] {
+             runTask(transport().readFileBytes(device(), remote));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(c.operation(), VeltoError);
+    }
+    EXPECT_FALSE(QFileInfo::exists(back));
+    EXPECT_TRUE(QDir(tmp.path()).isEmpty());
 }
 
 TEST_F(IosAfcTransportTest, PushIntoMissingFolderFails)

@@ -45,7 +45,6 @@ IosFakeDeviceTest::IosFakeDeviceTest()
     empty.assetRoot = scratch.path() + QStringLiteral("/no_assets");
     empty.toolsFolder = scratch.path() + QStringLiteral("/tools");
     empty.executableFolder = scratch.path() + QStringLiteral("/exe");
-    empty.workingFolder = scratch.path() + QStringLiteral("/cwd");
     options.toolsSetup = std::make_shared<IosToolsSetup>(empty);
     // Keep this machine's USB devices, usbmuxd and installed afc_courier out of the tests;
     // usbmuxd "runs" unless a test removes its socket.

@@ -18,7 +18,8 @@ protected:
         c.assetRoot = scratch.path() + QStringLiteral("/app");
         c.toolsFolder = scratch.path() + QStringLiteral("/support/native_tools_ios_windows");
         c.executableFolder = scratch.path() + QStringLiteral("/app");
-        c.workingFolder = scratch.path() + QStringLiteral("/cwd");
+        // The Windows builds are what is packaged; here they are small launchers.
+        c.windowsTools = true;
         return c;
     }
 
@@ -158,41 +159,72 @@ TEST_F(IosToolsSetupTest, WithoutAssetsExistingToolFoldersAreSearchedQuietly)
     IosToolsSetup probe(config());
     const QStringList folders = probe.searchFolders();
     const QString app = config().executableFolder;
-    const QString cwd = config().workingFolder;
     const QString packaged = IosToolsSetup::packagedAssetsFolderName();
     const QStringList expected = {
         app + QStringLiteral("/data/") + packaged + QStringLiteral("/asset/native_tools/windows"),
         app + QStringLiteral("/asset/native_tools/windows"),
-        cwd + QStringLiteral("/asset/native_tools/windows"),
-        cwd + QStringLiteral("/build/windows/x64/runner/Debug/data/") + packaged +
-            QStringLiteral("/asset/native_tools/windows"),
-        cwd + QStringLiteral("/build/windows/x64/runner/Release/data/") + packaged +
-            QStringLiteral("/asset/native_tools/windows"),
-        cwd + QStringLiteral("/.tools/libimobiledevice-win"),
     };
     ASSERT_EQ(folders.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         EXPECT_EQ(QDir::fromNativeSeparators(folders[i]), expected[i]);
 
-    // Later folders are found when the earlier ones are incomplete; the first full one wins.
+    // Later folders are found when the earlier ones are incomplete.
     for (const QString &name : {QStringLiteral("afcclient.exe"), QStringLiteral("idevice_id.exe")})
-        writeFile(expected[1] + QLatin1Char('/') + name, "partial");
-    for (const qsizetype full : {qsizetype(5), qsizetype(3)}) {
-        for (const QString &name :
-             {QStringLiteral("afcclient.exe"), QStringLiteral("idevice_id.exe"),
-              QStringLiteral("idevicename.exe")})
-            writeFile(expected[full] + QLatin1Char('/') + name, "tool");
-    }
+        writeFile(expected[0] + QLatin1Char('/') + name, "partial");
+    for (const QString &name : {QStringLiteral("afcclient.exe"), QStringLiteral("idevice_id.exe"),
+                                QStringLiteral("idevicename.exe")})
+        writeFile(expected[1] + QLatin1Char('/') + name, "tool");
     LogTail log;
     IosToolsSetup setup(config());
     const IosToolLocations found = runTask(setup.ensureReady());
-    EXPECT_EQ(QDir::fromNativeSeparators(found.folder), expected[3]);
+    EXPECT_EQ(QDir::fromNativeSeparators(found.folder), expected[1]);
     EXPECT_EQ(QDir::fromNativeSeparators(found.afcclient),
-              expected[3] + QStringLiteral("/afcclient.exe"));
+              expected[1] + QStringLiteral("/afcclient.exe"));
     const QString text = log.appended();
     EXPECT_FALSE(text.contains(QStringLiteral("setup failed"))) << text.toStdString();
     EXPECT_TRUE(
         text.contains(QStringLiteral("[IOS-AFC] Windows tools discovered at ") + found.folder));
+}
+
+// Tools planted where the program is started from (a download folder, a shared checkout)
+// are never found, and on other systems the Windows tools are neither installed nor
+// searched: the system's own tools run through PATH.
+TEST_F(IosToolsSetupTest, PlantedToolsAreNeverFound)
+{
+    const QString cwd = scratch.path() + QStringLiteral("/cwd");
+    const QString packaged = IosToolsSetup::packagedAssetsFolderName();
+    for (const QString &planted : {cwd + QStringLiteral("/asset/native_tools/windows"),
+                                   cwd + QStringLiteral("/.tools/libimobiledevice-win"),
+                                   cwd + QStringLiteral("/build/windows/x64/runner/Release/data/") +
+                                       packaged + QStringLiteral("/asset/native_tools/windows")}) {
+        for (const QString &name :
+             {QStringLiteral("afcclient.exe"), QStringLiteral("idevice_id.exe"),
+              QStringLiteral("idevicename.exe")})
+            writeFile(planted + QLatin1Char('/') + name, "planted");
+    }
+    packageAssets();
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd));
+    struct Case {
+        const char *name;
+        IosToolsSetup::Config config;
+    };
+    IosToolsSetup::Config defaults = IosToolsSetup::defaultConfig();
+    defaults.toolsFolder.clear(); // nothing of the user's is written by this test
+    IosToolsSetup::Config elsewhere = config();
+    elsewhere.windowsTools = false;
+    const Case cases[] = {
+        {"the running program's places", defaults},
+        {"another system", elsewhere},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &folder : IosToolsSetup(c.config).searchFolders())
+            EXPECT_FALSE(QDir::cleanPath(folder).startsWith(cwd)) << folder.toStdString();
+        EXPECT_TRUE(runTask(IosToolsSetup(c.config).ensureReady()).empty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.toolsFolder));
+    QDir::setCurrent(previous);
 }
 
 TEST_F(IosToolsSetupTest, WithoutAssetsOrFoldersBareNamesAreUsed)

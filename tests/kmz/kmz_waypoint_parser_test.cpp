@@ -337,9 +337,11 @@ TEST(XmlRobustnessTest, DeepNestingNeitherCrashesNorCounts)
     deep += "<Placemark><coordinates>1,2</coordinates></Placemark>";
     for (int i = 0; i < depth; ++i)
         deep += "</a>";
+    // Refused as unreadable XML: no real mission nests this deep, and every walk below an
+    // element costs as much as its depth.
     const KmzInspection result = KmzWaypointParser::inspect(makeKmz(deep));
-    EXPECT_TRUE(result.hasWaylinesWpml);
-    EXPECT_EQ(result.waypointCount, 1);
+    EXPECT_FALSE(result.hasWaylinesWpml);
+    EXPECT_EQ(result.waypointCount, std::nullopt);
 }
 
 } // namespace

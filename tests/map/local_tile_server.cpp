@@ -76,9 +76,29 @@ void LocalTileServer::serve(QTcpSocket *socket)
     }
 }
 
+void LocalTileServer::answerEndlessly(QTcpSocket *socket)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n"
+                  "Connection: close\r\n\r\n");
+    const QByteArray chunk(64 * 1024, 'x');
+    // More whenever the client has taken what was written, until it goes away.
+    const auto more = [this, socket, chunk] {
+        if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > 0)
+            return;
+        socket->write(chunk);
+        m_endlessBytes += chunk.size();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, more);
+    more();
+}
+
 void LocalTileServer::answer(QTcpSocket *socket, const QString &path)
 {
     --m_pending;
+    if (m_mode == Mode::endless) {
+        answerEndlessly(socket);
+        return;
+    }
     QByteArray status = "200 OK";
     QByteArray type = "image/png";
     QByteArray body;

@@ -15,7 +15,9 @@ namespace velto::test {
 class LocalTileServer : public QObject {
     Q_OBJECT
 public:
-    enum class Mode { tiles, serverError, garbage, slow };
+    // endless: a success whose body never ends (a few bytes at a time, as fast as the
+    // client takes them).
+    enum class Mode { tiles, serverError, garbage, slow, endless };
 
     LocalTileServer();
     ~LocalTileServer() override;
@@ -31,6 +33,8 @@ public:
     QList<Request> requests() const { return m_requests; }
     QStringList paths() const;
     int openConnectionsHighWater() const { return m_maxConcurrent; }
+    // Body bytes written by endless answers so far.
+    qint64 endlessBytesSent() const { return m_endlessBytes; }
 
     // The generated picture of one tile (a map-like tint with a grid and its address).
     static QByteArray tilePng(int z, int x, int y);
@@ -38,6 +42,7 @@ public:
 private:
     void serve(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QString &path);
+    void answerEndlessly(QTcpSocket *socket);
 
     QTcpServer m_server;
     Mode m_mode = Mode::tiles;
@@ -46,6 +51,7 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
     int m_pending = 0;
     int m_maxConcurrent = 0;
+    qint64 m_endlessBytes = 0;
 };
 
 } // namespace velto::test

@@ -2,10 +2,14 @@
 #include "app/details/tile_source.h"
 #include "local_tile_server.h"
 #include "map_test_support.h"
+#include "test_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,7 +70,55 @@ TEST(MapTiles, TheAddressTemplateComesFromTheEnvironment)
     qunsetenv(app::kTileUrlEnvironmentVariable);
     EXPECT_EQ(app::tileUrlTemplate(),
               QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png"));
-    EXPECT_TRUE(app::defaultTileCacheDir().endsWith(QStringLiteral("veltolink_tile_cache")));
+}
+
+// In a shared folder another local user could serve fake tiles and tell from the entries
+// which places were looked at: the default cache is in the user's own cache folder, closed
+// to others, and a cache folder that is a link to somewhere else is not used.
+TEST(MapTiles, TheTileCacheIsTheUsersOwn)
+{
+    QTemporaryDir scratch;
+    const QString temp = scratch.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(temp);
+    const test::ScopedEnv tempEnv("TMPDIR", temp.toUtf8());
+    const QString defaultDir = app::defaultTileCacheDir();
+    const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    EXPECT_TRUE(defaultDir.startsWith(cacheHome + QLatin1Char('/'))) << defaultDir.toStdString();
+    EXPECT_FALSE(defaultDir.startsWith(QDir::tempPath())) << defaultDir.toStdString();
+
+    const QString shared = scratch.filePath(QStringLiteral("shared"));
+    QDir().mkpath(shared);
+    const QString link = scratch.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(shared, link));
+    struct Case {
+        const char *name;
+        QString cacheDir;
+        QString written; // where the cache's files end up
+        bool kept;
+    };
+    const Case cases[] = {
+        {"default folder", defaultDir, defaultDir, true},
+        {"link to a shared folder", link, shared, false},
+    };
+    LocalTileServer server;
+    const geo::TileKey key{12, 2145, 1434};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            app::TileSource source({server.urlTemplate(), c.cacheDir});
+            source.request({key});
+            // The tile still shows either way.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !source.tile(key).isNull(); }, 10000));
+        }
+        const QDir written(c.written);
+        EXPECT_EQ(!written.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(), c.kept);
+        if (c.kept) {
+            const QFileDevice::Permissions others =
+                QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+            EXPECT_EQ(QFileInfo(c.written).permissions() & others, QFileDevice::Permissions());
+        }
+    }
 }
 
 TEST(MapTiles, ASecondDialogReusesTheCachedTiles)
@@ -135,6 +187,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, BadTileServer,
                          ::testing::Values(LocalTileServer::Mode::serverError,
                                            LocalTileServer::Mode::garbage,
                                            LocalTileServer::Mode::slow));
+
+// The transfer time-out only covers silence: an answer that never ends is cut at the tile
+// size limit instead of filling the memory.
+TEST(MapTiles, AnEndlessTileAnswerIsCutAtTheSizeLimit)
+{
+    LocalTileServer server;
+    server.setMode(LocalTileServer::Mode::endless);
+    QTemporaryDir cache;
+    app::TileSource source({server.urlTemplate(), cache.path()});
+    const geo::TileKey key{12, 2145, 1434};
+    source.request({key});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.inFlight() == 0; }, 20000));
+    EXPECT_TRUE(source.tile(key).isNull());
+    // What was sent before the client let go: the limit and what was under way.
+    EXPECT_LT(server.endlessBytesSent(), 16 * app::kMaxTileBytes);
+}
 
 TEST(MapTiles, NoServerAtAllIsNoError)
 {

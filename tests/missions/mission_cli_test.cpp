@@ -277,6 +277,52 @@ TEST_F(MissionCliTest, SendOverwritesInPlaceOnEveryKindAndTheBackupRestoresTheOl
     EXPECT_TRUE(stagingFolders().isEmpty());
 }
 
+// A mission file named to restore is what reaches the device, never another mission of the
+// same folder; a folder of several missions is refused instead of guessed at.
+TEST_F(MissionCliTest, RestoreSendsExactlyTheNamedFile)
+{
+    const QByteArray first = makeKmz(syntheticWaylines(2));
+    const QByteArray named = makeKmz(syntheticWaylines(7));
+    const QString folder = home.filePath("local/several");
+    writeFile(folder + "/a.kmz", first);
+    writeFile(folder + "/a.jpg", "picture of a");
+    writeFile(folder + "/b.kmz", named);
+    writeFile(folder + "/b.jpg", "picture of b");
+    const QString kmzPath = missionKmzPathIn(kAndroidRoot, kOld);
+    const QString previewPath = kAndroidRoot + "/map_preview/" + kOld + "/" + kOld + ".jpg";
+    struct Case {
+        const char *name;
+        QString backup;
+        QByteArray expectedKmz; // empty: refused, the device keeps its mission
+        QByteArray expectedPreview;
+        QString expectedError;
+    };
+    const Case cases[] = {
+        {"named file", folder + "/b.kmz", named, "picture of b", {}},
+        {"named file in native form",
+         QDir::toNativeSeparators(folder + "/b.kmz"),
+         named,
+         "picture of b",
+         {}},
+        {"folder of several missions", folder, {}, {}, "name the one to restore"},
+        {"named picture", folder + "/b.jpg", {}, {}, "Not a mission file (.kmz)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        seed(adb, kAndroidRoot, kOld, oldKmz, {}, "jpg");
+        const CommandRun restored = run({"restore", "SERIAL1", kOld, c.backup});
+        if (c.expectedKmz.isEmpty()) {
+            EXPECT_NE(restored.status, 0);
+            EXPECT_TRUE(restored.err.contains(c.expectedError)) << restored.err.toStdString();
+            EXPECT_EQ(adb->bytesOf(kmzPath), oldKmz);
+            continue;
+        }
+        ASSERT_EQ(restored.status, 0) << restored.err.toStdString();
+        EXPECT_EQ(adb->bytesOf(kmzPath), c.expectedKmz);
+        EXPECT_EQ(adb->bytesOf(previewPath), c.expectedPreview);
+    }
+}
+
 TEST_F(MissionCliTest, SendReportsEachEndingHonestly)
 {
     const QString route = local("route.kmz", newKmz);
@@ -337,6 +383,16 @@ TEST_F(MissionCliTest, SendUploadsTheCheckedBytesEvenWhenTheFileChangesMeanwhile
 
 TEST_F(MissionCliTest, OptionsAndColumnsAreStrict)
 {
+    // The order of the other commands ("send DEVICE UUID file.kmz") is a usage error that
+    // shows the right one, and the device is not asked.
+    seed(adb, kAndroidRoot, kOld, oldKmz, {}, {});
+    const CommandRun swapped = run({"send", "SERIAL1", kOld, local("route.kmz", newKmz)});
+    EXPECT_EQ(swapped.status, 2);
+    EXPECT_TRUE(
+        swapped.err.contains("(usage: veltolink-cli send [--force] [--] LOCAL.kmz DEVICE UUID)"))
+        << swapped.err.toStdString();
+    EXPECT_EQ(adb->bytesOf(missionKmzPathIn(kAndroidRoot, kOld)), oldKmz);
+
     EXPECT_EQ(run({"send", "--no-backup", "a.kmz", "SERIAL1", kOld}).status, 2);
     const CommandRun unknown = run({"pull", "SERIAL1", kOld, "dir", "--previews"});
     EXPECT_EQ(unknown.status, 2);

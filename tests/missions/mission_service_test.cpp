@@ -189,6 +189,35 @@ TEST(MissionScanMaps, BecomeMissionsNewestFirstWithTheLaterDuplicateKept)
     EXPECT_FALSE(missions[2].hasPreview);
 }
 
+// A broken tool's seconds (far beyond any calendar) are no date; converting them first
+// would be undefined (the sanitizer run catches it).
+TEST(MissionScanMaps, SecondsBeyondTheCalendarAreUnknownDates)
+{
+    struct Case {
+        const char *name;
+        QVariant seconds;
+        bool known;
+    };
+    const Case cases[] = {
+        {"1e300", 1e300, false},
+        {"-1e300", -1e300, false},
+        {"2^63", 9223372036854775808.0, false},
+        {"year 10000", 253402300800.0, false},
+        {"year 9999", 253402300799.0, true},
+        {"2024", 1700000000LL, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MissionScanMap record;
+        record["uuid"] = kUuidA;
+        record["missionPath"] = "/r/" + kUuidA + "/" + kUuidA + ".kmz";
+        record["unixSeconds"] = c.seconds;
+        const QList<Mission> missions = missionsFromScanRecords({record});
+        ASSERT_EQ(missions.size(), 1);
+        EXPECT_EQ(!isUnknownMissionTime(missions[0].modifiedAt), c.known);
+    }
+}
+
 TEST_F(MissionServiceTest, FirstListingWalksUpperThenLowerCaseRootAndTheSecondGoesStraightThere)
 {
     addMission(kV5Lower, kUuidA, at(1), 7);

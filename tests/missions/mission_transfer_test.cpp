@@ -265,4 +265,33 @@ TEST_F(MissionTransferTest, BackupFoldersNeverCollide)
     EXPECT_EQ(listMissionBackups(backups.path(), device, kUuid), (QStringList{second, first}));
 }
 
+// Device ids and file names come from the device: each becomes one folder name that every
+// system can create, never a path out of the backups folder.
+TEST(MissionBackupFolders, DeviceGivenNamesBecomeFolderNamesEverySystemAccepts)
+{
+    struct Case {
+        const char *id;
+        const char *folder;
+    };
+    const Case cases[] = {
+        {"R58M12345", "R58M12345"},
+        {"NUL", "_NUL"},
+        {"con", "_con"},
+        {"COM1", "_COM1"},
+        {"lpt9.kmz", "_lpt9.kmz"},
+        {"CONSOLE", "CONSOLE"},
+        {"AUX_1", "AUX_1"},
+        {"../..", "_._.."},
+        {"\\\\?\\usb#vid_2ca3&pid_1020", "_usb_vid_2ca3_pid_1020"},
+        {"", "device"},
+    };
+    for (const Case &c : cases) {
+        const Device device{QString::fromLatin1(c.id), QStringLiteral("Phone"),
+                            ConnectionType::adb};
+        EXPECT_EQ(missionBackupsFolder(QStringLiteral("/b"), device, QStringLiteral("U")),
+                  QStringLiteral("/b/%1/U").arg(QLatin1String(c.folder)))
+            << c.id;
+    }
+}
+
 } // namespace

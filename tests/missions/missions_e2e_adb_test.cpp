@@ -321,6 +321,10 @@ TEST_F(AdbMissionsE2eTest, SigtermDuringThePushRestoresThePreviousMission)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return QFileInfo::exists(fake.scratch("hang-state")); }, 60000));
     process.terminate();
+    // A second signal while the previous mission is put back is ignored: that work must
+    // not be cut short (elsewhere a second signal ends the program at once).
+    QTest::qWait(100);
+    process.terminate();
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString err = QString::fromUtf8(process.readAllStandardError());
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

@@ -3,6 +3,7 @@
 #include "transports/mtp/mounted_storage_files.h"
 #include "transports/mtp/mtp_transport.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
 #include "mtp_fake_device.h"
 #include "transports/mtp/windows_shell_resolver.h"
@@ -215,6 +216,25 @@ TEST(MountedStorage, MissingFilesAreReportedWithTheirPaths)
         EXPECT_EQ(error.message(), QStringLiteral("Local file not found"));
         EXPECT_EQ(error.remotePath(), missingLocal);
     }
+}
+
+// A file on the phone far larger than any mission (a hostile or broken device) is neither
+// copied to this PC nor read into memory.
+TEST(MountedStorage, OversizedFilesAreNeitherPulledNorRead)
+{
+    MountFolder mounts;
+    mounts.mkdir(QStringLiteral("PHONE/DCIM"));
+    const Device phone = mounts.device(QStringLiteral("PHONE"));
+    const QString huge = mounts.volume(QStringLiteral("PHONE")) + QStringLiteral("/DCIM/huge.kmz");
+    writeFile(huge, "PK");
+    // Sparse: no disk space is used for it.
+    ASSERT_TRUE(QFile::resize(huge, kMaxMissionFileBytes + 1));
+    MtpTransport transport = mounts.transport();
+    const QString remote = QStringLiteral("/sdcard/DCIM/huge.kmz");
+    const QString local = mounts.temp.path() + QStringLiteral("/copy.kmz");
+    EXPECT_THROW(runTask(transport.pullFile(phone, local, remote)), RemoteFileError);
+    EXPECT_FALSE(QFileInfo::exists(local));
+    EXPECT_EQ(runTask(transport.readFileBytes(phone, remote)), std::nullopt);
 }
 
 namespace {

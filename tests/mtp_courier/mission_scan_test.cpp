@@ -113,14 +113,16 @@ TEST(MissionScanRoots, CandidatesFirstThenPackagesTimesFoldersWithoutExactDuplic
         EXPECT_EQ(buildScanRoots(c.packages, c.folders, c.candidates), c.roots) << c.candidates;
 }
 
-TEST(MissionScanJson, EscapesOnlyBackslashQuoteAndLineControls)
+TEST(MissionScanJson, EscapesBackslashQuoteAndEveryControlCharacter)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"plain", "plain"},
         {"a\\b", "a\\\\b"},
         {"say \"hi\"", "say \\\"hi\\\""},
         {"l1\nl2\rl3\tend", "l1\\nl2\\rl3\\tend"},
-        {std::string("bell\x07", 5), std::string("bell\x07", 5)},
+        // Raw control characters are not JSON: a parser would refuse the whole scan.
+        {std::string("bell\x07", 5), "bell\\u0007"},
+        {std::string("esc\x1b[2J nul\0 us\x1f", 16), "esc\\u001b[2J nul\\u0000 us\\u001f"},
         {"Wegpunkt \xC3\xBC \xE8\x88\xAA", "Wegpunkt \xC3\xBC \xE8\x88\xAA"},
     };
     for (const auto &[text, escaped] : cases)

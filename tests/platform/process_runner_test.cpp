@@ -27,6 +27,48 @@ TEST(ProcessRunner, CapturesExitCodeAndBothStreamsSeparately)
     EXPECT_EQ(outcome.stderrText(), QStringLiteral("err\n"));
 }
 
+// A program that never stops printing (a hostile device's endless file) is ended at the
+// run's output limit instead of filling the memory; output within the limit is whole.
+TEST(ProcessRunner, OutputBeyondTheLimitEndsTheProgram)
+{
+    constexpr qint64 kLimit = 1024 * 1024;
+    struct Case {
+        const char *name;
+        QString script;
+        ProcessOutcome::Status status;
+    };
+    const Case cases[] = {
+        {"endless output", QStringLiteral("trap '' TERM; exec cat /dev/zero"),
+         ProcessOutcome::Status::outputTooLarge},
+        {"endless errors", QStringLiteral("cat /dev/zero >&2"),
+         ProcessOutcome::Status::outputTooLarge},
+        {"both streams past the limit together",
+         QStringLiteral("head -c 600000 /dev/zero; head -c 600000 /dev/zero >&2; sleep 30"),
+         ProcessOutcome::Status::outputTooLarge},
+        {"exactly the limit", QStringLiteral("head -c %1 /dev/zero").arg(kLimit),
+         ProcessOutcome::Status::exited},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProcessRequest request{QStringLiteral("sh"), {QStringLiteral("-c"), c.script}};
+        request.maxOutputBytes = kLimit;
+        request.killGrace = 200ms;
+        const ProcessOutcome outcome = runTask(runProcess(request));
+        EXPECT_EQ(outcome.status, c.status);
+        const qint64 kept = outcome.standardOutput.size() + outcome.standardError.size();
+        if (c.status == ProcessOutcome::Status::exited) {
+            EXPECT_EQ(outcome.exitCode, 0);
+            EXPECT_EQ(kept, kLimit);
+            continue;
+        }
+        // What arrived up to the limit, give or take one pipe read.
+        EXPECT_LT(kept, 2 * kLimit);
+        const CommandResult result = toCommandResult(outcome, true);
+        EXPECT_EQ(result.exitCode, kExitOutputTooLarge);
+        EXPECT_TRUE(result.stderrText.endsWith(QStringLiteral("output too large; ended")));
+    }
+}
+
 TEST(ProcessRunner, MissingProgramFailsAtOnceWith127)
 {
     QElapsedTimer clock;

@@ -4,9 +4,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace velto;
 using velto::test::readFile;
@@ -80,4 +84,88 @@ TEST(StartupDiagnostics, TimestampShowsMicrosecondsOnlyWhenNotZero)
     EXPECT_EQ(StartupDiagnostics::formatTimestamp(millis * 1000 + 456),
               "2025-03-07T14:05:09.123456");
     EXPECT_EQ(StartupDiagnostics::formatTimestamp(millis * 1000 + 7), "2025-03-07T14:05:09.123007");
+}
+
+// The log holds serials and device names, and its fallback folder is in the shared temporary
+// folder: a link planted there (to the folder or to the file) must not make us append to
+// another file, and what is written is readable by this user only.
+TEST(StartupDiagnostics, TheLogIsPrivateAndNeverFollowsAPlantedLink)
+{
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    struct Case {
+        const char *name;
+        // Prepares the first candidate folder inside `root`; the victim is root/victim.
+        std::function<void(const QString &root, const QString &folder)> plant;
+        bool firstUsed;
+    };
+    const Case cases[] = {
+        {"new folder", [](const QString &, const QString &) {}, true},
+        {"open folder of ours",
+         [](const QString &, const QString &folder) {
+             QDir().mkpath(folder);
+             QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+         },
+         true},
+        {"folder is a link",
+         [](const QString &root, const QString &folder) {
+             QDir().mkpath(root + "/elsewhere");
+             QFile::link(root + "/elsewhere", folder);
+             QFile::link(root + "/victim", root + "/elsewhere/startup.log");
+         },
+         false},
+        {"log file is a link",
+         [](const QString &root, const QString &folder) {
+             QDir().mkpath(folder);
+             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner);
+             QFile::link(root + "/victim", folder + "/startup.log");
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        const QString victim = velto::test::writeFile(root.filePath("victim"), "export A=1\n");
+        const QString first = root.filePath("veltolink_logs");
+        const QString second = root.filePath("second");
+        c.plant(root.path(), first);
+        StartupDiagnostics writer({first, second});
+        writer.log(QStringLiteral("serial R58M12345"));
+
+        EXPECT_EQ(velto::test::readFile(victim), "export A=1\n");
+        const QString used = c.firstUsed ? first : second;
+        EXPECT_EQ(writer.logFilePath(), QDir::toNativeSeparators(used + "/startup.log"));
+        EXPECT_TRUE(lines(used + "/startup.log").last().endsWith("] serial R58M12345"));
+        EXPECT_EQ(QFileInfo(used).permissions() & others, QFileDevice::Permissions());
+        EXPECT_EQ(QFileInfo(used + "/startup.log").permissions() & others,
+                  QFileDevice::Permissions());
+    }
+}
+
+// Backups (mission coordinates), logs (serials, names) and previews live in the application
+// data folder: other users of the machine get no way in, also for a folder an earlier
+// version made with the usual open modes.
+TEST(StartupDiagnostics, TheApplicationDataFolderIsClosedToOtherUsers)
+{
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "existing open folder" : "new folder");
+        QTemporaryDir home;
+        const QString data = home.filePath("data/VeltoLink");
+        if (existing) {
+            QDir().mkpath(data + "/backups");
+            QFile::setPermissions(data, QFileDevice::Permissions(0x7755));
+        }
+        const velto::test::CliRun run =
+            velto::test::runBuiltCli({QStringLiteral("--version")}, home.path());
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        ASSERT_TRUE(QFileInfo(data + "/logs/startup.log").isFile());
+        EXPECT_EQ(QFileInfo(data).permissions() & others, QFileDevice::Permissions());
+        EXPECT_EQ(QFileInfo(data + "/logs/startup.log").permissions() & others,
+                  QFileDevice::Permissions());
+    }
 }

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -316,6 +317,20 @@ TEST_F(HomeWindowTest, ClosingWithADetailsDialogOpenClosesThatDialogInstead)
 } // namespace
 
 namespace {
+
+// A device chooses its own name: markup in it is shown as written, never rendered.
+TEST_F(HomeWindowTest, ADeviceNameWithMarkupIsShownAsWritten)
+{
+    const QString name = QStringLiteral("<b><font color=red>Evil</font></b> & co");
+    attach({Device{QStringLiteral("SER9"), name, ConnectionType::adb}}, false);
+    QLabel *box = bar().deviceSelector()->readOnlyBox();
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(box->text().contains(QStringLiteral("<font"))) << box->text().toStdString();
+    // The tooltip is rich text that shows the name literally.
+    QTextDocument shown;
+    shown.setHtml(box->toolTip());
+    EXPECT_EQ(shown.toPlainText(), "ADB - " + name);
+}
 
 TEST_F(HomeWindowTest, ALongDeviceNameIsCutWithAnEllipsisInTheBox)
 {

@@ -105,6 +105,15 @@ TEST_F(UpdateBannerTest, EachStateHasItsColoursTextAndCloseButton)
     EXPECT_TRUE(window.bannerSlot()->isVisible());
 }
 
+// The version text comes from the server: markup in it is shown as written.
+TEST_F(UpdateBannerTest, TheServersVersionTextIsNeverRendered)
+{
+    stage.announce(QStringLiteral("<b><font color=red>9</font></b>"), false);
+    ASSERT_TRUE(banner().isVisible());
+    EXPECT_EQ(banner().textLabel()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(banner().textLabel()->text().contains(QStringLiteral("<font color=red>9")));
+}
+
 TEST_F(UpdateBannerTest, CloseButtonHidesTheBannerUntilAnotherVersion)
 {
     stage.announce(QStringLiteral("2.0"), false);

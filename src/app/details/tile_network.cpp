@@ -1,10 +1,13 @@
 #include "app/details/tile_network.h"
 
+#include "platform/app_paths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QStandardPaths>
 
 namespace velto::app {
 
@@ -17,7 +20,12 @@ QString tileUrlTemplate()
 
 QString defaultTileCacheDir()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("veltolink_tile_cache"));
+    // Per user: in the shared temporary folder another local user could make the folder
+    // first, serve fake tiles from it and read from its entries which places were viewed.
+    QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (base.isEmpty())
+        base = appSupportFolder();
+    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("tile_cache"));
 }
 
 QByteArray tileUserAgent()
@@ -43,7 +51,10 @@ TileNetwork::TileNetwork(const QString &cacheDir, qint64 cacheBytes)
     : m_cacheDir(cacheDir)
     , m_manager(std::make_unique<QNetworkAccessManager>())
 {
-    QDir().mkpath(cacheDir);
+    // A folder that is not this user's private one (made by someone else, or a link to
+    // somewhere else) is not used: tiles then come from the network only.
+    if (!makePrivateFolder(cacheDir))
+        return;
     m_cache = new QNetworkDiskCache(m_manager.get());
     m_cache->setCacheDirectory(cacheDir);
     m_cache->setMaximumCacheSize(cacheBytes);

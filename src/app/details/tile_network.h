@@ -17,10 +17,13 @@ namespace velto::app {
 inline constexpr char kDefaultTileUrlTemplate[] = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
 inline constexpr char kTileUrlEnvironmentVariable[] = "VELTOLINK_TILE_URL";
 inline constexpr qint64 kTileCacheBytes = 314572800; // 300 MiB
+// A tile answer larger than this is abandoned (real tiles are tens of kilobytes).
+inline constexpr qint64 kMaxTileBytes = 1024 * 1024;
 
 // The tile address template: VELTOLINK_TILE_URL when set, else the OpenStreetMap service.
 QString tileUrlTemplate();
-// "<temporary folder>/veltolink_tile_cache".
+// "tile_cache" in the user's own cache folder (~/.cache/... on Linux), else in the
+// application-support folder; empty when there is neither.
 QString defaultTileCacheDir();
 // Names the application and its version, as the tile service's usage policy asks.
 QByteArray tileUserAgent();
@@ -33,7 +36,8 @@ public:
     ~TileNetwork();
 
     QNetworkAccessManager &manager() { return *m_manager; }
-    QNetworkDiskCache &cache() { return *m_cache; }
+    // Null when the cache folder could not be made this user's private folder.
+    QNetworkDiskCache *cache() { return m_cache; }
     QString cacheDir() const { return m_cacheDir; }
 
 private:
@@ -41,7 +45,7 @@ private:
 
     QString m_cacheDir;
     std::unique_ptr<QNetworkAccessManager> m_manager;
-    QNetworkDiskCache *m_cache; // owned by m_manager
+    QNetworkDiskCache *m_cache = nullptr; // owned by m_manager
 };
 
 } // namespace velto::app

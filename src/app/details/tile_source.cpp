@@ -84,6 +84,12 @@ void TileSource::startNext()
         QNetworkReply *reply = m_network->manager().get(request);
         ++m_started;
         m_running.insert(tileId(key), reply);
+        // A tile is some kilobytes; the time-out only covers silence, so an endless answer
+        // is cut here instead of filling the memory.
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+            if (received > kMaxTileBytes)
+                reply->abort();
+        });
         connect(reply, &QNetworkReply::finished, this, [this, reply, key] { finish(reply, key); });
     }
 }
@@ -98,7 +104,8 @@ void TileSource::finish(QNetworkReply *reply, geo::TileKey key)
         image = QImage::fromData(reply->readAll());
     if (image.isNull()) {
         // Garbage served with a success status must not stay in the cache for later runs.
-        m_network->cache().remove(reply->url());
+        if (QNetworkDiskCache *cache = m_network->cache())
+            cache->remove(reply->url());
         m_failed.insert(tileId(key));
     } else {
         m_images.insert(tileId(key), new QImage(image.convertToFormat(QImage::Format_RGB32)));

@@ -59,6 +59,14 @@ std::optional<LocalMission> scanOne(const QFileInfo &entry, qint64 maxFileBytes,
         return std::nullopt;
     }
     const KmzInspection inspection = KmzWaypointParser::inspect(*bytes);
+    if (inspection.tooManyWaypoints) {
+        // Never listed, so no preview of it is ever rendered.
+        scan.skippedNotes.append(
+            QStringLiteral("Local mission skipped (more than %1 waypoints): %2")
+                .arg(kMaxMissionWaypoints)
+                .arg(entry.fileName()));
+        return std::nullopt;
+    }
     if (!inspection.hasWaylinesWpml) {
         scan.skippedNotes.append(
             QStringLiteral("Local mission skipped (not a waypoint mission): %1")

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QStringDecoder>
 
+#include <cmath>
+
 namespace velto::app {
 
 namespace {
@@ -20,7 +22,9 @@ QString textForm(const QJsonValue &value)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         const double number = value.toDouble();
-        if (number == static_cast<double>(static_cast<qint64>(number)))
+        // Only a whole number within 64 bits converts; 1e300 would not (undefined).
+        if (std::isfinite(number) && number >= -9223372036854775808.0 &&
+            number < 9223372036854775808.0 && number == std::trunc(number))
             return QString::number(static_cast<qint64>(number));
         return QString::number(number, 'g', 17);
     }

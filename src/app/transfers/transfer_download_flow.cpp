@@ -19,6 +19,9 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 
+#include <filesystem>
+#include <system_error>
+
 namespace velto::app {
 
 namespace {
@@ -56,14 +59,18 @@ std::optional<QString> normalizeDownloadedAuthor(const QString &path)
            QStringLiteral(").");
 }
 
-// Moves the finished download onto its name, replacing what the user chose to overwrite.
+// Moves the finished download onto its name, replacing what the user chose to overwrite in
+// one step: the old file stays until the new one is in place, so a failed move loses
+// neither (removing first and then failing to rename left the user with nothing).
 void moveIntoPlace(const QString &from, const QString &to)
 {
-    if (QFileInfo::exists(to) && !QFile::remove(to))
-        throw StateError(QStringLiteral("Cannot replace ") + QDir::toNativeSeparators(to));
-    if (!QFile::rename(from, to))
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
+    if (error)
         throw StateError(QStringLiteral("Cannot move the download to ") +
-                         QDir::toNativeSeparators(to));
+                         QDir::toNativeSeparators(to) + QStringLiteral(": ") +
+                         QString::fromStdString(error.message()));
 }
 
 // The local folder may be on a slow or network drive: created off the event loop.

@@ -2,6 +2,7 @@
 #include "cli/commands/commands.h"
 
 #include "core/kmz/kmz_mission_details_parser.h"
+#include "core/kmz/kmz_waypoint_parser.h"
 
 #include <charconv>
 
@@ -80,9 +81,12 @@ QCoro::Task<int> runDetails(CliContext &context, CommandArguments commandArgumen
     const QStringList arguments = commandArguments.positional;
     if (arguments.size() != 1)
         co_return usageError(context, detailsCommand(), QStringLiteral("needs exactly one FILE"));
-    const std::optional<MissionDetailsData> data =
-        KmzMissionDetailsParser::parse(readInputFile(arguments.first()));
+    const QByteArray bytes = readInputFile(arguments.first());
+    const std::optional<MissionDetailsData> data = KmzMissionDetailsParser::parse(bytes);
     if (!data || data->waypoints.isEmpty()) {
+        if (KmzWaypointParser::inspect(bytes).tooManyWaypoints)
+            context.err << "More than " << kMaxMissionWaypoints
+                        << " waypoints, more than any real mission: not read\n";
         context.err << "Unable to parse mission details from KMZ\n";
         context.err.flush();
         co_return 1;

@@ -24,6 +24,12 @@ QCoro::Task<int> runInspect(CliContext &context, CommandArguments commandArgumen
             context.err.flush();
         }
         const KmzInspection inspection = KmzWaypointParser::inspect(bytes);
+        if (inspection.tooManyWaypoints) {
+            context.err << "veltolink-cli inspect: " << path << ": more than "
+                        << kMaxMissionWaypoints
+                        << " waypoints, more than any real mission: not counted\n";
+            context.err.flush();
+        }
         context.out << path << '\t' << (inspection.hasWaylinesWpml ? "yes" : "no") << '\t';
         if (inspection.waypointCount)
             context.out << *inspection.waypointCount;

@@ -2,6 +2,7 @@
 #include "cli/commands/commands.h"
 
 #include "core/kmz/kmz_waypoint_parser.h"
+#include "core/work_interruption.h"
 
 #include <qcoro/qcorofuture.h>
 
@@ -23,7 +24,15 @@ QCoro::Task<int> runPreview(CliContext &context, CommandArguments commandArgumen
     const std::optional<QByteArray> png =
         co_await KmzWaypointParser::generatePreviewPngInBackground(kmz, background);
     if (!png) {
-        context.err << "veltolink-cli preview: no waypoints to draw in " << arguments.at(0) << '\n';
+        // The render gives no picture when an interrupt stopped it.
+        throwIfWorkInterrupted();
+        if (KmzWaypointParser::inspect(kmz).tooManyWaypoints)
+            context.err << "veltolink-cli preview: more than " << kMaxMissionWaypoints
+                        << " waypoints in " << arguments.at(0)
+                        << ", more than any real mission: not drawn\n";
+        else
+            context.err << "veltolink-cli preview: no waypoints to draw in " << arguments.at(0)
+                        << '\n';
         context.err.flush();
         co_return 1;
     }

@@ -48,10 +48,7 @@ QCoro::Task<int> runRestore(CliContext &context, CommandArguments arguments)
         co_return 0;
     }
 
-    QString folder = QDir::fromNativeSeparators(positional.at(2));
-    if (QFileInfo(folder).isFile())
-        folder = QFileInfo(folder).absolutePath();
-    const MissionBackup backup = readMissionBackup(folder);
+    const MissionBackup backup = readMissionBackup(QDir::fromNativeSeparators(positional.at(2)));
 
     const Device device = co_await findDeviceById(context, deviceId);
     std::unique_ptr<MissionService> service = missionServiceFor(context, device);
@@ -79,8 +76,9 @@ CliCommand restoreCommand()
         QStringLiteral(
             "Without BACKUP: prints the backup folders send made of this mission, newest "
             "first (no device needed).\n"
-            "With BACKUP (one of those folders, or the mission file in it): writes the backed "
-            "up mission and its preview over the device mission the same safe way send does: "
+            "With BACKUP (one of those folders, or the mission file in it, which is then "
+            "sent exactly): writes the backed up mission and its preview over the device mission "
+            "the same safe way send does: "
             "the current mission is backed up first, the result is read back, and a failure "
             "puts the current mission back. Exit statuses as for send."),
         &runRestore,

@@ -6,6 +6,8 @@
 #include "core/errors.h"
 #include "missions/mission_backup.h"
 
+#include <QFileInfo>
+
 namespace velto::cli {
 
 namespace {
@@ -16,6 +18,11 @@ QCoro::Task<int> runSend(CliContext &context, CommandArguments arguments)
         co_return usageError(context, sendCommand(),
                              QStringLiteral("needs LOCAL.kmz, DEVICE and UUID"));
     const QString localPath = arguments.positional.at(0);
+    // "send DEVICE UUID file.kmz" (the order of the other commands) is a usage error, not
+    // a file named like the device that cannot be read.
+    if (!QFileInfo(localPath).isFile() &&
+        arguments.positional.at(2).endsWith(QLatin1String(".kmz"), Qt::CaseInsensitive))
+        co_return usageError(context, sendCommand(), QStringLiteral("the local file comes first"));
     // Read once: these checked bytes are what reaches the device, whatever happens to the
     // file meanwhile.
     const QByteArray localBytes = readInputFile(localPath);

@@ -4,6 +4,7 @@
 #include "core/kmz/mission_details_extraction.h"
 #include "core/kmz/wpml_route.h"
 #include "core/kmz/xml_support.h"
+#include "core/work_interruption.h"
 
 #include <algorithm>
 #include <exception>
@@ -62,7 +63,7 @@ std::optional<MissionGeoPoint> parseCoordinateTuple(std::string_view text)
 std::optional<MissionGeoPoint> extractPlacemarkPrimaryPoint(const pugi::xml_node &placemark)
 {
     std::optional<MissionGeoPoint> found;
-    forEachDescendantElement(placemark, [&](const pugi::xml_node &element) {
+    forEachOwnElement(placemark, "Placemark", [&](const pugi::xml_node &element) {
         if (localName(element) != "coordinates")
             return true;
         const std::string text = innerText(element);
@@ -81,7 +82,7 @@ std::optional<MissionGeoPoint> extractPlacemarkPrimaryPoint(const pugi::xml_node
 std::optional<qint64> extractWaypointIndex(const pugi::xml_node &placemark)
 {
     std::optional<qint64> index;
-    forEachDescendantElement(placemark, [&](const pugi::xml_node &element) {
+    forEachOwnElement(placemark, "Placemark", [&](const pugi::xml_node &element) {
         if (!isWaypointIndexName(localName(element)))
             return true;
         index = parseDecimalInteger(innerText(element));
@@ -93,7 +94,7 @@ std::optional<qint64> extractWaypointIndex(const pugi::xml_node &placemark)
 std::optional<double> extractAltitude(const pugi::xml_node &placemark)
 {
     std::optional<double> altitude;
-    forEachDescendantElement(placemark, [&](const pugi::xml_node &element) {
+    forEachOwnElement(placemark, "Placemark", [&](const pugi::xml_node &element) {
         if (!isHeightName(localName(element)))
             return true;
         altitude = parseDecimalNumber(innerText(element));
@@ -123,6 +124,8 @@ MissionDetailsData parseWpmlDocument(const pugi::xml_document &document)
         const std::optional<MissionGeoPoint> point = extractPlacemarkPrimaryPoint(placemark);
         if (!point)
             return;
+        if (data.waypoints.size() >= kMaxMissionWaypoints)
+            throw TooManyWaypoints();
         const qint64 index = extractWaypointIndex(placemark).value_or(nextIndex);
         MissionWaypointPoint waypoint;
         waypoint.latitude = point->latitude;
@@ -136,7 +139,7 @@ MissionDetailsData parseWpmlDocument(const pugi::xml_document &document)
         for (const PoiRef &ref : extractHeadingPoiRefs(placemark)) {
             const std::string key =
                 poiKey(ref.poiIndex, ref.point.latitude, ref.point.longitude, ref.point.altitude);
-            if (!poiKeys.insert(key).second)
+            if (data.pois.size() >= kMaxMissionWaypoints || !poiKeys.insert(key).second)
                 continue;
             MissionPoiPoint poi;
             poi.latitude = ref.point.latitude;
@@ -179,6 +182,8 @@ std::optional<MissionDetailsData> KmzMissionDetailsParser::parse(const QByteArra
         pugi::xml_document document;
         detail::loadWpmlText(document, *text);
         return detail::parseWpmlDocument(document);
+    } catch (const WorkInterrupted &) {
+        throw;
     } catch (const std::exception &) {
         return std::nullopt;
     }
@@ -194,6 +199,8 @@ std::optional<MissionDetailsData> KmzMissionDetailsParser::parseWpmlXml(const QS
         pugi::xml_document document;
         detail::loadXml(document, utf8, pugi::encoding_utf8);
         return detail::parseWpmlDocument(document);
+    } catch (const WorkInterrupted &) {
+        throw;
     } catch (const std::exception &) {
         return std::nullopt;
     }

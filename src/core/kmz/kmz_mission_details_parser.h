@@ -6,7 +6,8 @@
 // Reads the same waylines entry as KmzWaypointParser (same entry lookup, same one
 // character per byte decoding after a skipped byte-order mark) but is stricter: only the
 // first tuple of a coordinates element is tried, and coordinates must lie within
-// -90..90 / -180..180. Never raises; runs on any thread.
+// -90..90 / -180..180. Never raises, except WorkInterrupted once an interrupt asked long
+// work to stop (core/work_interruption.h); runs on any thread.
 
 #include "core/kmz/mission_geo_point.h"
 
@@ -28,8 +29,10 @@ struct MissionDetailsData {
 class KmzMissionDetailsParser {
 public:
     // Absent when the bytes are empty, not a ZIP archive, have no readable waylines entry,
-    // or the waylines are not well-formed XML. A result without waypoints is possible; the
-    // caller treats it like absent ("Unable to parse mission details from KMZ").
+    // the waylines are not well-formed XML, or they hold more than kMaxMissionWaypoints
+    // waypoints (a Placemark's own elements are read, not those of one nested in it). A result
+    // without waypoints is possible; the caller treats it like absent ("Unable to parse mission
+    // details from KMZ").
     static std::optional<MissionDetailsData> parse(const QByteArray &kmzBytes);
 
     // The same from WPML text already decoded; absent for blank or malformed text.

@@ -5,6 +5,7 @@
 #include "core/kmz/kmz_waypoint_parser.h"
 #include "core/kmz/preview_renderer.h"
 #include "core/kmz/wpml_route.h"
+#include "core/work_interruption.h"
 
 #include <QElapsedTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -109,6 +110,8 @@ KmzWaypointParser::generatePreviewPng(const QByteArray &kmzBytes,
         if (png)
             trace.line(QStringLiteral("total done in %1ms").arg(trace.total()));
         return png;
+    } catch (const WorkInterrupted &) {
+        throw;
     } catch (const std::exception &error) {
         trace.line(QStringLiteral("error: ") + QString::fromUtf8(error.what()));
         return std::nullopt;
@@ -128,9 +131,17 @@ KmzWaypointParser::generatePreviewPngInBackground(const QByteArray &kmzBytes,
     std::optional<QByteArray> backgroundCopy;
     if (background)
         backgroundCopy = QByteArray(background->constData(), background->size());
-    return QtConcurrent::run([](QByteArray kmz, std::optional<QByteArray> image,
-                                QString label) { return generatePreviewPng(kmz, image, label); },
-                             std::move(kmzCopy), std::move(backgroundCopy), traceLabel);
+    // An interrupted render is no picture: the waiting caller learns of the interruption
+    // from the flag itself.
+    return QtConcurrent::run(
+        [](QByteArray kmz, std::optional<QByteArray> image, QString label) {
+            try {
+                return generatePreviewPng(kmz, image, label);
+            } catch (const WorkInterrupted &) {
+                return std::optional<QByteArray>();
+            }
+        },
+        std::move(kmzCopy), std::move(backgroundCopy), traceLabel);
 }
 
 } // namespace velto

@@ -4,6 +4,8 @@
 #include "core/kmz/kmz_text.h"
 #include "core/kmz/wpml_route.h"
 
+#include "core/work_interruption.h"
+
 #include <exception>
 
 namespace velto {
@@ -24,7 +26,13 @@ KmzInspection KmzWaypointParser::inspect(const QByteArray &bytes)
             return {true, std::nullopt};
         pugi::xml_document document;
         detail::loadWpmlText(document, *text);
-        return {true, detail::countWaypointsInWpml(document)};
+        try {
+            return {true, detail::countWaypointsInWpml(document)};
+        } catch (const detail::TooManyWaypoints &) {
+            return {true, std::nullopt, true};
+        }
+    } catch (const WorkInterrupted &) {
+        throw;
     } catch (const std::exception &) {
         // An XML syntax error, or memory running out on a hostile file: not a mission.
         return {};

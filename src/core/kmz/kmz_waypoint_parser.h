@@ -7,9 +7,12 @@
 // with "waylines.wpml". That entry is read one character per byte (after a leading UTF-8
 // byte-order mark, which is skipped) and parsed as XML. Every Placemark element (exactly
 // that name, no prefix) contributes one waypoint per valid "longitude,latitude" tuple of its
-// first non-empty coordinates element.
+// first non-empty coordinates element (its own: a Placemark nested in it counts for
+// itself). A route of more than kMaxMissionWaypoints waypoints is not read further, and
+// elements nested more than 64 deep make the waylines unreadable XML.
 //
-// Nothing here raises for bad input: every file of a user's folder passes through these
+// Nothing here raises for bad input (only WorkInterrupted, once an interrupt asked long work
+// to stop; see core/work_interruption.h): every file of a user's folder passes through these
 // functions, and a file that cannot be read gives "nothing" for the caller to word. Entries
 // that inflate beyond 256 MiB count as unreadable.
 //
@@ -30,9 +33,15 @@ struct KmzInspection {
     // The bytes are a ZIP archive with a waylines entry.
     bool hasWaylinesWpml = false;
     // Number of waypoints; absent when the waylines entry is empty or cannot be inflated,
-    // and whenever hasWaylinesWpml is false.
+    // when there are too many, and whenever hasWaylinesWpml is false.
     std::optional<int> waypointCount;
+    // The waylines hold more than kMaxMissionWaypoints waypoints (far more than any real
+    // mission): the file is refused for previews and details.
+    bool tooManyWaypoints = false;
 };
+
+// Waypoints beyond which a file is refused (DJI's own limits are far lower).
+inline constexpr int kMaxMissionWaypoints = 10000;
 
 class KmzWaypointParser {
 public:

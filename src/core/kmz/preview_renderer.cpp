@@ -1,4 +1,5 @@
 #include "core/kmz/preview_renderer.h"
+#include "core/work_interruption.h"
 
 #include "core/kmz/kmz_waypoint_parser.h"
 #include "core/kmz/preview_canvas.h"
@@ -33,6 +34,8 @@ constexpr int kMarkerOuterRadius = std::max(25, 4);
 constexpr int kMarkerInnerRadius = std::max(19, 3);
 constexpr int kPoiHalfDiagonal = std::max(21, 5);
 constexpr int kPoiPenRadius = std::max(3, 1);
+// Real missions stay far below this and are drawn point by point, exactly.
+constexpr qsizetype kThinRouteAbove = 1000;
 
 const QString kBackgroundKey = QStringLiteral("1200 x 900");
 
@@ -144,6 +147,7 @@ Frame frameFor(const QList<MissionWaypointPoint> &waypoints)
 void drawRoute(detail::RgbImage &image, const std::vector<detail::PointD> &points)
 {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        throwIfWorkInterrupted();
         const detail::PointD p0 = points[i];
         const detail::PointD p1 = points[i + 1];
         const detail::PointD *prev = i > 0 ? &points[i - 1] : nullptr;
@@ -210,12 +214,22 @@ RgbImage renderPreviewImage(const QList<MissionWaypointPoint> &waypoints,
     const Frame frame = frameFor(waypoints);
     std::vector<PointD> points;
     points.reserve(static_cast<std::size_t>(waypoints.size()));
-    for (const MissionWaypointPoint &point : waypoints)
-        points.push_back(frame.toPixel(point));
+    // A route of more points than a real mission has is thinned to the pixels it covers:
+    // a point on the same pixel as the one before adds nothing that could be seen.
+    const bool thin = waypoints.size() > kThinRouteAbove;
+    for (const MissionWaypointPoint &point : waypoints) {
+        const PointD pixel = frame.toPixel(point);
+        if (thin && !points.empty() && nint(points.back().x) == nint(pixel.x) &&
+            nint(points.back().y) == nint(pixel.y)) {
+            continue;
+        }
+        points.push_back(pixel);
+    }
 
     if (points.size() >= 2)
         drawRoute(image, points);
     for (const PointD &point : points) {
+        throwIfWorkInterrupted();
         fillDisc(image, nint(point.x), nint(point.y), kMarkerOuterRadius, kOutlineColour);
         fillDisc(image, nint(point.x), nint(point.y), kMarkerInnerRadius, kMarkerInnerColour);
     }

@@ -9,11 +9,12 @@ namespace velto::detail {
 
 namespace {
 
-// The inner text of the first coordinates element below `placemark` that has any.
+// The inner text of the first coordinates element of `placemark` itself (not of a
+// Placemark nested in it) that has any.
 std::string firstCoordinatesText(const pugi::xml_node &placemark)
 {
     std::string found;
-    forEachDescendantElement(placemark, [&](const pugi::xml_node &element) {
+    forEachOwnElement(placemark, "Placemark", [&](const pugi::xml_node &element) {
         if (localName(element) != "coordinates")
             return true;
         found = innerText(element);
@@ -27,6 +28,7 @@ template <typename Visit> void forEachToken(std::string_view text, Visit &&visit
 {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        throwIfWorkInterrupted();
         while (pos < text.size() && isXmlSpace(text[pos]))
             ++pos;
         const std::size_t start = pos;
@@ -73,18 +75,29 @@ std::optional<Waypoint> parseWaypointTuple(std::string_view piece)
     return Waypoint{*longitude, *latitude};
 }
 
+// Throws TooManyWaypoints past kMaxMissionWaypoints, before the next one is handed on.
 template <typename Visit> void forEachWaypoint(const pugi::xml_document &document, Visit &&visit)
 {
+    int count = 0;
     forEachElementNamed(document, "Placemark", [&](const pugi::xml_node &placemark) {
         const std::string text = firstCoordinatesText(placemark);
         forEachToken(text, [&](std::string_view piece) {
-            if (const std::optional<Waypoint> waypoint = parseWaypointTuple(piece))
+            if (const std::optional<Waypoint> waypoint = parseWaypointTuple(piece)) {
+                if (++count > kMaxMissionWaypoints)
+                    throw TooManyWaypoints();
                 visit(*waypoint);
+            }
         });
     });
 }
 
 } // namespace
+
+TooManyWaypoints::TooManyWaypoints()
+    : std::runtime_error("more than " + std::to_string(kMaxMissionWaypoints) +
+                         " waypoints, more than any real mission")
+{
+}
 
 void loadWpmlText(pugi::xml_document &document, QByteArray &latin1Text)
 {
@@ -123,7 +136,7 @@ HeadingParam readHeadingParam(const pugi::xml_node &headingParam)
 std::vector<HeadingPoi> headingPoisOfPlacemark(const pugi::xml_node &placemark)
 {
     std::vector<HeadingPoi> found;
-    forEachDescendantElement(placemark, [&](const pugi::xml_node &element) {
+    forEachOwnElement(placemark, "Placemark", [&](const pugi::xml_node &element) {
         if (!equalsLowerAscii(localName(element), "waypointheadingparam"))
             return true;
         const HeadingParam param = readHeadingParam(element);
@@ -151,7 +164,9 @@ std::vector<Poi> parsePoisFromWpml(const pugi::xml_document &document)
     forEachElementNamed(document, "Placemark", [&](const pugi::xml_node &placemark) {
         for (const HeadingPoi &found : headingPoisOfPlacemark(placemark)) {
             const Poi &poi = found.poi;
-            if (keys.insert(poiKey(found.poiIndex, poi.latitude, poi.longitude, poi.altitude))
+            // Bounded like the waypoints: more could never be told apart in a picture.
+            if (pois.size() < static_cast<std::size_t>(kMaxMissionWaypoints) &&
+                keys.insert(poiKey(found.poiIndex, poi.latitude, poi.longitude, poi.altitude))
                     .second) {
                 pois.push_back(poi);
             }

@@ -3,15 +3,26 @@
 // The light extraction of route points and points of interest from WPML, shared by
 // KmzWaypointParser's count and its preview. Internal; exposed for tests.
 
+#include "core/kmz/kmz_waypoint_parser.h"
+
 #include <QByteArray>
 
 #include <pugixml.hpp>
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace velto::detail {
+
+// A route of more waypoints than kMaxMissionWaypoints: reading stops there, so a small
+// hostile file cannot make the readers build (or draw) millions of points.
+class TooManyWaypoints : public std::runtime_error {
+public:
+    TooManyWaypoints();
+};
 
 struct Waypoint {
     double longitude = 0; // degrees, as written (no range check)
@@ -29,9 +40,10 @@ struct Poi {
 void loadWpmlText(pugi::xml_document &document, QByteArray &latin1Text);
 
 // One waypoint per valid "longitude,latitude[,...]" tuple of the first non-empty
-// coordinates element of every Placemark, in document order.
+// coordinates element of every Placemark (its own, not one of a Placemark nested in it),
+// in document order. Throws TooManyWaypoints past kMaxMissionWaypoints.
 std::vector<Waypoint> parseWaypointsFromWpml(const pugi::xml_document &document);
-// The same count without building the list.
+// The same count without building the list; throws TooManyWaypoints the same way.
 int countWaypointsInWpml(const pugi::xml_document &document);
 // Points of interest of towardPOI headings, de-duplicated by index or rounded position;
 // the first point seen for a key wins.

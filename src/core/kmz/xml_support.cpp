@@ -2,6 +2,7 @@
 
 #include "core/kmz/xml_page_cache.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -35,6 +36,23 @@ void checkOutsideRoot(const char *data, std::size_t size)
         throw XmlSyntaxError("text after the root element");
 }
 
+// The depth of the deepest element below the document (its root element is depth 1).
+int elementDepth(const pugi::xml_document &document)
+{
+    struct Walker : pugi::xml_tree_walker {
+        int deepest = 0;
+        bool for_each(pugi::xml_node &node) override
+        {
+            throwIfWorkInterrupted();
+            if (node.type() == pugi::node_element)
+                deepest = std::max(deepest, depth() + 1);
+            return deepest <= kMaxXmlDepth;
+        }
+    } walker;
+    pugi::xml_node(document).traverse(walker);
+    return walker.deepest;
+}
+
 } // namespace
 
 void loadXml(pugi::xml_document &document, QByteArray &text, pugi::xml_encoding encoding,
@@ -65,6 +83,8 @@ void loadXml(pugi::xml_document &document, QByteArray &text, pugi::xml_encoding 
     }
     if (roots != 1)
         throw XmlSyntaxError(roots == 0 ? "no root element" : "more than one root element");
+    if (elementDepth(document) > kMaxXmlDepth)
+        throw XmlSyntaxError("elements nested more than " + std::to_string(kMaxXmlDepth) + " deep");
 }
 
 std::string_view localName(const pugi::xml_node &node)

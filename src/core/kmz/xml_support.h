@@ -3,6 +3,8 @@
 // Small helpers shared by the KMZ readers: strict XML loading over pugixml, name matching,
 // inner text, and the plain decimal number grammar. Internal to the KMZ readers.
 
+#include "core/work_interruption.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -28,6 +30,10 @@ public:
 // are rejected here. `keepLayout` also keeps comments, processing instructions and the DOCTYPE (for
 // documents that are written back); otherwise whitespace-only text is kept so inner text is
 // exactly the concatenation of the text below an element.
+//
+// Elements nested deeper than kMaxXmlDepth are refused the same way: real mission files
+// nest about ten deep, and every walk below an element costs as much as its depth.
+inline constexpr int kMaxXmlDepth = 64;
 void loadXml(pugi::xml_document &document, QByteArray &text, pugi::xml_encoding encoding,
              bool keepLayout = false);
 
@@ -45,7 +51,8 @@ std::string_view trimmed(std::string_view text);
 std::string innerText(const pugi::xml_node &node);
 
 // Calls `visit(element)` for every element below `root` (not `root` itself) in document
-// order; stops early when `visit` returns false. pugixml's own traversal is iterative (deep
+// order; stops early when `visit` returns false. These walks (and the one below) raise
+// WorkInterrupted once an interruption is requested. pugixml's own traversal is iterative (deep
 // nesting cannot exhaust the stack) and much cheaper than stepping node by node through
 // the public accessors.
 template <typename Visit> void forEachDescendantElement(const pugi::xml_node &root, Visit &&visit)
@@ -57,12 +64,43 @@ template <typename Visit> void forEachDescendantElement(const pugi::xml_node &ro
         }
         bool for_each(pugi::xml_node &node) override
         {
+            throwIfWorkInterrupted();
             return node.type() != pugi::node_element ||
                    visit(static_cast<const pugi::xml_node &>(node));
         }
         Visit &visit;
     } walker(visit);
     pugi::xml_node(root).traverse(walker);
+}
+
+// Calls `visit(element)` for the elements below `root` that belong to it: a nested element
+// named exactly `nestedName` (a Placemark inside a Placemark) is neither visited nor
+// descended into, so walking every such element's own content visits each element once
+// instead of once per enclosing element. Stops early when `visit` returns false.
+template <typename Visit>
+void forEachOwnElement(const pugi::xml_node &root, std::string_view nestedName, Visit &&visit)
+{
+    pugi::xml_node current = root.first_child();
+    while (current) {
+        throwIfWorkInterrupted();
+        bool descend = false;
+        if (current.type() == pugi::node_element && nestedName != current.name()) {
+            if (!visit(static_cast<const pugi::xml_node &>(current)))
+                return;
+            descend = true;
+        }
+        if (descend) {
+            if (pugi::xml_node child = current.first_child()) {
+                current = child;
+                continue;
+            }
+        }
+        while (current != root && !current.next_sibling())
+            current = current.parent();
+        if (current == root)
+            break;
+        current = current.next_sibling();
+    }
 }
 
 // Every element named exactly `qualifiedName` (prefix included) in the document.

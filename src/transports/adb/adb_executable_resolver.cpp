@@ -34,7 +34,7 @@ QString below(const QString &base, QStringList parts)
 
 AdbSearchPlaces AdbSearchPlaces::current()
 {
-    return {velto::executableFolder(), velto::assetFolder(), QDir::currentPath(),
+    return {velto::executableFolder(), velto::assetFolder(),
             QProcessEnvironment::systemEnvironment()};
 }
 
@@ -58,16 +58,22 @@ QStringList adbCandidatePaths(const AdbSearchPlaces &places)
     // The configured bare name would come fourth; it is not a path, so the scan skips it.
     // The UI toolkit's own SDK folders (used on Flutter-style development machines) do not
     // exist for a Qt build, so nothing stands in for them.
+    // Places that only exist on Windows are left out elsewhere: there they would be
+    // folders nobody installs to, so only a planted file could be found in them.
+    const auto onWindows = [&places](const QString &candidate) {
+        return places.windowsHost ? candidate : QString();
+    };
     const QStringList candidates = {
         bundledPlatformToolsAdb(places),
-        below(places.assetFolder, {QStringLiteral("native_tools"), QStringLiteral("windows"), adb}),
-        below(places.workingFolder, {QStringLiteral("asset"), QStringLiteral("native_tools"),
-                                     QStringLiteral("windows"), adb}),
+        onWindows(below(places.assetFolder,
+                        {QStringLiteral("native_tools"), QStringLiteral("windows"), adb})),
         below(env("ANDROID_SDK_ROOT"), {tools, adb}),
         below(env("ANDROID_HOME"), {tools, adb}),
-        below(env("USERPROFILE"), {QStringLiteral("AppData"), QStringLiteral("Local"),
-                                   QStringLiteral("Android"), QStringLiteral("Sdk"), tools, adb}),
-        below(env("LOCALAPPDATA"), {QStringLiteral("Android"), QStringLiteral("Sdk"), tools, adb}),
+        onWindows(below(env("USERPROFILE"),
+                        {QStringLiteral("AppData"), QStringLiteral("Local"),
+                         QStringLiteral("Android"), QStringLiteral("Sdk"), tools, adb})),
+        onWindows(below(env("LOCALAPPDATA"),
+                        {QStringLiteral("Android"), QStringLiteral("Sdk"), tools, adb})),
         // Android Studio's default SDK folders on Linux and macOS.
         below(env("HOME"), {QStringLiteral("Android"), QStringLiteral("Sdk"), tools, adb}),
         below(env("HOME"), {QStringLiteral("Library"), QStringLiteral("Android"),
@@ -141,9 +147,13 @@ QCoro::Task<QString> AdbExecutableResolver::locateOnSystem(AdbSearchPlaces place
     const ProcessOutcome outcome = co_await runProcess(std::move(request));
     if (outcome.status != ProcessOutcome::Status::exited || outcome.exitCode != 0)
         co_return QString();
+    // "where" looks in the working folder before PATH; an answer from there is skipped
+    // like any other planted file.
+    const QString workingFolder = QDir::cleanPath(QDir::currentPath());
     for (const QString &line : outcome.stdoutText().split(QLatin1Char('\n'))) {
         const QString path = line.trimmed();
-        if (isExistingFile(path))
+        const QString folder = QFileInfo(QDir::fromNativeSeparators(path)).absolutePath();
+        if (isExistingFile(path) && folder.compare(workingFolder, Qt::CaseInsensitive) != 0)
             co_return path;
     }
     co_return QString();

@@ -3,6 +3,8 @@
 // Finding the adb program on a PC that may or may not have the Android SDK. The program is
 // always used in place; nothing is copied.
 
+#include "platform/app_paths.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -13,13 +15,17 @@
 
 namespace velto::adb {
 
-// Where the search looks. current() is this process; tests build their own.
+// Where the search looks. current() is this process; tests build their own. The working
+// folder is never searched: whoever can write there (a downloaded archive, a shared folder)
+// would choose the program we run.
 struct AdbSearchPlaces {
     QString executableFolder;
     // The packaged "asset" folder next to the executable.
     QString assetFolder;
-    QString workingFolder;
     QProcessEnvironment environment;
+    // Whether the Windows-only places (the packaged Windows tools, the per-user SDK folders
+    // under USERPROFILE/LOCALAPPDATA) are searched.
+    bool windowsHost = isWindowsHost();
 
     static AdbSearchPlaces current();
 };
@@ -30,9 +36,9 @@ QString adbProgramFileName();
 // The "platform-tools" adb next to the running executable (also a shutdown target).
 QString bundledPlatformToolsAdb(const AdbSearchPlaces &places);
 
-// Candidate files in search order: next to the executable, the packaged tools, the
-// Android SDK variables, the per-user SDK folders (Windows, then Android Studio's
-// ~/Android/Sdk and ~/Library/Android/sdk), Homebrew and /usr/local. A candidate
+// Candidate files in search order: next to the executable, the packaged tools (Windows),
+// the Android SDK variables, the per-user SDK folders (Windows, then Android Studio's
+// ~/Android/Sdk and ~/Library/Android/sdk elsewhere), Homebrew and /usr/local. A candidate
 // built on an unset or empty variable is left out.
 QStringList adbCandidatePaths(const AdbSearchPlaces &places);
 

@@ -1,5 +1,8 @@
 #include "transports/adb/adb_transport.h"
 
+#include "core/command_result.h"
+#include "core/errors.h"
+
 #include "transports/adb/adb_command.h"
 #include "transports/adb/adb_devices_parser.h"
 #include "transports/adb/adb_packages.h"
@@ -92,6 +95,12 @@ QCoro::Task<void> pull(AdbClient client, Device device, QString localPath, QStri
                                    remotePath, localPath};
     // A large file needs longer than a command; an unknown size gets the plain deadline.
     const std::optional<qint64> size = co_await readRemoteSize(client, device.id, remotePath);
+    // No mission is this large: pulling it would only fill the disk (backups included).
+    if (size && *size > kMaxMissionFileBytes)
+        throw RemoteFileError(
+            QStringLiteral("File is larger than %1 MiB, more than any mission; not copied")
+                .arg(kMaxMissionFileBytes / (1024 * 1024)),
+            remotePath);
     const CommandResult result = co_await client.runWithDeadline(
         arguments, transferDeadline(client.session->options().commandDeadline, size.value_or(0)));
     throwIfFailed(result, arguments);

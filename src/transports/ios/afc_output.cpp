@@ -208,6 +208,7 @@ std::optional<AfcStat> parseInfoOutput(const QString &output)
     stat.isDirectory =
         object.value(QLatin1String("st_ifmt")).toVariant().toString() == QLatin1String("S_IFDIR");
     stat.mtimeNanos = jsonInteger(object.value(QLatin1String("st_mtime")));
+    stat.size = jsonInteger(object.value(QLatin1String("st_size")));
     return stat;
 }
 

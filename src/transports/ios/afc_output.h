@@ -78,6 +78,8 @@ struct AfcStat {
     bool isDirectory = false;
     // Modification time in nanoseconds since 1970-01-01 UTC; nullopt when absent.
     std::optional<qint64> mtimeNanos;
+    // Bytes; nullopt when absent.
+    std::optional<qint64> size;
 };
 
 // Reads the JSON object of an "info" output, found between the first "{" and the last

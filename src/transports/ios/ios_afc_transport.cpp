@@ -400,10 +400,23 @@ QCoro::Task<void> IosAfcTransport::pullFile(Device device, QString localPath, QS
 QCoro::Task<void> IosAfcTransport::pullFileWith(Context ctx, Device device, QString localPath,
                                                 QString remotePath)
 {
+    // No mission is this large: copying it would only fill the disk (backups included).
+    const std::optional<afc::AfcStat> info = co_await stat(ctx, device, remotePath);
+    if (info && info->size && *info->size > kMaxMissionFileBytes)
+        throw RemoteFileError(
+            QStringLiteral("File is larger than %1 MiB, more than any mission; not copied")
+                .arg(kMaxMissionFileBytes / (1024 * 1024)),
+            remotePath);
+    // Files only ("-f" overwrites, no "-r"): a folder named like a mission file must not be
+    // copied, with all it holds, where a mission file is expected (into the backups).
     const QString output = co_await runOne(ctx, device,
-                                           QStringLiteral("get -rf ") + quote(remotePath) +
+                                           QStringLiteral("get -f ") + quote(remotePath) +
                                                QLatin1Char(' ') + quote(localPath));
     ctx.throwIfAfcFailed(QStringLiteral("get"), output);
+    if (!QFileInfo(localPath).isFile()) {
+        QDir(localPath).removeRecursively();
+        throw RemoteFileError(QStringLiteral("Not a file"), remotePath);
+    }
 }
 
 QCoro::Task<void> IosAfcTransport::pushFile(Device device, QString localPath, QString remotePath)
@@ -436,14 +449,16 @@ IosAfcTransport::readFileBytesWith(Context ctx, Device device, QString remotePat
                          folder.errorString());
     const QString localPath = folder.path() + QStringLiteral("/read.bin");
     const QString output = co_await runOne(ctx, device,
-                                           QStringLiteral("get -rf ") + quote(remotePath) +
+                                           QStringLiteral("get -f ") + quote(remotePath) +
                                                QLatin1Char(' ') + quote(localPath));
     // A missing file is "nothing" for readers, not a failed pull.
     if (containsNotFound(output))
         co_return std::nullopt;
     ctx.throwIfAfcFailed(QStringLiteral("get"), output);
+    // Never more than a mission can be: a larger file would only exhaust the memory.
     QFile file(localPath);
-    if (!file.exists() || file.size() == 0 || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(localPath).isFile() || file.size() == 0 || file.size() > kMaxMissionFileBytes ||
+        !file.open(QIODevice::ReadOnly))
         co_return std::nullopt;
     co_return file.readAll();
 }

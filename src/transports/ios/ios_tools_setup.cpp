@@ -133,7 +133,6 @@ IosToolsSetup::Config IosToolsSetup::defaultConfig()
         config.toolsFolder = joinNativePath({support, QStringLiteral("native_tools_ios_windows")});
     config.assetRoot = executableFolder();
     config.executableFolder = executableFolder();
-    config.workingFolder = QDir::currentPath();
     return config;
 }
 
@@ -144,34 +143,21 @@ IosToolsSetup::IosToolsSetup(Config config)
 
 QStringList IosToolsSetup::searchFolders() const
 {
+    if (!m_config.windowsTools)
+        return {};
     const QString exe = m_config.executableFolder;
-    const QString cwd = m_config.workingFolder;
-    const QString packaged = packagedAssetsFolderName();
     const QStringList tail = {QStringLiteral("asset"), QStringLiteral("native_tools"),
                               QStringLiteral("windows")};
-    const auto runnerBuild = [&](const QString &configuration) {
-        return QStringList{cwd,
-                           QStringLiteral("build"),
-                           QStringLiteral("windows"),
-                           QStringLiteral("x64"),
-                           QStringLiteral("runner"),
-                           configuration,
-                           QStringLiteral("data"),
-                           packaged} +
-               tail;
-    };
     return {
-        joinNativePath(QStringList{exe, QStringLiteral("data"), packaged} + tail),
+        joinNativePath(QStringList{exe, QStringLiteral("data"), packagedAssetsFolderName()} + tail),
         joinNativePath(QStringList{exe} + tail),
-        joinNativePath(QStringList{cwd} + tail),
-        joinNativePath(runnerBuild(QStringLiteral("Debug"))),
-        joinNativePath(runnerBuild(QStringLiteral("Release"))),
-        joinNativePath({cwd, QStringLiteral(".tools"), QStringLiteral("libimobiledevice-win")}),
     };
 }
 
 IosToolLocations IosToolsSetup::run(Config config)
 {
+    if (!config.windowsTools)
+        return {};
     try {
         IosToolLocations locations = installFromAssets(config);
         diagLog(QStringLiteral("[IOS-AFC] bundled Windows tools ready at ") + locations.folder);

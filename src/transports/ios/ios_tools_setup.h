@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/app_paths.h"
+
 #include <QFuture>
 #include <QString>
 #include <QStringList>
@@ -25,9 +27,10 @@ struct IosToolLocations {
 // and afcclient (with their DLLs) from the packaged assets into a tools folder of the
 // application-support folder. A file already holding the asset's bytes is left alone,
 // so later starts only compare. When the assets are missing (they are not kept in the
-// repository, and Linux uses Debian's tools) or writing fails, known build and
-// developer folders are searched for the three tools instead; without one nothing is
-// recorded.
+// repository) or writing fails, the packaged folders beside the executable are searched
+// for the three tools instead; without one nothing is recorded. Other systems use their
+// own packaged tools through PATH: nothing is installed or searched there, and the working
+// folder is searched nowhere (whoever can write there would choose the program we run).
 class IosToolsSetup {
 public:
     struct Config {
@@ -35,17 +38,18 @@ public:
         QString assetRoot;
         // Where the tools are written. Empty: the setup fails (and the search runs).
         QString toolsFolder;
-        // The search of existing tool folders starts from these two.
+        // The search of existing tool folders starts from here.
         QString executableFolder;
-        QString workingFolder;
+        // Whether the Windows builds are installed and searched at all.
+        bool windowsTools = isWindowsHost();
     };
 
     // Asset keys: the three tools, then their libraries, in the order they are written.
     static const QStringList &assetKeys();
     // The name a packaged build keeps its assets under, inside its "data" folder.
     static QString packagedAssetsFolderName();
-    // Application-support folder + "native_tools_ios_windows", the running executable's
-    // folder (assets in its "asset" subfolder) and the current working folder.
+    // Application-support folder + "native_tools_ios_windows" and the running executable's
+    // folder (assets in its "asset" subfolder).
     static Config defaultConfig();
 
     explicit IosToolsSetup(Config config);

@@ -1,5 +1,6 @@
 #include "transports/mtp/mounted_storage_files.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
 
 #include <QDir>
@@ -110,6 +111,12 @@ void pullFile(const QString &localPath, const QString &mappedPath, const QString
 {
     if (!QFileInfo(mappedPath).isFile())
         throw RemoteFileError(QStringLiteral("Remote file not found"), remotePath);
+    // No mission is this large: copying it would only fill the disk (backups included).
+    if (QFileInfo(mappedPath).size() > kMaxMissionFileBytes)
+        throw RemoteFileError(
+            QStringLiteral("File is larger than %1 MiB, more than any mission; not copied")
+                .arg(kMaxMissionFileBytes / (1024 * 1024)),
+            remotePath);
     QDir().mkpath(QFileInfo(localPath).absolutePath());
     QString error;
     if (!copyReplacing(mappedPath, localPath, &error))
@@ -129,7 +136,8 @@ void pushFile(const QString &localPath, const QString &mappedPath, const QString
 std::optional<QByteArray> readFileBytes(const QString &path)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kMaxMissionFileBytes ||
+        !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
 }

@@ -28,17 +28,9 @@ QString courierFileName()
 
 QStringList defaultCourierCandidates()
 {
-    const QString name = courierFileName();
-    const QString cwd = QDir::currentPath();
-    return {
-        joinNativePath({executableFolder(), name}),
-        joinNativePath({cwd, QStringLiteral("build"), QStringLiteral("windows"),
-                        QStringLiteral("x64"), QStringLiteral("runner"), QStringLiteral("Release"),
-                        name}),
-        joinNativePath({cwd, QStringLiteral("build"), QStringLiteral("windows"),
-                        QStringLiteral("x64"), QStringLiteral("runner"), QStringLiteral("Debug"),
-                        name}),
-    };
+    // Only the program's own folder: a build folder below the working folder could be
+    // anyone's, and the program found here is handed device paths and local files.
+    return {joinNativePath({executableFolder(), courierFileName()})};
 }
 
 QCoro::Task<std::optional<QByteArray>> readWithCourier(QString courier, QString devicePath,

@@ -40,8 +40,7 @@ struct MtpCourierOptions {
 // The program's file name on this system: "mtp_courier.exe" on Windows, else "mtp_courier".
 QString courierFileName();
 
-// "<app folder>/mtp_courier.exe", then below the working folder
-// "build/windows/x64/runner/Release/mtp_courier.exe" and the same with "Debug".
+// "<app folder>/mtp_courier.exe" ("mtp_courier" elsewhere); never below the working folder.
 QStringList defaultCourierCandidates();
 
 // `mtp_courier read <device path> <remote path>`: the file's bytes when it exits with 0

@@ -1,5 +1,6 @@
 #include "transports/mtp/mtp_transport.h"
 
+#include "core/command_result.h"
 #include "core/errors.h"
 #include "platform/off_loop.h"
 #include "platform/startup_diagnostics.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velto {
 
@@ -524,7 +526,7 @@ QCoro::Task<std::optional<QByteArray>> MtpTransport::readFileBytes(Device device
     if (!isTrue(result, QStringLiteral("ok")) || !QFileInfo(localPath).isFile())
         co_return std::nullopt;
     QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.size() > kMaxMissionFileBytes || !file.open(QIODevice::ReadOnly))
         co_return std::nullopt;
     co_return file.readAll();
 }
@@ -575,7 +577,11 @@ QCoro::Task<std::optional<QDateTime>> MtpTransport::getLastModified(Device devic
     const QVariant seconds = result.value(QStringLiteral("unixSeconds"));
     if (!isNumber(seconds))
         co_return std::nullopt;
-    co_return QDateTime::fromSecsSinceEpoch(qint64(seconds.toDouble()), Qt::UTC).toLocalTime();
+    // Checked before converting: a value out of range (1e300) does not convert at all.
+    const double value = seconds.toDouble();
+    if (!std::isfinite(value) || value < -62135596800.0 || value > 253402300799.0)
+        co_return std::nullopt;
+    co_return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(value), Qt::UTC).toLocalTime();
 }
 
 QCoro::Task<void> MtpTransport::setFileModifiedNow(Device device, QString remotePath)

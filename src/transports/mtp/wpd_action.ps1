@@ -274,6 +274,14 @@ function Remove-QuietFolder([string]$path) {
     } catch { }
 }
 
+# A single file name: not empty, no separator or drive colon, not '.' or '..'. Names the
+# device gives are joined onto local folders; any other would reach outside them.
+function Test-PlainName([string]$name) {
+    if ([string]::IsNullOrEmpty($name)) { return $false }
+    if ($name.IndexOfAny([char[]]@('\', '/', ':')) -ge 0) { return $false }
+    return -not ($name -eq '.' -or $name -eq '..')
+}
+
 function New-TempFolder([string]$prefix) {
     $path = Join-Path ([System.IO.Path]::GetTempPath()) ($prefix + [guid]::NewGuid().ToString())
     New-Item -ItemType Directory -Path $path -Force | Out-Null
@@ -351,6 +359,8 @@ function Invoke-Pull {
     $item = Resolve-Item $Payload.devicePath $remotePath
     if ($null -eq $item -or $item.IsFolder) { Reply-Fail 'remote file not found' }
     $expected = Get-ItemSize $item
+    # No mission is larger than 256 MiB: copying such a file would only fill the disk.
+    if ($null -ne $expected -and $expected -gt 268435456) { Reply-Fail 'file larger than 256 MiB' }
     $localPath = [string]$Payload.localPath
     $localDir = [System.IO.Path]::GetDirectoryName($localPath)
     try {
@@ -374,6 +384,13 @@ function Invoke-Pull {
     $names = @([string]$item.Name)
     $leaf = (Split-ParentName $remotePath)[1]
     if (-not [string]::IsNullOrEmpty($leaf) -and $names -notcontains $leaf) { $names += $leaf }
+    # A device-given name such as '..\x' would find (and move) a file outside the staging
+    # folder: such names are never looked for.
+    $names = @($names | Where-Object { Test-PlainName $_ })
+    if ($names.Count -eq 0) {
+        Remove-QuietFolder $staging
+        Reply-Fail 'unsafe file name'
+    }
     $destination.CopyHere($item, $CopyFlags)
 
     # CopyHere returns before the copy ends: the file counts as complete once its size has

@@ -17,6 +17,8 @@ VeltoDialog::VeltoDialog(int widthPx, QWidget *parent)
     outer->setSpacing(16);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("dialogTitle"));
+    // Titles may come from the server (update notes): never markup.
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
     makeHeading(m_title, 16);
     m_title->hide();

@@ -1,4 +1,5 @@
 #include "ui/home/device_selector.h"
+#include "ui/plain_tool_tip.h"
 
 #include "l10n/app_localizations.h"
 #include "ui/theme.h"
@@ -24,6 +25,8 @@ DeviceSelector::DeviceSelector(QWidget *parent)
                                         " border-radius: 4px; padding: 0 %2px; }")
                              .arg(themeColors().outline.name())
                              .arg(kBoxPadding));
+    // Device names come from the device: never markup.
+    m_box->setTextFormat(Qt::PlainText);
     m_box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_box->setFocusPolicy(Qt::TabFocus);
 
@@ -49,7 +52,7 @@ void DeviceSelector::setEntries(const QList<Device> &devices, const QStringList 
         // A long name ends in "…"; the tooltip and the accessible name keep all of it.
         const int room = kWidth - 2 * kBoxPadding - 8;
         m_box->setText(m_box->fontMetrics().elidedText(labels.value(0), Qt::ElideRight, room));
-        m_box->setToolTip(labels.value(0));
+        m_box->setToolTip(plainToolTip(labels.value(0)));
         m_box->setAccessibleName(labels.value(0));
         m_stack->setCurrentWidget(m_box);
         return;

@@ -1,4 +1,5 @@
 #include "ui/home/home_status_bar.h"
+#include "ui/plain_tool_tip.h"
 
 #include "l10n/app_localizations.h"
 
@@ -20,7 +21,7 @@ public:
     void setText(const QString &text)
     {
         m_text = text;
-        setToolTip(text);
+        setToolTip(plainToolTip(text));
         setAccessibleName(text);
         update();
     }
@@ -64,6 +65,8 @@ HomeStatusBar::HomeStatusBar(QWidget *parent)
     m_devicesLabel = new QLabel(this);
     m_missionsLabel = new QLabel(this);
     m_localLabel = new QLabel(this);
+    for (QLabel *label : {m_devicesLabel, m_missionsLabel, m_localLabel})
+        label->setTextFormat(Qt::PlainText);
     m_pathLabel = new ElidedLabel(this);
     m_pathLabel->setObjectName(QStringLiteral("localPathLabel"));
     row->addWidget(m_devicesLabel);

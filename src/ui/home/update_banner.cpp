@@ -29,6 +29,8 @@ UpdateBanner::UpdateBanner(app::UpdateChecker &checker, QWidget *parent)
 
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("updateBannerText"));
+    // Carries the server's version text: never markup.
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_text->setCursor(Qt::PointingHandCursor);
     m_text->installEventFilter(this);

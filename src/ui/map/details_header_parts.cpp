@@ -1,4 +1,5 @@
 #include "ui/map/details_header_parts.h"
+#include "ui/plain_tool_tip.h"
 
 #include "l10n/app_localizations.h"
 #include "ui/widgets/accessible_role.h"
@@ -120,7 +121,7 @@ void ElidedLabel::resizeEvent(QResizeEvent *)
     setFixedHeight(QFontMetrics(font()).lineSpacing() * shown);
     const bool cut = lines.join(QString()).remove(QLatin1Char(' ')) !=
                      QString(m_text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
-    setToolTip(cut ? m_text : QString());
+    setToolTip(cut ? ui::plainToolTip(m_text) : QString());
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *)

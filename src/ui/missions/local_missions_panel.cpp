@@ -1,4 +1,5 @@
 #include "ui/missions/local_missions_panel.h"
+#include "ui/plain_tool_tip.h"
 
 #include "app/library/local_library.h"
 #include "app/library/local_mission_list_model.h"
@@ -117,7 +118,7 @@ void LocalMissionsPanel::refreshState()
     m_send->setEnabled(m_library.selectedMission() && m_canSend && m_canSend());
     m_refresh->setEnabled(!m_library.isScanning());
     const std::optional<QString> folder = m_library.folderPath();
-    m_title->setToolTip(folder && !folder->isEmpty() ? *folder
+    m_title->setToolTip(folder && !folder->isEmpty() ? plainToolTip(*folder)
                                                      : l10n::tr(QStringLiteral("noLocalFolder")));
     if (m_model.rowCount() > 0)
         m_frame->showRows();

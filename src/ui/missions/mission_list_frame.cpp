@@ -48,6 +48,8 @@ MissionListFrame::MissionListFrame(MissionListHeader *header, MissionListView *v
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("missionListMessage"));
+    // Messages can quote a tool's error or a device's file name: never markup.
+    m_message->setTextFormat(Qt::PlainText);
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     m_message->setContentsMargins(kMessageMargin, kMessageMargin, kMessageMargin, kMessageMargin);

@@ -44,6 +44,8 @@ QLabel *panelTitle(QWidget *parent, const QString &objectName)
 {
     auto *title = new QLabel(parent);
     title->setObjectName(objectName);
+    // Titles name devices and folders: never markup.
+    title->setTextFormat(Qt::PlainText);
     QFont font = title->font();
     font.setPixelSize(kTitlePixels);
     font.setWeight(QFont::DemiBold);

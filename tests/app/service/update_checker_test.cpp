@@ -88,6 +88,24 @@ TEST(UpdateInfoParsing, FlagsAndTextsTable)
     EXPECT_EQ(parsed(R"({"latest_version": 1.5})").latestVersion, "1.5");
 }
 
+// Numbers beyond 64 bits are written as they are instead of converted (the conversion
+// would be undefined; the sanitizer run catches it).
+TEST(UpdateInfoParsing, NumbersOfAnySizeBecomeText)
+{
+    struct Case {
+        const char *json;
+        const char *version;
+    } cases[] = {
+        {R"({"latest_version": 1e300})", "1.0000000000000001e+300"},
+        {R"({"latest_version": -1e300})", "-1.0000000000000001e+300"},
+        {R"({"latest_version": 9223372036854775808})", "9.2233720368547758e+18"},
+        {R"({"latest_version": -9223372036854775808})", "-9223372036854775808"},
+        {R"({"latest_version": 4096})", "4096"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parsed(c.json).latestVersion, QLatin1String(c.version)) << c.json;
+}
+
 TEST(UpdateInfoParsing, OnlyAUtf8JsonObjectIsAnAnswer)
 {
     EXPECT_FALSE(parseUpdateInfo("not json"));

@@ -50,4 +50,43 @@ TEST(TransferCounters, IncrementWritesTheFileAndSurvivesAMissingFolder)
     EXPECT_EQ(nowhere.nonVeltoTransferCount(), 1);
 }
 
+// Two running instances count into the same files: each increment starts from what the
+// file holds now, so neither overwrites the other's count.
+TEST(TransferCounters, TwoInstancesAddUpInsteadOfOverwriting)
+{
+    QTemporaryDir dir;
+    const auto resolve = [&](const QString &name) -> std::optional<QString> {
+        return dir.filePath(name);
+    };
+    struct Case {
+        const char *file;
+        void (TransferCounters::*init)();
+        void (TransferCounters::*increment)();
+        int (TransferCounters::*count)() const;
+    };
+    const Case cases[] = {
+        {"mandatory_update_transfer_count.txt",
+         &TransferCounters::initMandatoryUpdateTransferCounter,
+         &TransferCounters::incrementMandatoryUpdateTransferCounter,
+         &TransferCounters::mandatoryUpdateTransferCount},
+        {"non_velto_transfer_count.txt", &TransferCounters::initNonVeltoTransferCounter,
+         &TransferCounters::incrementNonVeltoTransferCounter,
+         &TransferCounters::nonVeltoTransferCount},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        TransferCounters first(resolve);
+        TransferCounters second(resolve);
+        (first.*c.init)();
+        (second.*c.init)();
+        (first.*c.increment)();
+        (second.*c.increment)();
+        (first.*c.increment)();
+        EXPECT_EQ(readFile(dir.filePath(c.file)), "3");
+        EXPECT_EQ((first.*c.count)(), 3);
+        EXPECT_EQ((second.*c.count)(), 2);
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(c.file) + ".lock"));
+    }
+}
+
 } // namespace

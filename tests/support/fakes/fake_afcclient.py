@@ -6,7 +6,8 @@ cannot be opened (FAKE_AFC_CONNECT_FAILURE).
 
     afcclient --udid UDID --documents APPID -- COMMAND [ARGS...]
 
-Commands: ls [-l] PATH, info PATH, mkdir PATH, get [-rf] REMOTE LOCAL,
+Commands: ls [-l] PATH, info PATH, mkdir PATH, get [-rf] REMOTE LOCAL (a folder only
+with -r),
 put [-rf] LOCAL REMOTE, rm PATH. Failures are printed the way afcclient prints them
 ("Error: ... (code)"), with AFC status 8 for a missing object and 16 for an existing
 one; the exit status is 1 then.
@@ -147,9 +148,12 @@ def fault_armed(kind, path):
 
 def cmd_get(root, args):
     remote, local = strip_flags(args)[:2]
+    recursive = any("r" in a for a in args if a.startswith("-"))
     source = resolve(root, remote)
     if not os.path.exists(source):
         fail("Failed to get info for '%s': Object not found" % remote, 8)
+    if os.path.isdir(source) and not recursive:
+        fail("Failed to open file '%s': Object is a directory" % remote, 9)
     if os.path.isdir(local):
         local = os.path.join(local, os.path.basename(source))
     if os.path.isdir(source):

@@ -35,7 +35,16 @@ std::string jsonEscape(std::string_view text)
             out += "\\t";
             break;
         default:
-            out += c;
+            // JSON allows no raw control character in a string: a device name holding one
+            // would make the whole answer unreadable.
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+                out += hex[static_cast<unsigned char>(c) & 0xF];
+            } else {
+                out += c;
+            }
         }
     }
     return out;

@@ -10,8 +10,9 @@
 
 namespace velto::courier {
 
-// Escapes backslash, double quote, line feed, carriage return and tab; every other byte
-// (other control characters and UTF-8 sequences included) is kept as it is.
+// Escapes backslash, double quote, line feed, carriage return and tab as "\\", "\"", "\n",
+// "\r", "\t", and every other control character as "\u00XX"; every other byte (UTF-8
+// sequences included) is kept as it is.
 std::string jsonEscape(std::string_view text);
 
 // "[" + records joined by "," + "]" and a line end. Members in the order uuid,
