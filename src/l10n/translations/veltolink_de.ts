@@ -859,15 +859,15 @@ Wenn bereits Dateiübertragung eingestellt ist, entsperre das Smartphone und bes
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>Installiere auf diesem System usbmuxd und die libimobiledevice-Werkzeuge (idevice_id, idevicename, afcclient), damit das iPhone erreichbar ist.</translation>
+        <translation>Installiere auf diesem System usbmuxd sowie idevice_id und idevicename von libimobiledevice (Debian: usbmuxd, libimobiledevice-utils), damit das iPhone erreichbar ist; die Dateien überträgt das mitgelieferte afc_courier.</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>Um ein iPhone oder iPad zu erreichen, braucht dieses System usbmuxd und die libimobiledevice-Werkzeuge (idevice_id, idevicename, afcclient).
+        <translation>Um ein iPhone oder iPad zu erreichen, braucht dieses System usbmuxd sowie idevice_id und idevicename von libimobiledevice (Debian: sudo apt install usbmuxd libimobiledevice-utils); die Dateien überträgt afc_courier, das mit der App kommt.
 
-Installiere sie mit der Paketverwaltung, schließe das Gerät erneut an, entsperre es und klicke auf Aktualisieren.</translation>
+Installiere sie mit der Paketverwaltung, verbinde das Gerät erneut, entsperre es und tippe auf Aktualisieren.</translation>
     </message>
     <message id="sendUsageStatistics">
         <source>Send anonymous usage statistics</source>

@@ -859,13 +859,13 @@ Si ya está en Transferencia de archivos, desbloquea el teléfono y acepta los a
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>En este sistema, instala usbmuxd y las herramientas de libimobiledevice (idevice_id, idevicename, afcclient) para poder acceder al iPhone.</translation>
+        <translation>En este sistema instala usbmuxd y las herramientas idevice_id e idevicename de libimobiledevice (Debian: usbmuxd, libimobiledevice-utils) para poder llegar al iPhone; los archivos pasan por afc_courier, incluido en la app.</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>Para acceder a un iPhone o iPad, este sistema necesita usbmuxd y las herramientas de libimobiledevice (idevice_id, idevicename, afcclient).
+        <translation>Para llegar a un iPhone o iPad, este sistema necesita usbmuxd y las herramientas idevice_id e idevicename de libimobiledevice (Debian: sudo apt install usbmuxd libimobiledevice-utils); los archivos pasan por afc_courier, incluido en la app.
 
 Instálalas con el gestor de paquetes, vuelve a conectar el dispositivo, desbloquéalo y pulsa Actualizar.</translation>
     </message>

@@ -859,15 +859,15 @@ S'il est déjà en Transfert de fichiers, déverrouillez le téléphone et accep
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>Sur ce système, installez usbmuxd et les outils libimobiledevice (idevice_id, idevicename, afcclient) pour pouvoir accéder à l'iPhone.</translation>
+        <translation>Sur ce système, installe usbmuxd ainsi que idevice_id et idevicename de libimobiledevice (Debian : usbmuxd, libimobiledevice-utils) pour joindre l'iPhone ; les fichiers passent par afc_courier, fourni avec l'application.</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>Pour accéder à un iPhone ou un iPad, ce système a besoin d'usbmuxd et des outils libimobiledevice (idevice_id, idevicename, afcclient).
+        <translation>Pour joindre un iPhone ou un iPad, ce système a besoin de usbmuxd ainsi que de idevice_id et idevicename de libimobiledevice (Debian : sudo apt install usbmuxd libimobiledevice-utils) ; les fichiers passent par afc_courier, fourni avec l'application.
 
-Installez-les avec le gestionnaire de paquets, rebranchez l'appareil, déverrouillez-le et appuyez sur Actualiser.</translation>
+Installe-les avec le gestionnaire de paquets, reconnecte l'appareil, déverrouille-le et appuie sur Actualiser.</translation>
     </message>
     <message id="sendUsageStatistics">
         <source>Send anonymous usage statistics</source>

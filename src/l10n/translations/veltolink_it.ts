@@ -859,15 +859,15 @@ Se è già in Trasferimento file, sblocca il telefono e accetta le eventuali ric
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>Su questo sistema installa usbmuxd e gli strumenti libimobiledevice (idevice_id, idevicename, afcclient) per poter raggiungere l'iPhone.</translation>
+        <translation>Su questo sistema installa usbmuxd e gli strumenti idevice_id e idevicename di libimobiledevice (Debian: usbmuxd, libimobiledevice-utils) per raggiungere l'iPhone; i file passano per afc_courier, incluso nell'app.</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>Per raggiungere un iPhone o un iPad, questo sistema ha bisogno di usbmuxd e degli strumenti libimobiledevice (idevice_id, idevicename, afcclient).
+        <translation>Per raggiungere un iPhone o un iPad, questo sistema ha bisogno di usbmuxd e degli strumenti idevice_id e idevicename di libimobiledevice (Debian: sudo apt install usbmuxd libimobiledevice-utils); i file passano per afc_courier, incluso nell'app.
 
-Installali con il gestore di pacchetti, ricollega il dispositivo, sbloccalo e premi Aggiorna.</translation>
+Installali con il gestore pacchetti, ricollega il dispositivo, sbloccalo e premi Aggiorna.</translation>
     </message>
     <message id="sendUsageStatistics">
         <source>Send anonymous usage statistics</source>

@@ -859,13 +859,13 @@ If already in USB, unlock the phone and accept any USB access prompts.</source>
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>このシステムでは、iPhone に接続できるよう usbmuxd と libimobiledevice ツール (idevice_id、idevicename、afcclient) をインストールしてください。</translation>
+        <translation>このシステムでは、iPhone に接続できるよう usbmuxd と libimobiledevice の idevice_id・idevicename をインストールしてください (Debian: usbmuxd、libimobiledevice-utils)。ファイルはアプリ付属の afc_courier が転送します。</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>iPhone や iPad に接続するには、このシステムに usbmuxd と libimobiledevice ツール (idevice_id、idevicename、afcclient) が必要です。
+        <translation>iPhone や iPad に接続するには、このシステムに usbmuxd と libimobiledevice の idevice_id・idevicename が必要です (Debian: sudo apt install usbmuxd libimobiledevice-utils)。ファイルはアプリ付属の afc_courier が転送します。
 
 パッケージマネージャーでインストールし、デバイスを接続し直してロックを解除してから「更新」を押してください。</translation>
     </message>

@@ -859,13 +859,13 @@ If already in USB, unlock the phone and accept any USB access prompts.</source>
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>이 시스템에서는 iPhone에 연결할 수 있도록 usbmuxd와 libimobiledevice 도구(idevice_id, idevicename, afcclient)를 설치하세요.</translation>
+        <translation>iPhone에 연결하려면 이 시스템에 usbmuxd와 libimobiledevice의 idevice_id, idevicename을 설치하세요 (Debian: usbmuxd, libimobiledevice-utils). 파일은 앱에 포함된 afc_courier가 옮깁니다.</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>iPhone이나 iPad에 연결하려면 이 시스템에 usbmuxd와 libimobiledevice 도구(idevice_id, idevicename, afcclient)가 필요합니다.
+        <translation>iPhone 또는 iPad에 연결하려면 이 시스템에 usbmuxd와 libimobiledevice의 idevice_id, idevicename이 필요합니다 (Debian: sudo apt install usbmuxd libimobiledevice-utils). 파일은 앱에 포함된 afc_courier가 옮깁니다.
 
 패키지 관리자로 설치하고 기기를 다시 연결한 뒤 잠금을 해제하고 새로 고침을 누르세요.</translation>
     </message>

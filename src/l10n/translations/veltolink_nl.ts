@@ -859,15 +859,15 @@ Staat deze al op Bestandsoverdracht, ontgrendel dan de telefoon en accepteer eve
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>Installeer op dit systeem usbmuxd en de libimobiledevice-tools (idevice_id, idevicename, afcclient) zodat de iPhone bereikbaar is.</translation>
+        <translation>Installeer op dit systeem usbmuxd en idevice_id en idevicename van libimobiledevice (Debian: usbmuxd, libimobiledevice-utils) zodat de iPhone bereikbaar is; de bestanden gaan via afc_courier, dat met de app wordt meegeleverd.</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>Om een iPhone of iPad te bereiken heeft dit systeem usbmuxd en de libimobiledevice-tools (idevice_id, idevicename, afcclient) nodig.
+        <translation>Om een iPhone of iPad te bereiken heeft dit systeem usbmuxd en idevice_id en idevicename van libimobiledevice nodig (Debian: sudo apt install usbmuxd libimobiledevice-utils); de bestanden gaan via afc_courier, dat met de app wordt meegeleverd.
 
-Installeer ze met het pakketbeheer, sluit het apparaat opnieuw aan, ontgrendel het en klik op Vernieuwen.</translation>
+Installeer ze met het pakketbeheer, sluit het apparaat opnieuw aan, ontgrendel het en druk op Vernieuwen.</translation>
     </message>
     <message id="sendUsageStatistics">
         <source>Send anonymous usage statistics</source>

@@ -859,15 +859,15 @@ Jeśli jest już ustawione Przesyłanie plików, odblokuj telefon i zaakceptuj m
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>W tym systemie zainstaluj usbmuxd i narzędzia libimobiledevice (idevice_id, idevicename, afcclient), aby uzyskać dostęp do iPhone'a.</translation>
+        <translation>Zainstaluj w tym systemie usbmuxd oraz idevice_id i idevicename z libimobiledevice (Debian: usbmuxd, libimobiledevice-utils), aby połączyć się z iPhone'em; pliki przenosi dołączony do aplikacji afc_courier.</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>Aby uzyskać dostęp do iPhone'a lub iPada, ten system potrzebuje usbmuxd i narzędzi libimobiledevice (idevice_id, idevicename, afcclient).
+        <translation>Aby połączyć się z iPhone'em lub iPadem, ten system potrzebuje usbmuxd oraz idevice_id i idevicename z libimobiledevice (Debian: sudo apt install usbmuxd libimobiledevice-utils); pliki przenosi afc_courier dołączony do aplikacji.
 
-Zainstaluj je menedżerem pakietów, podłącz ponownie urządzenie, odblokuj je i kliknij Odśwież.</translation>
+Zainstaluj je menedżerem pakietów, podłącz ponownie urządzenie, odblokuj je i naciśnij Odśwież.</translation>
     </message>
     <message id="sendUsageStatistics">
         <source>Send anonymous usage statistics</source>

@@ -859,15 +859,15 @@ Se já estiver em Transferência de ficheiros, desbloqueie o telemóvel e aceite
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>Neste sistema, instale o usbmuxd e as ferramentas libimobiledevice (idevice_id, idevicename, afcclient) para que o iPhone possa ser acedido.</translation>
+        <translation>Neste sistema instala o usbmuxd e as ferramentas idevice_id e idevicename do libimobiledevice (Debian: usbmuxd, libimobiledevice-utils) para chegar ao iPhone; os ficheiros passam pelo afc_courier, incluído na app.</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>Para aceder a um iPhone ou iPad, este sistema precisa do usbmuxd e das ferramentas libimobiledevice (idevice_id, idevicename, afcclient).
+        <translation>Para chegar a um iPhone ou iPad, este sistema precisa do usbmuxd e das ferramentas idevice_id e idevicename do libimobiledevice (Debian: sudo apt install usbmuxd libimobiledevice-utils); os ficheiros passam pelo afc_courier, incluído na app.
 
-Instale-as com o gestor de pacotes, volte a ligar o dispositivo, desbloqueie-o e prima Atualizar.</translation>
+Instala-os com o gestor de pacotes, volta a ligar o dispositivo, desbloqueia-o e carrega em Atualizar.</translation>
     </message>
     <message id="sendUsageStatistics">
         <source>Send anonymous usage statistics</source>

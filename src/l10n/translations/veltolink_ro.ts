@@ -859,15 +859,15 @@ Dacă este deja în Transfer de fișiere, deblochează telefonul și acceptă so
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>Pe acest sistem instalează usbmuxd și instrumentele libimobiledevice (idevice_id, idevicename, afcclient), pentru ca iPhone-ul să poată fi accesat.</translation>
+        <translation>Pe acest sistem instalează usbmuxd și instrumentele idevice_id și idevicename din libimobiledevice (Debian: usbmuxd, libimobiledevice-utils) ca iPhone-ul să poată fi accesat; fișierele trec prin afc_courier, inclus în aplicație.</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>Pentru a accesa un iPhone sau un iPad, acest sistem are nevoie de usbmuxd și de instrumentele libimobiledevice (idevice_id, idevicename, afcclient).
+        <translation>Pentru a accesa un iPhone sau iPad, acest sistem are nevoie de usbmuxd și de instrumentele idevice_id și idevicename din libimobiledevice (Debian: sudo apt install usbmuxd libimobiledevice-utils); fișierele trec prin afc_courier, inclus în aplicație.
 
-Instalează-le cu managerul de pachete, reconectează dispozitivul, deblochează-l și apasă Reîmprospătează.</translation>
+Instalează-le cu managerul de pachete, reconectează dispozitivul, deblochează-l și apasă Reîmprospătare.</translation>
     </message>
     <message id="sendUsageStatistics">
         <source>Send anonymous usage statistics</source>

@@ -859,15 +859,15 @@ If already in USB, unlock the phone and accept any USB access prompts.</source>
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>Установите в этой системе usbmuxd и инструменты libimobiledevice (idevice_id, idevicename, afcclient), чтобы получить доступ к iPhone.</translation>
+        <translation>Установите в этой системе usbmuxd и утилиты idevice_id и idevicename из libimobiledevice (Debian: usbmuxd, libimobiledevice-utils), чтобы iPhone был доступен; файлы передаёт входящий в приложение afc_courier.</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>Для доступа к iPhone или iPad этой системе нужны usbmuxd и инструменты libimobiledevice (idevice_id, idevicename, afcclient).
+        <translation>Чтобы подключиться к iPhone или iPad, этой системе нужны usbmuxd и утилиты idevice_id и idevicename из libimobiledevice (Debian: sudo apt install usbmuxd libimobiledevice-utils); файлы передаёт afc_courier, входящий в приложение.
 
-Установите их через менеджер пакетов, переподключите устройство, разблокируйте его и нажмите «Обновить».</translation>
+Установите их менеджером пакетов, переподключите устройство, разблокируйте его и нажмите «Обновить».</translation>
     </message>
     <message id="sendUsageStatistics">
         <source>Send anonymous usage statistics</source>

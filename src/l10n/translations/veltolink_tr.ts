@@ -859,15 +859,15 @@ Zaten Dosya aktarımındaysa telefonun kilidini açın ve USB erişim istemlerin
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>iPhone'a erişilebilmesi için bu sisteme usbmuxd ve libimobiledevice araçlarını (idevice_id, idevicename, afcclient) yükleyin.</translation>
+        <translation>iPhone'a ulaşabilmek için bu sisteme usbmuxd ile libimobiledevice'ın idevice_id ve idevicename araçlarını kurun (Debian: usbmuxd, libimobiledevice-utils); dosyaları uygulamayla gelen afc_courier taşır.</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>Bir iPhone veya iPad'e erişmek için bu sistemde usbmuxd ve libimobiledevice araçları (idevice_id, idevicename, afcclient) gerekir.
+        <translation>Bir iPhone veya iPad'e ulaşmak için bu sistemin usbmuxd ile libimobiledevice'ın idevice_id ve idevicename araçlarına ihtiyacı var (Debian: sudo apt install usbmuxd libimobiledevice-utils); dosyaları uygulamayla gelen afc_courier taşır.
 
-Bunları paket yöneticisiyle yükleyin, cihazı yeniden bağlayın, kilidini açın ve Yenile'ye basın.</translation>
+Bunları paket yöneticisiyle kurun, cihazı yeniden bağlayın, kilidini açın ve Yenile'ye basın.</translation>
     </message>
     <message id="sendUsageStatistics">
         <source>Send anonymous usage statistics</source>

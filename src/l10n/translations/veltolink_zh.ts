@@ -859,15 +859,15 @@ If already in USB, unlock the phone and accept any USB access prompts.</source>
     </message>
     <message id="helpIosBullet2NonWindows">
         <source>On this system install usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: usbmuxd, libimobiledevice-utils) so the iPhone can be reached; the app's own afc_courier moves the files.</source>
-        <translation>在此系统上安装 usbmuxd 和 libimobiledevice 工具（idevice_id、idevicename、afcclient），以便访问 iPhone。</translation>
+        <translation>请在此系统上安装 usbmuxd 以及 libimobiledevice 的 idevice_id 和 idevicename（Debian：usbmuxd、libimobiledevice-utils），以便连接 iPhone；文件由应用自带的 afc_courier 传输。</translation>
     </message>
     <message id="iosToolsNeededBody">
         <source>To reach an iPhone or iPad, this system needs usbmuxd and libimobiledevice's idevice_id and idevicename (Debian: sudo apt install usbmuxd libimobiledevice-utils); the files move through afc_courier, which comes with the app.
 
 Install them with the package manager, reconnect the device, unlock it and press Refresh.</source>
-        <translation>要访问 iPhone 或 iPad，此系统需要 usbmuxd 和 libimobiledevice 工具（idevice_id、idevicename、afcclient）。
+        <translation>要连接 iPhone 或 iPad，此系统需要 usbmuxd 以及 libimobiledevice 的 idevice_id 和 idevicename（Debian：sudo apt install usbmuxd libimobiledevice-utils）；文件由应用自带的 afc_courier 传输。
 
-请用软件包管理器安装它们，重新连接设备，解锁后点击“刷新”。</translation>
+请用软件包管理器安装，重新连接设备，解锁后按“刷新”。</translation>
     </message>
     <message id="sendUsageStatistics">
         <source>Send anonymous usage statistics</source>
