@@ -11,7 +11,8 @@
 #               and UBSan (build-sanitize/); VELTO_SANITIZE_TESTS=0 skips them
 #   fuzz        each fuzz target of the KMZ readers for a short bounded time (build-fuzz/)
 #   windows     the Windows cross build of the console tools (compile and link only)
-# VELTO_QUICK=1 runs only format, build and tests (the edit-compile-test loop).
+# VELTO_QUICK=1 runs only format, build and the tests without the acceptance flows (the
+# edit-compile-test loop).
 # Each step prints its duration; the end prints a table of all of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -66,7 +67,14 @@ step build
 VELTO_WERROR=ON bash scripts/build.sh
 
 step tests
-ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
+if [ "$quick" = 1 ]; then
+  # Most tests wait on fake programs rather than the processor: twice the cores keeps both
+  # busy. The acceptance flows start a window each and stay for the full run.
+  ctest --test-dir build --output-on-failure --parallel $((jobs * 2)) --timeout 600 \
+    -LE acceptance
+else
+  ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
+fi
 
 if [ "$quick" != 1 ]; then
   if [ "${VELTO_CLANG_TIDY:-1}" = 1 ]; then

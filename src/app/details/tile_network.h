@@ -18,7 +18,7 @@ inline constexpr char kDefaultTileUrlTemplate[] = "https://tile.openstreetmap.or
 inline constexpr char kTileUrlEnvironmentVariable[] = "VELTOLINK_TILE_URL";
 inline constexpr qint64 kTileCacheBytes = 314572800; // 300 MiB
 // A tile answer larger than this is abandoned (real tiles are tens of kilobytes).
-inline constexpr qint64 kMaxTileBytes = 1024 * 1024;
+inline constexpr qint64 kMaxTileBytes = qint64{1024} * 1024;
 
 // The tile address template: VELTOLINK_TILE_URL when set, else the OpenStreetMap service.
 QString tileUrlTemplate();
