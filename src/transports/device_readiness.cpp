@@ -23,7 +23,7 @@ QString firstExisting(const QStringList &paths)
 QString findOwnTool(const DeviceReadinessPlaces &places, const QString &name)
 {
     if (!places.toolFolder.isEmpty()) {
-        const QString beside = QDir(places.toolFolder).filePath(name);
+        QString beside = QDir(places.toolFolder).filePath(name);
         if (!findProgram(beside, places.environment).isEmpty())
             return beside;
     }
@@ -32,7 +32,7 @@ QString findOwnTool(const DeviceReadinessPlaces &places, const QString &name)
 
 QString adbProgram(const DeviceReadinessPlaces &places)
 {
-    const QString onPath = findProgram(QStringLiteral("adb"), places.environment);
+    QString onPath = findProgram(QStringLiteral("adb"), places.environment);
     if (!onPath.isEmpty())
         return onPath;
     adb::AdbSearchPlaces search;

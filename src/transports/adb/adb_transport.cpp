@@ -99,7 +99,7 @@ QCoro::Task<void> pull(AdbClient client, Device device, QString localPath, QStri
     if (size && *size > kMaxMissionFileBytes)
         throw RemoteFileError(
             QStringLiteral("File is larger than %1 MiB, more than any mission; not copied")
-                .arg(kMaxMissionFileBytes / (1024 * 1024)),
+                .arg(kMaxMissionFileBytes / (qint64{1024} * 1024)),
             remotePath);
     const CommandResult result = co_await client.runWithDeadline(
         arguments, transferDeadline(client.session->options().commandDeadline, size.value_or(0)));

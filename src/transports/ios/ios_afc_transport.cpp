@@ -405,7 +405,7 @@ QCoro::Task<void> IosAfcTransport::pullFileWith(Context ctx, Device device, QStr
     if (info && info->size && *info->size > kMaxMissionFileBytes)
         throw RemoteFileError(
             QStringLiteral("File is larger than %1 MiB, more than any mission; not copied")
-                .arg(kMaxMissionFileBytes / (1024 * 1024)),
+                .arg(kMaxMissionFileBytes / (qint64{1024} * 1024)),
             remotePath);
     // Files only ("-f" overwrites, no "-r"): a folder named like a mission file must not be
     // copied, with all it holds, where a mission file is expected (into the backups).

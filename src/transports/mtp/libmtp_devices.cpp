@@ -30,7 +30,8 @@ std::optional<QList<LibmtpAttached>> parseCourierDevicesOutput(const QByteArray 
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
     QList<LibmtpAttached> devices;
-    for (const QJsonValue &element : document.array()) {
+    const QJsonArray elements = document.array();
+    for (const QJsonValue element : elements) {
         const QJsonObject object = element.toObject();
         LibmtpAttached device;
         device.location = object.value(QStringLiteral("location")).toString();
@@ -42,7 +43,8 @@ std::optional<QList<LibmtpAttached>> parseCourierDevicesOutput(const QByteArray 
         device.product = object.value(QStringLiteral("product")).toString();
         device.serial = object.value(QStringLiteral("serial")).toString();
         device.friendlyName = object.value(QStringLiteral("friendlyName")).toString();
-        for (const QJsonValue &storage : object.value(QStringLiteral("storages")).toArray())
+        const QJsonArray storages = object.value(QStringLiteral("storages")).toArray();
+        for (const QJsonValue storage : storages)
             device.storages << storage.toString();
         device.opened = object.value(QStringLiteral("opened")).toBool();
         devices << device;

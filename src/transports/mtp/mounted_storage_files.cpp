@@ -115,7 +115,7 @@ void pullFile(const QString &localPath, const QString &mappedPath, const QString
     if (QFileInfo(mappedPath).size() > kMaxMissionFileBytes)
         throw RemoteFileError(
             QStringLiteral("File is larger than %1 MiB, more than any mission; not copied")
-                .arg(kMaxMissionFileBytes / (1024 * 1024)),
+                .arg(kMaxMissionFileBytes / (qint64{1024} * 1024)),
             remotePath);
     QDir().mkpath(QFileInfo(localPath).absolutePath());
     QString error;

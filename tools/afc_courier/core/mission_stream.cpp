@@ -39,13 +39,19 @@ int missionsCommand(AfcContainer &container, Console &console, const std::string
     for (const std::string &name : names) {
         if (!isUuidName(name))
             continue;
-        const std::string path = folder + "/" + name + "/" + name + ".kmz";
+        std::string path = folder;
+        path.append("/").append(name).append("/").append(name).append(".kmz");
         std::string bytes;
         const int read = readWholeFile(container, path, bytes);
         if (read != kAfcSuccess) {
-            const std::string reason = afcStatusText(read) + " (" + std::to_string(read) + ")";
-            console.writeError("Error: Failed to read '" + path + "': " + reason + "\n");
-            if (!console.writeOutput("SKIP " + path + ": " + reason + "\n"))
+            std::string reason = afcStatusText(read);
+            reason.append(" (").append(std::to_string(read)).append(")");
+            std::string error = "Error: Failed to read '";
+            error.append(path).append("': ").append(reason).append("\n");
+            console.writeError(error);
+            std::string skip = "SKIP ";
+            skip.append(path).append(": ").append(reason).append("\n");
+            if (!console.writeOutput(skip))
                 return kExitFailure;
             ++skipped;
             continue;
