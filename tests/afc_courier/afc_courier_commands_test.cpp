@@ -19,7 +19,9 @@ namespace {
 
 // 2024-03-05 06:07:08.123456789 UTC.
 constexpr std::uint64_t kMtime = 1709618828123456789ULL;
-const std::string kKmz = std::string("PK\x03\x04 mission\r\n\x1a\x00 end", 22);
+// Bytes a text line reader would mangle: a CR LF, a control character and a NUL.
+constexpr char kKmzBytes[] = "PK\x03\x04 mission\r\n\x1a\x00 end";
+const std::string kKmz(kKmzBytes, sizeof(kKmzBytes) - 1);
 
 struct Container {
     FakeContainerBackend backend;
