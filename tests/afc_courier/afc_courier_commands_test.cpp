@@ -54,7 +54,9 @@ TEST(AfcCourierCommands, LongListingParsesAsTheTransportReadsIt)
     EXPECT_TRUE(entries[0].isDirectory);
     EXPECT_EQ(entries[1].name, "mission.kmz");
     EXPECT_FALSE(entries[1].isDirectory);
-    EXPECT_NE(run.out.find(" 22 05 Mar 2024 06:07:08 mission.kmz\n"), std::string::npos) << run.out;
+    const std::string sizeAndDate =
+        " " + std::to_string(kKmz.size()) + " 05 Mar 2024 06:07:08 mission.kmz\n";
+    EXPECT_NE(run.out.find(sizeAndDate), std::string::npos) << run.out;
 }
 
 TEST(AfcCourierCommands, PlainListingGivesTheNames)
