@@ -8,8 +8,9 @@ in the user's cache folder (${XDG_CACHE_HOME:-~/.cache}/veltolink/clang-tidy, or
 VELTO_TIDY_CACHE_DIR), keyed by the clang-tidy version, the configuration, the compile
 command and the file's preprocessed text (so a change in any header it includes runs it
 again). The checkout's own path is left out of the key, so every clone on the machine
-shares what the others have checked. Preprocessing costs a few hundredths of what clang-tidy costs, which keeps a
-re-run after a small change at a minute instead of a quarter of an hour.
+shares what the others have checked. Preprocessing costs a few hundredths of what
+clang-tidy costs, which keeps a re-run after a small change at a minute instead of a
+quarter of an hour.
 Exits 1 when any file has findings, printing them.
 """
 

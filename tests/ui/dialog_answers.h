@@ -27,18 +27,19 @@ void answerWhenShown(QWidget *window, std::function<void(D *)> answer, int timeo
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(timer, &QTimer::timeout, window, [window, timer, clock, answer, timeoutMs] {
+        const auto stop = [timer] {
+            timer->stop();
+            timer->deleteLater();
+        };
         for (D *dialog : window->findChildren<D *>()) {
             if (dialog->isVisible()) {
-                timer->deleteLater();
-                timer->stop();
+                stop();
                 answer(dialog);
                 return;
             }
         }
-        if (clock->elapsed() > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-        }
+        if (clock->elapsed() > timeoutMs)
+            stop();
     });
     timer->start();
 }

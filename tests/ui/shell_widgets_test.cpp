@@ -122,6 +122,15 @@ TEST(PromptDialog, DismissableQuestionAnswersMinusOneOnEscape)
     EXPECT_EQ(finished, -1);
 }
 
+// A question of a kind that is never open twice, answerable at once.
+app::Prompt guardedPrompt()
+{
+    app::Prompt prompt = countdownPrompt(true);
+    prompt.guardKey = QStringLiteral("overwrite");
+    prompt.buttons[1].countdownSeconds = 0;
+    return prompt;
+}
+
 TEST(DialogUserPrompts, AnAnswerGivenInTheRunningLoopReachesTheWaitingQuestion)
 {
     // The pilot answers while the question's coroutine waits: the answer must arrive, the
@@ -130,9 +139,7 @@ TEST(DialogUserPrompts, AnAnswerGivenInTheRunningLoopReachesTheWaitingQuestion)
     window.resize(800, 600);
     window.show();
     ui::DialogUserPrompts prompts(&window);
-    app::Prompt prompt = countdownPrompt(true);
-    prompt.guardKey = QStringLiteral("overwrite");
-    prompt.buttons[1].countdownSeconds = 0;
+    const app::Prompt prompt = guardedPrompt();
 
     for (int round = 0; round < 2; ++round) {
         test::answerWhenShown<ui::PromptDialog>(
@@ -150,9 +157,7 @@ TEST(DialogUserPrompts, AGuardedKindIsNeverOpenTwice)
     window.resize(800, 600);
     window.show();
     ui::DialogUserPrompts prompts(&window);
-    app::Prompt prompt = countdownPrompt(true);
-    prompt.guardKey = QStringLiteral("overwrite");
-    prompt.buttons[1].countdownSeconds = 0;
+    const app::Prompt prompt = guardedPrompt();
 
     int second = -2;
     // While the first question is open, the same kind asked again is refused at once.

@@ -6,12 +6,11 @@ Everything started here is stopped by Desktop.close(), also when start-up fails.
 
 import os
 import re
-import signal
 import subprocess
 import time
-import zlib
 import struct
 
+from . import png
 from . import waiting
 
 
@@ -67,9 +66,6 @@ class Desktop:
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
 
-    def type_text(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
-
     def click(self, x, y, button=1):
         subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click",
                         str(button)], check=True)
@@ -92,13 +88,14 @@ class Desktop:
         and laid over the others in stacking order (a whole-screen grab on Xvfb shows
         dialogs and menus as black rectangles)."""
         canvas = bytearray(b"\x30\x30\x30" * (self.width * self.height))
-        for window, x, y in self._viewable_windows():
+        for window, x, y in self.viewable_windows():
             picture = self._grab(window)
             if picture:
                 self._paste(canvas, picture, x, y)
-        write_png(path, self.width, self.height, canvas)
+        with open(path, "wb") as out:
+            out.write(png.encode(self.width, self.height, canvas))
 
-    def _viewable_windows(self):
+    def viewable_windows(self):
         tree = subprocess.run(["xwininfo", "-root", "-children"], stdout=subprocess.PIPE,
                               text=True, check=True).stdout
         windows = []
@@ -165,21 +162,3 @@ def read_xwd(data):
         rgb[2::3] = line[blue::4]
         rows.append(rgb)
     return width, height, rows
-
-
-def write_png(path, width, height, rgb):
-    raw = bytearray()
-    stride = width * 3
-    for y in range(height):
-        raw.append(0)
-        raw += rgb[y * stride:(y + 1) * stride]
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body +
-                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        out.write(chunk(b"IDAT", zlib.compress(bytes(raw), 6)))
-        out.write(chunk(b"IEND", b""))

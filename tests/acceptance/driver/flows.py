@@ -92,11 +92,6 @@ def press_button(s, name, root=None):
     ui.press(button)
 
 
-def same_bytes(a, b):
-    with open(a, "rb") as left, open(b, "rb") as right:
-        return left.read() == right.read()
-
-
 def same_route(a, b):
     """Whether two KMZ files hold the same waylines (a saved copy names VeltoLink as its
     author, so the template differs)."""
@@ -125,19 +120,19 @@ def flow_start(s):
     s.start_app()
     s.step("devices listed in the device box")
     box = s.find("combo box", "Select device", 40)
-    s.wait(lambda: ui.find_all(box, "menu item", showing=False) or
-           ui.find_all(box, "list item", showing=False), 20, "the devices in the box")
+    s.wait(lambda: ui.find_all(box, "list item", showing=False), 20, "the devices in the box")
     s.shot("devices")
     s.step("the other phone chosen")
     ui.do_action(box, "Press")
     s.wait(lambda: s.popup_shown(), 10, "the device list to open")
     s.shot("device_list")
-    names = [item.name for item in ui.find_all(box, "list item", showing=False)]
-    target = [n for n in names if "Pixel 7 Pro" in n]
-    if not target:
-        raise waiting.StepFailed("the second phone is not in the device box: %s" % names)
-    item = [i for i in ui.find_all(box, "list item", showing=False) if i.name == target[0]][0]
-    s.desktop.click(*ui.center(item))
+    # The entries have their names (and places on screen) once the list is open.
+    entries = ui.find_all(box, "list item", showing=False)
+    other = [entry for entry in entries if "Pixel 7 Pro" in entry.name]
+    if not other:
+        raise waiting.StepFailed("the second phone is not in the device box: %s" %
+                                 [entry.name for entry in entries])
+    s.desktop.click(*ui.center(other[0]))
     s.step("both panels filled")
     wait_rows(s, DEVICE_LIST, [uuid for uuid, _ in s.world.device_missions()])
     wait_rows(s, LOCAL_LIST, [name for name, _, _ in s.world.local_missions()])
@@ -157,26 +152,29 @@ def flow_send(s):
     wait_rows(s, DEVICE_LIST, [uuid for uuid, _ in s.world.device_missions()])
     wait_rows(s, LOCAL_LIST, [name for name, _, _ in s.world.local_missions()])
 
+    def device_unchanged(after):
+        time.sleep(1)  # what a wrong answer would start has had time to begin
+        if s.world.read(device_file) != before or s.world.backups(device_uuid):
+            raise waiting.StepFailed("%s changed the device" % after)
+
+    def past_the_source_warning():
+        press_button(s, "Send to device (overwrite)")
+        answer(s, "Mission source warning", "Proceed with mission transfer")
+
     s.step("cancel at the source warning")
     choose_row(s, DEVICE_LIST, device_uuid)
     choose_row(s, LOCAL_LIST, local_name)
     press_button(s, "Send to device (overwrite)")
     answer(s, "Mission source warning", "Cancel", "source_warning")
-    time.sleep(1)
-    if s.world.read(device_file) != before or s.world.backups(device_uuid):
-        raise waiting.StepFailed("Cancel at the source warning changed the device")
+    device_unchanged("Cancel at the source warning")
 
     s.step("cancel at the confirmation")
-    press_button(s, "Send to device (overwrite)")
-    answer(s, "Mission source warning", "Proceed with mission transfer")
+    past_the_source_warning()
     answer(s, "Confirm overwrite?", "No", "confirmation")
-    time.sleep(1)
-    if s.world.read(device_file) != before or s.world.backups(device_uuid):
-        raise waiting.StepFailed("No at the confirmation changed the device")
+    device_unchanged("No at the confirmation")
 
     s.step("send")
-    press_button(s, "Send to device (overwrite)")
-    answer(s, "Mission source warning", "Proceed with mission transfer")
+    past_the_source_warning()
     answer(s, "Confirm overwrite?", "Yes", "confirmation")
     notice(s, "Mission sent to device", 60)
     s.shot("sent")
@@ -237,6 +235,9 @@ def flow_save_to_local(s):
         "a second copy beside the first")
     if s.world.read(saved) != b"changed by the pilot":
         raise waiting.StepFailed("Add replaced the existing file")
+    copy = os.path.join(s.world.local_folder, sorted(added)[0])
+    s.wait(lambda: same_route(copy, s.world.device_kmz(device_uuid)), 10,
+           "the added copy to hold the device's route")
     s.shot("added")
 
     s.step("save again: Overwrite")

@@ -3,9 +3,9 @@ with the planner's name as the template's author."""
 
 import io
 import math
-import struct
 import zipfile
-import zlib
+
+from . import png
 
 HEADER = ('<?xml version="1.0" encoding="UTF-8"?>\n'
           '<kml xmlns="http://www.opengis.net/kml/2.2" '
@@ -45,15 +45,7 @@ def kmz(points, author, height=60):
     return buffer.getvalue()
 
 
-def write_preview_png(path, seed, width=320, height=240):
+def preview_png(seed, width=320, height=240):
     """A plain picture standing in for DJI Fly's map preview (a colour per mission)."""
-    colour = bytes(((seed * 53) % 200 + 30, (seed * 97) % 200 + 30, (seed * 31) % 200 + 30))
-    raw = b"".join(b"\x00" + colour * width for _ in range(height))
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body +
-                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" +
-                  chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-                  chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+    return png.solid(width, height, ((seed * 53) % 200 + 30, (seed * 97) % 200 + 30,
+                                     (seed * 31) % 200 + 30))

@@ -116,7 +116,7 @@ class Session:
     def popup_shown(self):
         """Whether a pop-up (menu, drop-down list) is on screen: Qt keeps pop-ups off the
         accessibility tree, so the X server is asked."""
-        return len(self.desktop._viewable_windows()) > self.top_level_count()
+        return len(self.desktop.viewable_windows()) > self.top_level_count()
 
     def top_level_count(self):
         count = 0

@@ -2,28 +2,16 @@
 and answered with a small PNG."""
 
 import threading
-import zlib
-import struct
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-
-def _tile_png():
-    size = 256
-    raw = b"".join(b"\x00" + b"\x50\x70\x58" * size for _ in range(size))
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body +
-                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-    return (b"\x89PNG\r\n\x1a\n" +
-            chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+from . import png
 
 
 class TileServer:
     def __init__(self):
         self.requests = []
         self._lock = threading.Lock()
-        tile = _tile_png()
+        tile = png.solid(256, 256, (0x50, 0x70, 0x58))
         server = self
 
         class Handler(BaseHTTPRequestHandler):

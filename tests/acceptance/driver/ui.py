@@ -101,14 +101,6 @@ def is_enabled(node):
     return has_state(node, pyatspi.STATE_ENABLED) or has_state(node, pyatspi.STATE_SENSITIVE)
 
 
-def text_of(node):
-    try:
-        text = node.queryText()
-        return text.getText(0, text.characterCount)
-    except NotImplementedError:
-        return node.name or ""
-
-
 def center(node):
     extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return extents.x + extents.width // 2, extents.y + extents.height // 2

@@ -1,7 +1,6 @@
 """The pilot's world for one run: a private home, a local folder of missions, a phone
 (the fake adb over a folder playing its storage) and the programs on PATH."""
 
-import json
 import os
 import shutil
 import stat
@@ -30,7 +29,6 @@ class World:
         self.other_folder = os.path.join(self.home, "More missions")
         self.phone = os.path.join(root, "phone")
         self.bin = os.path.join(root, "bin")
-        self.calls = os.path.join(root, "adb_calls.jsonl")
         self.fakes_dir = fakes_dir
         self.app_data = os.path.join(self.home, ".local", "share", "VeltoLink")
         self.second_phone = False
@@ -47,7 +45,8 @@ class World:
                 missions.route(46.55, 8.56, count), "DJI Fly"))
             preview = self.device_path("%s/map_preview/%s/%s.png" % (WAYPOINT_ROOT, uuid, uuid))
             os.makedirs(os.path.dirname(preview), exist_ok=True)
-            missions.write_preview_png(preview, count)
+            with open(preview, "wb") as out:
+                out.write(missions.preview_png(count))
         for name, count, author in LOCAL_MISSIONS:
             with open(os.path.join(self.local_folder, name), "wb") as out:
                 out.write(missions.kmz(missions.route(44.40, 8.93, count), author))
@@ -117,7 +116,6 @@ class World:
             "VELTOLINK_TILE_URL": tile_url,
             "FAKE_ADB_ROOT": self.phone,
             "FAKE_ADB_DEVICES": os.path.join(self.root, "adb_devices.txt"),
-            "FAKE_ADB_CALLS": self.calls,
             "FAKE_IOS_DEVICES": "{}",
         }
         return env
@@ -128,9 +126,3 @@ class World:
                 with open(path, encoding="utf-8", errors="replace") as log:
                     return log.read()
         return ""
-
-    def adb_calls(self):
-        if not os.path.exists(self.calls):
-            return []
-        with open(self.calls, encoding="utf-8") as calls:
-            return [json.loads(line)["argv"] for line in calls if line.strip()]
