@@ -89,7 +89,8 @@ QWidget *MissionDetailsDialog::buildHeader(const QImage &preview)
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(16, 16, 16, 10);
     row->setSpacing(14);
-    row->addWidget(new PreviewBox(preview, header), 0, Qt::AlignTop);
+    m_preview = new PreviewBox(preview, header);
+    row->addWidget(m_preview, 0, Qt::AlignTop);
 
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
@@ -138,6 +139,8 @@ void MissionDetailsDialog::retranslate()
                        {{QStringLiteral("value"), QString::number(m_input.data.pois.size())}}));
     m_close->setToolTip(tr(QStringLiteral("close")));
     m_close->setAccessibleName(m_close->toolTip());
+    // The pictures are named for assistive tools, in the language on screen.
+    m_preview->setAccessibleName(tr(QStringLiteral("preview")));
     if (m_map)
         m_map->setAccessibleName(tr(QStringLiteral("missionMap")));
 }

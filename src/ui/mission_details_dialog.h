@@ -52,6 +52,7 @@ private:
 
     MissionDetailsInput m_input;
     app::TileSource *m_tiles = nullptr;
+    PreviewBox *m_preview = nullptr;
     MapView *m_map = nullptr;
     MissionDetailsDialogState *m_state = nullptr;
     ElidedLabel *m_title = nullptr;

@@ -1,7 +1,6 @@
 #include "ui/map/details_header_parts.h"
 #include "ui/plain_tool_tip.h"
 
-#include "l10n/app_localizations.h"
 #include "ui/widgets/accessible_role.h"
 
 #include <QPainter>
@@ -36,7 +35,6 @@ PreviewBox::PreviewBox(QImage image, QWidget *parent)
 {
     setFixedSize(180, 120);
     ui::setAccessibleRole(this, QAccessible::Graphic);
-    setAccessibleName(l10n::tr(QStringLiteral("preview")));
 }
 
 void PreviewBox::paintEvent(QPaintEvent *)
