@@ -1,5 +1,7 @@
 #include "core/errors.h"
 
+#include "core/command_result.h"
+
 namespace velto {
 
 VeltoError::VeltoError(QString text)
@@ -59,6 +61,14 @@ StateError iosAfcAppleMobileDeviceSupportMissingError()
 {
     return StateError(QStringLiteral("IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING: Apple Mobile "
                                      "Device Support is missing on Windows."));
+}
+
+RemoteFileError missionFileTooLargeError(const QString &remotePath)
+{
+    return RemoteFileError(
+        QStringLiteral("File is larger than %1 MiB, more than any mission; not copied")
+            .arg(kMaxMissionFileBytes / (qint64{1024} * 1024)),
+        remotePath);
 }
 
 QString errorText(const std::exception &error)

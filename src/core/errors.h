@@ -69,6 +69,10 @@ StateError iosAfcWindowsToolsMissingError();
 StateError iosAfcSystemToolsMissingError(const QString &what);
 StateError iosAfcAppleMobileDeviceSupportMissingError();
 
+// A device file larger than any mission (kMaxMissionFileBytes), which a pull refuses to
+// copy: it would only fill the disk (backups included).
+RemoteFileError missionFileTooLargeError(const QString &remotePath);
+
 // The text form of any caught exception.
 QString errorText(const std::exception &error);
 QString errorText(std::exception_ptr error);

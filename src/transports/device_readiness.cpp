@@ -2,6 +2,7 @@
 
 #include "platform/app_paths.h"
 #include "transports/adb/adb_executable_resolver.h"
+#include "transports/ios/afc_program.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,10 +84,12 @@ QList<ReadinessCheck> checkDeviceReadiness(const DeviceReadinessPlaces &places)
     checks << check("iPhone", findProgram(QStringLiteral("idevice_id"), places.environment),
                     QStringLiteral("idevice_id"),
                     QStringLiteral("not found (sudo apt install libimobiledevice-utils)"));
-    QString afc = findProgram(QStringLiteral("afcclient"), places.environment);
-    if (afc.isEmpty())
-        afc = findOwnTool(places, QStringLiteral("afc_courier"));
-    checks << check("iPhone", afc, QStringLiteral("file tool (afcclient or afc_courier)"),
+    // The program the iOS transport would start: afcclient, else ours.
+    const AfcProgramChoice afc =
+        chooseAfcProgram(QString(), QStringLiteral("afcclient"),
+                         ownAfcToolCandidates(places.toolFolder), places.environment);
+    checks << check("iPhone", findProgram(afc.program, places.environment),
+                    QStringLiteral("file tool (afcclient or afc_courier)"),
                     QStringLiteral("not found (reinstall VeltoLink)"));
 
     checks << check("MTP", findOwnTool(places, QStringLiteral("mtp_courier")),

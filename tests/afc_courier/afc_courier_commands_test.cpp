@@ -3,10 +3,13 @@
 
 #include "afc_courier_test_support.h"
 
+#include "core/afc_text.h"
 #include "test_support.h"
 #include "transports/ios/afc_output.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -84,6 +87,26 @@ TEST(AfcCourierCommands, InfoGivesKindAndNanosecondTime)
     const auto folderStat = velto::afc::parseInfoOutput(folder.outText());
     ASSERT_TRUE(folderStat.has_value());
     EXPECT_TRUE(folderStat->isDirectory);
+}
+
+// Whatever a device puts in an info value (quotes, backslashes, control characters), the
+// answer stays JSON; digits are numbers unless too long for one.
+TEST(AfcCourierCommands, InfoValuesStayReadableJson)
+{
+    const std::string odd = "a\"b\\c\n\t\x01 end";
+    const std::map<std::string, std::string> info = {{"st_size", "12"},
+                                                     {"st_ifmt", "S_IFREG"},
+                                                     {"LinkTarget", odd},
+                                                     {"st_blocks", "12345678901234567890"}};
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(infoJson(info)), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << infoJson(info);
+    const QJsonObject object = document.object();
+    EXPECT_EQ(object.value("LinkTarget").toString().toStdString(), odd);
+    EXPECT_EQ(object.value("st_size").toInteger(-1), 12);
+    EXPECT_EQ(object.value("st_ifmt").toString(), QStringLiteral("S_IFREG"));
+    EXPECT_EQ(object.value("st_blocks").toString(), QStringLiteral("12345678901234567890"));
 }
 
 // Each failure must read as the transport expects: "not found" for a missing path (it

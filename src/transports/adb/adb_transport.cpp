@@ -97,10 +97,7 @@ QCoro::Task<void> pull(AdbClient client, Device device, QString localPath, QStri
     const std::optional<qint64> size = co_await readRemoteSize(client, device.id, remotePath);
     // No mission is this large: pulling it would only fill the disk (backups included).
     if (size && *size > kMaxMissionFileBytes)
-        throw RemoteFileError(
-            QStringLiteral("File is larger than %1 MiB, more than any mission; not copied")
-                .arg(kMaxMissionFileBytes / (qint64{1024} * 1024)),
-            remotePath);
+        throw missionFileTooLargeError(remotePath);
     const CommandResult result = co_await client.runWithDeadline(
         arguments, transferDeadline(client.session->options().commandDeadline, size.value_or(0)));
     throwIfFailed(result, arguments);

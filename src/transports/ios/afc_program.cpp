@@ -6,17 +6,21 @@
 
 namespace velto {
 
-QStringList defaultOwnAfcToolCandidates()
+QStringList ownAfcToolCandidates(const QString &folder)
 {
     if (isWindowsHost())
         return {};
     const QString name = QLatin1String(kOwnAfcToolName);
     QStringList candidates;
-    const QString beside = executableFolder();
-    if (!beside.isEmpty())
-        candidates << QDir(beside).filePath(name);
+    if (!folder.isEmpty())
+        candidates << QDir(folder).filePath(name);
     candidates << name;
     return candidates;
+}
+
+QStringList defaultOwnAfcToolCandidates()
+{
+    return ownAfcToolCandidates(executableFolder());
 }
 
 AfcProgramChoice chooseAfcProgram(const QString &recorded, const QString &afcclientTool,

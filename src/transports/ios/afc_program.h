@@ -12,9 +12,12 @@ namespace velto {
 // afcclient's command line the transport uses.
 inline constexpr auto kOwnAfcToolName = "afc_courier";
 
-// Where our tool is looked for unless the options say otherwise: beside the running
-// executable (a build folder or an installed bin folder), then on PATH. Empty on Windows,
+// Where our tool is looked for: in `folder` (when given), then on PATH. Empty on Windows,
 // where the bundled afcclient.exe is the one used.
+QStringList ownAfcToolCandidates(const QString &folder);
+
+// ownAfcToolCandidates() of the running executable's folder (a build folder or an installed
+// bin folder): where the transport looks unless its options say otherwise.
 QStringList defaultOwnAfcToolCandidates();
 
 struct AfcProgramChoice {

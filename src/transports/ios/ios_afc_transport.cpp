@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "platform/app_paths.h"
+#include "platform/off_loop.h"
 #include "platform/process_runner.h"
 #include "platform/startup_diagnostics.h"
 #include "transports/ios/ios_tools_setup.h"
@@ -48,6 +49,16 @@ QString withExitStatusNoted(const QString &output, int exitCode)
     const QString note =
         QStringLiteral("Error: ended with exit status ") + QString::number(exitCode);
     return output.isEmpty() ? note : output + QLatin1Char('\n') + note;
+}
+
+// Whether sysfs shows an iPhone or iPad. Two small files per USB device are read, on every
+// listing that finds none (the watcher's too): off the event loop, as the mounts are.
+QCoro::Task<bool> iosUsbDeviceAttached(QString usbSysfsRoot)
+{
+    std::function<bool()> probe = [usbSysfsRoot] {
+        return hasIosUsbDeviceInSysfs(usbSysfsRoot);
+    };
+    co_return co_await runOffLoop(std::move(probe));
 }
 
 } // namespace
@@ -159,7 +170,7 @@ QCoro::Task<QList<Device>> IosAfcTransport::listDevices(Context ctx)
         ideviceIdUsable && co_await commandAvailable(ctx, ctx.afcclientProgram());
     if (!afcUsable) {
         // Linux names what it lacks; only an iPhone or iPad (not any Apple device) counts.
-        if (hasIosUsbDeviceInSysfs(checks.usbSysfsRoot)) {
+        if (co_await iosUsbDeviceAttached(checks.usbSysfsRoot)) {
             throw iosAfcSystemToolsMissingError(
                 ideviceIdUsable ? QStringLiteral("An iPhone or iPad is attached, but neither "
                                                  "afcclient nor afc_courier can be found.")
@@ -195,7 +206,7 @@ QCoro::Task<QList<Device>> IosAfcTransport::listDevices(Context ctx)
         }
     }
     // Nothing listed: usbmuxd (Apple's driver package on Windows) may be what is missing.
-    if (hasIosUsbDeviceInSysfs(checks.usbSysfsRoot)) {
+    if (co_await iosUsbDeviceAttached(checks.usbSysfsRoot)) {
         // usbmuxd is started by its udev rule when an iPhone appears; no socket with an
         // iPhone attached means it is not installed or failed to start.
         if (!QFileInfo::exists(checks.usbmuxdSocket))
@@ -403,10 +414,7 @@ QCoro::Task<void> IosAfcTransport::pullFileWith(Context ctx, Device device, QStr
     // No mission is this large: copying it would only fill the disk (backups included).
     const std::optional<afc::AfcStat> info = co_await stat(ctx, device, remotePath);
     if (info && info->size && *info->size > kMaxMissionFileBytes)
-        throw RemoteFileError(
-            QStringLiteral("File is larger than %1 MiB, more than any mission; not copied")
-                .arg(kMaxMissionFileBytes / (qint64{1024} * 1024)),
-            remotePath);
+        throw missionFileTooLargeError(remotePath);
     // Files only ("-f" overwrites, no "-r"): a folder named like a mission file must not be
     // copied, with all it holds, where a mission file is expected (into the backups).
     const QString output = co_await runOne(ctx, device,

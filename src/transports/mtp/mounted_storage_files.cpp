@@ -113,10 +113,7 @@ void pullFile(const QString &localPath, const QString &mappedPath, const QString
         throw RemoteFileError(QStringLiteral("Remote file not found"), remotePath);
     // No mission is this large: copying it would only fill the disk (backups included).
     if (QFileInfo(mappedPath).size() > kMaxMissionFileBytes)
-        throw RemoteFileError(
-            QStringLiteral("File is larger than %1 MiB, more than any mission; not copied")
-                .arg(kMaxMissionFileBytes / (qint64{1024} * 1024)),
-            remotePath);
+        throw missionFileTooLargeError(remotePath);
     QDir().mkpath(QFileInfo(localPath).absolutePath());
     QString error;
     if (!copyReplacing(mappedPath, localPath, &error))

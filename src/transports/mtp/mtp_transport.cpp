@@ -202,13 +202,15 @@ QCoro::Task<QList<Device>> MtpTransport::getConnectedDevices()
     }
     if (!portable.isEmpty())
         co_return portable;
-    QList<Device> devices = co_await getMountedStorageDevices(options);
+    const MountedStorage mounted = co_await getMountedStorageDevices(options);
+    QList<Device> devices = mounted.devices;
     if (options.libmtpDevices)
-        devices += co_await getLibmtpDevices(options, hints);
+        devices += co_await getLibmtpDevices(options, mounted.roots, hints);
     co_return devices;
 }
 
 QCoro::Task<QList<Device>> MtpTransport::getLibmtpDevices(MtpTransportOptions options,
+                                                          QStringList mountRoots,
                                                           std::shared_ptr<QStringList> hints)
 {
     const QString courier = courierPathFor(*options.session, options.courier);
@@ -220,11 +222,6 @@ QCoro::Task<QList<Device>> MtpTransport::getLibmtpDevices(MtpTransportOptions op
         output ? parseCourierDevicesOutput(*output) : std::nullopt;
     if (!attached)
         co_return QList<Device>{};
-    const std::optional<QStringList> searchFolders = options.mountSearchFolders;
-    std::function<QStringList()> roots = [searchFolders] {
-        return discoverMountRoots(searchFolders);
-    };
-    const QStringList mountRoots = co_await runOffLoop(std::move(roots));
     // A held device tells nothing but its USB ids, which GVFS's mount names do not carry:
     // with any GVFS MTP mount present, GVFS is taken to hold it and its mount to serve it.
     const bool anyGvfsMtpMount =
@@ -282,22 +279,23 @@ QCoro::Task<QList<Device>> MtpTransport::getWindowsWpdDevices(MtpTransportOption
     co_return devices;
 }
 
-QCoro::Task<QList<Device>> MtpTransport::getMountedStorageDevices(MtpTransportOptions options)
+QCoro::Task<MtpTransport::MountedStorage>
+MtpTransport::getMountedStorageDevices(MtpTransportOptions options)
 {
     const std::optional<QStringList> searchFolders = options.mountSearchFolders;
-    std::function<QList<Device>()> probe = [searchFolders] {
-        QList<Device> devices;
+    std::function<MountedStorage()> probe = [searchFolders] {
+        MountedStorage mounted{discoverMountRoots(searchFolders), {}};
         QSet<QString> seen;
-        for (const QString &root : discoverMountRoots(searchFolders)) {
+        for (const QString &root : std::as_const(mounted.roots)) {
             if (seen.contains(root))
                 continue;
             seen.insert(root);
             if (!isPhoneMountRoot(root))
                 continue;
-            devices << Device{encodeFsId(root), QStringLiteral("MTP ") + labelForRoot(root),
-                              ConnectionType::mtp};
+            mounted.devices << Device{encodeFsId(root), QStringLiteral("MTP ") + labelForRoot(root),
+                                      ConnectionType::mtp};
         }
-        return devices;
+        return mounted;
     };
     co_return co_await runOffLoop(std::move(probe));
 }

@@ -112,8 +112,15 @@ private:
     // Static: operations copy the options into their frames and never touch the
     // transport after they first suspend.
     static QCoro::Task<QList<Device>> getWindowsWpdDevices(MtpTransportOptions options);
-    static QCoro::Task<QList<Device>> getMountedStorageDevices(MtpTransportOptions options);
+    // One look at the mounts: every candidate root, and the phones among them.
+    struct MountedStorage {
+        QStringList roots;
+        QList<Device> devices;
+    };
+    static QCoro::Task<MountedStorage> getMountedStorageDevices(MtpTransportOptions options);
+    // `mountRoots`: the listing's mounts, to leave out the phones a GVFS mount serves.
     static QCoro::Task<QList<Device>> getLibmtpDevices(MtpTransportOptions options,
+                                                       QStringList mountRoots,
                                                        std::shared_ptr<QStringList> hints);
 
     MtpTransportOptions m_options;

@@ -1,5 +1,6 @@
 #include "core/afc_text.h"
 
+#include "common/json_text.h"
 #include "core/afc_container.h"
 
 #include <array>
@@ -94,20 +95,9 @@ bool allDigits(const std::string &text)
 std::string jsonString(const std::string &text)
 {
     std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+    out += tools::jsonEscape(text);
+    out += '"';
+    return out;
 }
 
 } // namespace

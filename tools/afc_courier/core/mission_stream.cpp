@@ -8,24 +8,6 @@
 
 namespace velto::afccourier {
 
-bool isUuidName(const std::string &name)
-{
-    if (name.size() != 36)
-        return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (c != '-')
-                return false;
-            continue;
-        }
-        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        if (!hex)
-            return false;
-    }
-    return true;
-}
-
 int missionsCommand(AfcContainer &container, Console &console, const std::string &folder)
 {
     std::vector<std::string> names;

@@ -10,6 +10,7 @@
 // standard error; the run still succeeds. A missing or unreadable folder fails the run
 // ("Object not found (8)" for a missing one) before anything is streamed.
 
+#include "common/uuid_name.h"
 #include "core/afc_container.h"
 #include "core/console.h"
 
@@ -19,8 +20,9 @@ namespace velto::afccourier {
 
 inline constexpr const char *kDefaultMissionFolder = "Documents/wayline_mission";
 
-// Whether a name has the 8-4-4-4-12 hexadecimal shape of a mission folder.
-bool isUuidName(const std::string &name);
+// Whether a name has the 8-4-4-4-12 hexadecimal shape of a mission folder (the rule
+// mtp_courier's scan uses too).
+using tools::isUuidName;
 
 int missionsCommand(AfcContainer &container, Console &console, const std::string &folder);
 

@@ -1,10 +1,10 @@
 // afc_courier on Linux: the command logic over libimobiledevice.
 
+#include "common/posix_output.h"
 #include "core/console.h"
 #include "core/courier_cli.h"
 #include "imobiledevice/imobiledevice_backend.h"
 
-#include <cerrno>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -15,27 +15,11 @@ class PosixConsole : public velto::afccourier::Console {
 public:
     bool writeOutput(const char *data, std::size_t size) override
     {
-        return writeAll(STDOUT_FILENO, data, size);
+        return velto::tools::writeAll(STDOUT_FILENO, data, size);
     }
     void writeError(std::string_view text) override
     {
-        writeAll(STDERR_FILENO, text.data(), text.size());
-    }
-
-private:
-    static bool writeAll(int fd, const char *data, std::size_t size)
-    {
-        while (size > 0) {
-            const ssize_t written = ::write(fd, data, size);
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            data += written;
-            size -= static_cast<std::size_t>(written);
-        }
-        return true;
+        velto::tools::writeAll(STDERR_FILENO, text.data(), text.size());
     }
 };
 

@@ -2,6 +2,7 @@
 
 // The scan's output: one compact JSON array of mission records, UTF-8.
 
+#include "common/json_text.h"
 #include "core/mission_scan.h"
 
 #include <string>
@@ -10,10 +11,8 @@
 
 namespace velto::courier {
 
-// Escapes backslash, double quote, line feed, carriage return and tab as "\\", "\"", "\n",
-// "\r", "\t", and every other control character as "\u00XX"; every other byte (UTF-8
-// sequences included) is kept as it is.
-std::string jsonEscape(std::string_view text);
+// The string escaping of every courier answer (common/json_text.h).
+using tools::jsonEscape;
 
 // "[" + records joined by "," + "]" and a line end. Members in the order uuid,
 // missionPath, previewPath, previewAvailable, unixSeconds, waypointRoot; a missing preview

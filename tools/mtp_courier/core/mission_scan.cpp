@@ -1,5 +1,6 @@
 #include "core/mission_scan.h"
 
+#include "common/uuid_name.h"
 #include "core/device_session.h"
 #include "core/mission_json.h"
 #include "core/object_lookup.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <regex>
 
 namespace velto::courier {
 
@@ -123,11 +123,7 @@ std::vector<std::string> buildScanRoots(std::string_view packages, std::string_v
 
 bool isMissionUuid(std::string_view name)
 {
-    // Built once, under the runtime's thread-safe initialisation of statics.
-    static const std::regex uuid(
-        "^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$",
-        std::regex::ECMAScript);
-    return std::regex_match(name.begin(), name.end(), uuid);
+    return tools::isUuidName(name);
 }
 
 std::vector<MissionRecord> scanMissions(PortableDevice &device, const DeviceBackend &backend,

@@ -1,10 +1,10 @@
 // mtp_courier on Linux: the command logic over libmtp.
 
+#include "common/posix_output.h"
 #include "core/console.h"
 #include "core/courier_cli.h"
 #include "libmtp/libmtp_backend.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -28,34 +28,17 @@ public:
 
     bool writeOutput(const char *data, std::size_t size) override
     {
-        return writeAll(m_out, data, size);
+        return velto::tools::writeAll(m_out, data, size);
     }
 
     bool flushOutput() override { return m_out >= 0; }
 
     void writeError(std::string_view text) override
     {
-        writeAll(STDERR_FILENO, text.data(), text.size());
+        velto::tools::writeAll(STDERR_FILENO, text.data(), text.size());
     }
 
 private:
-    static bool writeAll(int fd, const char *data, std::size_t size)
-    {
-        if (fd < 0)
-            return false;
-        while (size > 0) {
-            const ssize_t written = ::write(fd, data, size);
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            data += written;
-            size -= static_cast<std::size_t>(written);
-        }
-        return true;
-    }
-
     int m_out = -1;
 };
 
