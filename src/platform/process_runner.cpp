@@ -97,32 +97,35 @@ QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
     killTimer.setTimerType(Qt::PreciseTimer);
     killTimer.setInterval(request.killGrace);
     QObject::connect(&killTimer, &QTimer::timeout, raw, [raw] { raw->kill(); });
+    // How a run is ended early, whatever the reason: terminate, then kill after the grace.
+    const auto endEarly = [raw, &killTimer] {
+        raw->terminate();
+        killTimer.start();
+    };
     if (request.deadline) {
         deadlineTimer.setSingleShot(true);
         deadlineTimer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&deadlineTimer, &QTimer::timeout, raw, [raw, &timedOut, &killTimer] {
+        QObject::connect(&deadlineTimer, &QTimer::timeout, raw, [endEarly, &timedOut] {
             timedOut = true;
-            raw->terminate();
-            killTimer.start();
+            endEarly();
         });
     }
     // The connection dies with the process object, so a token that fires later (for the
     // next step of the same work) cannot reach this finished run.
     if (request.cancellation) {
         QObject::connect(request.cancellation.get(), &CancellationToken::cancelled, raw,
-                         [raw, &cancelled, &killTimer, &timedOut] {
+                         [endEarly, &cancelled, &timedOut] {
                              if (timedOut || cancelled)
                                  return;
                              cancelled = true;
-                             raw->terminate();
-                             killTimer.start();
+                             endEarly();
                          });
     }
 
     // Output is taken as it arrives, so a program that never stops printing is ended at
     // the limit instead of filling the memory; what comes after that is dropped.
     const qint64 maxOutput = request.maxOutputBytes;
-    const auto collect = [raw, &standardOutput, &standardError, &outputTooLarge, &killTimer,
+    const auto collect = [raw, &standardOutput, &standardError, &outputTooLarge, endEarly,
                           &timedOut, &cancelled, maxOutput] {
         QByteArray out = raw->readAllStandardOutput();
         QByteArray err = raw->readAllStandardError();
@@ -132,10 +135,8 @@ QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
         standardError += err;
         if (maxOutput > 0 && standardOutput.size() + standardError.size() > maxOutput) {
             outputTooLarge = true;
-            if (!timedOut && !cancelled) {
-                raw->terminate();
-                killTimer.start();
-            }
+            if (!timedOut && !cancelled)
+                endEarly();
         }
     };
     QObject::connect(raw, &QProcess::readyReadStandardOutput, raw, collect);

@@ -332,6 +332,22 @@ TEST_F(HomeWindowTest, ADeviceNameWithMarkupIsShownAsWritten)
     EXPECT_EQ(shown.toPlainText(), "ADB - " + name);
 }
 
+// A transport's hint names the phone as it names itself and quotes a command line
+// ("mtp://<phone>/"): the indicator's tooltip shows it as written, never as markup.
+TEST_F(HomeWindowTest, AConnectionHintIsShownAsWritten)
+{
+    const QString hint = QStringLiteral(
+        "The phone <b>Evil</b> Pixel is in use by another program: close its view of the "
+        "phone (gio mount -u mtp://<phone>/) and press Refresh.");
+    mtp->hints = {hint};
+    attach({}, false);
+    ASSERT_TRUE(shown(bar().connectedIndicator()));
+    QTextDocument shownTip;
+    shownTip.setHtml(bar().connectedIndicator()->toolTip());
+    EXPECT_EQ(shownTip.toPlainText(), hint);
+    EXPECT_EQ(bar().connectedIndicator()->accessibleName(), hint);
+}
+
 TEST_F(HomeWindowTest, ALongDeviceNameIsCutWithAnEllipsisInTheBox)
 {
     const QString name =

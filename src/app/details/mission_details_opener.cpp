@@ -2,19 +2,17 @@
 
 #include "app/device_missions/device_missions_controller.h"
 #include "app/home/log_console.h"
+#include "app/library/local_mission_scan.h"
 #include "app/library/local_preview_store.h"
 #include "app/mission_lists/mission_dates.h"
 #include "app/service/usage_events.h"
 #include "app/user_prompts.h"
 #include "l10n/app_localizations.h"
 #include "missions/mission_service.h"
-
-#include <QFile>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <qcoro/qcorofuture.h>
+#include "platform/off_loop.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -40,28 +38,6 @@ ParsedMission parseAndPrepare(QByteArray kmz, std::optional<QByteArray> preview,
     return out;
 }
 
-// Parsing, sampling and pin rendering on the thread pool.
-QCoro::Task<ParsedMission> parseOffThread(QByteArray kmz, std::optional<QByteArray> preview,
-                                          qreal dpr)
-{
-    QFuture<ParsedMission> future = QtConcurrent::run(parseAndPrepare, kmz, preview, dpr);
-    co_return co_await future;
-}
-
-QByteArray readLocalFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-QCoro::Task<QByteArray> readLocalFileOffThread(QString path)
-{
-    QFuture<QByteArray> future = QtConcurrent::run(readLocalFile, path);
-    co_return co_await future;
-}
-
 qreal pixelRatioOf(const MissionDetailsServices &services)
 {
     return services.devicePixelRatio ? services.devicePixelRatio() : 1.0;
@@ -72,7 +48,11 @@ QCoro::Task<void> parseAndShow(MissionDetailsServices services, QByteArray kmz,
                                std::optional<QByteArray> preview, QString title, QString modified,
                                QString path)
 {
-    ParsedMission parsed = co_await parseOffThread(kmz, preview, pixelRatioOf(services));
+    // Parsing, sampling and pin rendering on the thread pool.
+    const std::function<ParsedMission()> parse = [kmz, preview, dpr = pixelRatioOf(services)] {
+        return parseAndPrepare(kmz, preview, dpr);
+    };
+    ParsedMission parsed = co_await runOffLoop(parse);
     if (!parsed.data || parsed.data->waypoints.isEmpty())
         throw std::runtime_error(kUnparsable.toStdString());
     if (!services.present)
@@ -110,21 +90,6 @@ QString formatted(const MissionDetailsServices &services, const QDateTime &time)
 {
     return services.formatDateTimeExact ? services.formatDateTimeExact(time)
                                         : time.toString(Qt::ISODate);
-}
-
-template <typename Preview> QCoro::Task<std::optional<QByteArray>> bytesOf(QFuture<Preview> future)
-{
-    try {
-        const Preview preview = co_await future;
-        co_return preview;
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}
-
-QCoro::Task<std::optional<QByteArray>> noBytes()
-{
-    co_return std::nullopt;
 }
 
 QCoro::Task<std::optional<QByteArray>> kmzBytesOf(MissionService *service, Device device,
@@ -179,7 +144,11 @@ QCoro::Task<void> openLocalMissionDetails(MissionDetailsServices services, Local
         std::optional<QByteArray> preview;
         if (loadPreview)
             preview = co_await loadPreview();
-        const QByteArray kmz = co_await readLocalFileOffThread(mission.filePath);
+        // An unreadable file reads as nothing, which then does not parse.
+        const std::function<QByteArray()> read = [path = mission.filePath] {
+            return app::readWholeFile(path).value_or(QByteArray());
+        };
+        const QByteArray kmz = co_await runOffLoop(read);
         co_await parseAndShow(services, kmz, preview, mission.fileName,
                               formatted(services, mission.modified), mission.filePath);
     } catch (...) {
@@ -247,18 +216,14 @@ QCoro::Task<void> openDeviceMissionDetails(MissionDetailsServices services,
 BytesLoader localPreviewLoader(QPointer<app::LocalPreviewStore> store, app::LocalMission mission)
 {
     return [store = std::move(store), mission = std::move(mission)] {
-        if (!store)
-            return noBytes();
-        return bytesOf(store->loadLocalPreview(mission));
+        return app::localPreviewOrNothing(store, mission);
     };
 }
 
 BytesLoader devicePreviewLoader(QPointer<app::DeviceMissionsController> controller, Mission mission)
 {
     return [controller = std::move(controller), mission = std::move(mission)] {
-        if (!controller)
-            return noBytes();
-        return bytesOf(controller->loadPreview(mission));
+        return app::devicePreviewOrNothing(controller, mission);
     };
 }
 

@@ -298,4 +298,18 @@ void DeviceMissionsController::finishLoad(int generation)
     emit loadingChanged(false);
 }
 
+QCoro::Task<DeviceMissionsController::Preview>
+devicePreviewOrNothing(QPointer<DeviceMissionsController> controller, Mission mission)
+{
+    if (!controller)
+        co_return std::nullopt;
+    DeviceMissionsController::Preview preview;
+    try {
+        preview = co_await controller->loadPreview(mission);
+    } catch (...) {
+        // A failed load is no picture.
+    }
+    co_return preview;
+}
+
 } // namespace velto::app

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -105,5 +106,10 @@ private:
     int m_generation = 0;
     std::optional<QString> m_loadKey;
 };
+
+// The mission's preview through `controller`, or absent when the controller is gone or the
+// load failed: for callers that show a picture when there is one and go on without otherwise.
+QCoro::Task<DeviceMissionsController::Preview>
+devicePreviewOrNothing(QPointer<DeviceMissionsController> controller, Mission mission);
 
 } // namespace velto::app

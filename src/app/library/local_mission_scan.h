@@ -4,6 +4,7 @@
 // Runs on a worker thread; touches no shared state.
 
 #include "app/library/local_mission.h"
+#include "core/command_result.h"
 
 #include <QHash>
 #include <QList>
@@ -15,7 +16,7 @@
 namespace velto::app {
 
 // Files larger than this are left out of the list (and logged) instead of being read whole.
-inline constexpr qint64 kMaxLocalMissionBytes = 256LL * 1024 * 1024;
+inline constexpr qint64 kMaxLocalMissionBytes = kMaxMissionFileBytes;
 
 struct LocalFolderScan {
     bool folderExists = true;

@@ -396,4 +396,18 @@ QCoro::Task<Preview> LocalPreviewStore::backgroundForRender()
     co_return shared;
 }
 
+QCoro::Task<LocalPreviewStore::Preview> localPreviewOrNothing(QPointer<LocalPreviewStore> store,
+                                                              LocalMission mission)
+{
+    if (!store)
+        co_return std::nullopt;
+    LocalPreviewStore::Preview preview;
+    try {
+        preview = co_await store->loadLocalPreview(mission);
+    } catch (...) {
+        // A failed load is no picture.
+    }
+    co_return preview;
+}
+
 } // namespace velto::app

@@ -9,6 +9,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -119,5 +120,10 @@ private:
     // Raised by forgetAll: operations started before store nothing.
     quint64 m_epoch = 0;
 };
+
+// The mission's preview from `store`, or absent when the store is gone or the load failed:
+// for callers that show a picture when there is one and go on without otherwise.
+QCoro::Task<LocalPreviewStore::Preview> localPreviewOrNothing(QPointer<LocalPreviewStore> store,
+                                                              LocalMission mission);
 
 } // namespace velto::app

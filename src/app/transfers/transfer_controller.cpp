@@ -14,8 +14,6 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include <qcoro/qcorofuture.h>
-
 namespace velto::app {
 
 namespace {
@@ -158,12 +156,9 @@ QCoro::Task<void> TransferController::refreshSingleDeviceMission(Device device, 
 
 QCoro::Task<QImage> TransferController::devicePreviewImage(Mission mission)
 {
-    std::optional<QByteArray> bytes;
-    try {
-        bytes = co_await m_parts.deviceMissions.loadPreview(mission);
-    } catch (...) {
-        // No picture: the card shows its placeholder.
-    }
+    // Absent: the card shows its placeholder.
+    const std::optional<QByteArray> bytes =
+        co_await devicePreviewOrNothing(&m_parts.deviceMissions, mission);
     const std::function<QImage()> decode = [bytes] {
         return decodePicture(bytes);
     };
@@ -172,11 +167,8 @@ QCoro::Task<QImage> TransferController::devicePreviewImage(Mission mission)
 
 QCoro::Task<QImage> TransferController::localPreviewImage(LocalMission mission)
 {
-    std::optional<QByteArray> bytes;
-    try {
-        bytes = co_await m_parts.localPreviews.loadLocalPreview(mission);
-    } catch (...) {
-    }
+    const std::optional<QByteArray> bytes =
+        co_await localPreviewOrNothing(&m_parts.localPreviews, mission);
     const std::function<QImage()> decode = [bytes] {
         return decodePicture(bytes);
     };

@@ -7,6 +7,7 @@
 #include "app/library/local_preview_store.h"
 #include "app/transfers/transfer_counters.h"
 #include "app/user_prompts.h"
+#include "core/command_result.h"
 #include "core/errors.h"
 #include "l10n/app_localizations.h"
 #include "missions/mission_service.h"
@@ -18,15 +19,11 @@
 #include <QJsonObject>
 #include <QPointer>
 
-#include <qcoro/qcorofuture.h>
-
 namespace velto::app {
 
 namespace {
 
 constexpr int kConfirmYes = 1;
-// A mission file is a few hundred kilobytes; anything near this is no DJI mission.
-constexpr qint64 kMaxMissionBytes = 256LL * 1024 * 1024;
 
 QByteArray readMissionFile(const QString &path)
 {
@@ -34,23 +31,10 @@ QByteArray readMissionFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw StateError(QStringLiteral("Cannot read ") + QDir::toNativeSeparators(path) +
                          QStringLiteral(": ") + file.errorString());
-    if (file.size() > kMaxMissionBytes)
+    if (file.size() > kMaxMissionFileBytes)
         throw StateError(QDir::toNativeSeparators(path) +
                          QStringLiteral(" is too large to be a waypoint mission"));
     return file.readAll();
-}
-
-QCoro::Task<std::optional<QByteArray>> localStorePreview(QPointer<LocalPreviewStore> store,
-                                                         LocalMission mission)
-{
-    if (!store)
-        co_return std::nullopt;
-    std::optional<QByteArray> png;
-    try {
-        png = co_await store->loadLocalPreview(mission);
-    } catch (...) {
-    }
-    co_return png;
 }
 
 QString countText(const std::optional<int> &count)
@@ -215,7 +199,7 @@ SafeOverwriteRequest TransferController::buildRequest(const OverwriteJob &job,
         QPointer<LocalPreviewStore> store(&m_parts.localPreviews);
         const LocalMission source = *job.localSource;
         request.renderPreview = [store, source](QByteArray, QString) {
-            return localStorePreview(store, source);
+            return localPreviewOrNothing(store, source);
         };
     }
     QPointer<TransferController> self(this);

@@ -83,13 +83,9 @@ void forEachOwnElement(const pugi::xml_node &root, std::string_view nestedName, 
     pugi::xml_node current = root.first_child();
     while (current) {
         throwIfWorkInterrupted();
-        bool descend = false;
         if (current.type() == pugi::node_element && nestedName != current.name()) {
             if (!visit(static_cast<const pugi::xml_node &>(current)))
                 return;
-            descend = true;
-        }
-        if (descend) {
             if (pugi::xml_node child = current.first_child()) {
                 current = child;
                 continue;

@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "ui/home/device_selector.h"
 #include "ui/icons.h"
+#include "ui/plain_tool_tip.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -136,8 +137,10 @@ void HomeToolbar::refreshState()
                              ? materialIcon(QStringLiteral("error"), themeColors().warning)
                              : materialIcon(QStringLiteral("check_circle"), themeColors().success));
     if (hinted) {
-        m_connected->setToolTip(hints.join(QLatin1Char('\n')));
-        m_connected->setAccessibleName(hints.join(QLatin1Char('\n')));
+        // The hints can name a device as the device names itself: never markup.
+        const QString text = hints.join(QLatin1Char('\n'));
+        m_connected->setToolTip(plainToolTip(text));
+        m_connected->setAccessibleName(text);
     } else {
         setTip(m_connected, mtp ? QStringLiteral("mtpConnected") : QStringLiteral("adbConnected"));
     }
