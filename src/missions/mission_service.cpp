@@ -2,13 +2,16 @@
 
 #include "core/errors.h"
 #include "missions/waypoint_root_memory.h"
+#include "platform/off_loop.h"
 #include "platform/startup_diagnostics.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QMetaType>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace velto {
 
@@ -226,24 +229,25 @@ QStringList MissionService::orderedWindowsWaypointRoots(const Device &device) co
 }
 
 QCoro::Task<QList<Mission>> MissionService::loadMissionsForDevice(Device device,
-                                                                  bool withWaypointCounts)
+                                                                  bool withWaypointCounts,
+                                                                  MissionsListedSink onListed)
 {
     if (device.connectionType == ConnectionType::iosAfc) {
         if (auto missions = co_await loadFromIosScan(device))
             co_return *missions;
-        co_return co_await loadByGenericWalk(device, withWaypointCounts);
+        co_return co_await loadByGenericWalk(device, withWaypointCounts, onListed);
     }
     if (device.connectionType == ConnectionType::mtp) {
         // Storage mounted as a folder is no portable device: the Windows scan answers an
         // empty list for it, which would hide every mission. Its files are plain files,
         // so the full walk (with previews and counts) is cheap there.
         if (isMountedStorage(device))
-            co_return co_await loadByGenericWalk(device, withWaypointCounts);
+            co_return co_await loadByGenericWalk(device, withWaypointCounts, onListed);
         if (auto missions = co_await loadFromWindowsScan(device))
             co_return *missions;
         co_return co_await loadByMtpFolderWalk(device);
     }
-    co_return co_await loadByGenericWalk(device, withWaypointCounts);
+    co_return co_await loadByGenericWalk(device, withWaypointCounts, onListed);
 }
 
 // The AFC listing is one command for all missions; its failure (a tool problem, a locked
@@ -347,23 +351,39 @@ QCoro::Task<QList<Mission>> MissionService::loadByMtpFolderWalk(Device device)
     co_return co_await enrichMissingModifiedTimes(device, missions);
 }
 
-QCoro::Task<QList<Mission>> MissionService::loadByGenericWalk(Device device, bool withCounts)
+QCoro::Task<QList<Mission>> MissionService::loadByGenericWalk(Device device, bool withCounts,
+                                                              MissionsListedSink onListed)
 {
     WaypointRootStore &preferred = m_roots.preferred;
     const bool hadRememberedRoot = !preferred.rootFor(device.id).isEmpty();
 
-    for (const QString &root : orderedWaypointRoots(device)) {
-        QList<Mission> missions = co_await walkRoot(device, root, withCounts);
+    // Every candidate root in one step where the transport can: a phone with its missions
+    // in the last root then costs one run, not one per root.
+    const QStringList roots = orderedWaypointRoots(device);
+    const std::optional<QList<WaypointRootListing>> listings =
+        co_await m_transport.listWaypointRoots(device, roots);
+    const bool listedAll = listings && listings->size() == roots.size();
+    for (qsizetype i = 0; i < roots.size(); ++i) {
+        std::optional<WaypointRootListing> listed;
+        if (listedAll)
+            listed = listings->at(i);
+        QList<Mission> missions =
+            co_await walkRoot(device, roots[i], withCounts, std::move(listed), onListed);
         if (!missions.isEmpty()) {
-            preferred.remember(device.id, root);
+            preferred.remember(device.id, roots[i]);
             sortMissionsNewestFirst(missions);
             co_return missions;
         }
     }
     if (hadRememberedRoot) {
         preferred.forget(device.id);
+        // The one step has just seen every default root too (they end the ordered roots).
+        if (listedAll)
+            co_return QList<Mission>{};
+        const std::optional<WaypointRootListing> unlisted;
+        const MissionsListedSink nobody;
         for (const QString &root : defaultWaypointRoots(device.connectionType)) {
-            QList<Mission> missions = co_await walkRoot(device, root, false);
+            QList<Mission> missions = co_await walkRoot(device, root, false, unlisted, nobody);
             if (!missions.isEmpty()) {
                 preferred.remember(device.id, root);
                 sortMissionsNewestFirst(missions);
@@ -374,14 +394,22 @@ QCoro::Task<QList<Mission>> MissionService::loadByGenericWalk(Device device, boo
     co_return QList<Mission>{};
 }
 
-QCoro::Task<QList<Mission>> MissionService::walkRoot(Device device, QString root, bool withCounts)
+QCoro::Task<QList<Mission>> MissionService::walkRoot(Device device, QString root, bool withCounts,
+                                                     std::optional<WaypointRootListing> listed,
+                                                     MissionsListedSink onListed)
 {
-    if (std::optional<WaypointRootListing> listing =
-            co_await m_transport.listWaypointRoot(device, root)) {
+    std::optional<WaypointRootListing> listing = std::move(listed);
+    if (!listing)
+        listing = co_await m_transport.listWaypointRoot(device, root);
+    if (listing) {
         QList<Mission> missions = missionsFromRootListing(root, *listing);
-        if (withCounts) {
-            for (Mission &mission : missions)
-                mission.waypointCount = co_await waypointCountOrNothing(device, mission.kmzPath);
+        if (withCounts && !missions.isEmpty()) {
+            if (onListed) {
+                QList<Mission> shown = missions;
+                sortMissionsNewestFirst(shown);
+                onListed(shown);
+            }
+            missions = co_await countWaypointsOfRoot(device, root, std::move(missions));
         }
         co_return missions;
     }
@@ -403,6 +431,39 @@ QCoro::Task<QList<Mission>> MissionService::walkRoot(Device device, QString root
         }
         if (mission)
             keepNewerMission(missions, *mission);
+    }
+    co_return missions;
+}
+
+QCoro::Task<QList<Mission>> MissionService::countWaypointsOfRoot(Device device, QString root,
+                                                                 QList<Mission> missions)
+{
+    // Each file is counted on the thread pool as it arrives and then dropped, so neither
+    // the whole set nor the counting ever sits on the event loop.
+    struct Streamed {
+        QSet<QString> delivered;
+        std::map<QString, QCoro::Task<std::optional<int>>> counts;
+    };
+    auto streamed = std::make_shared<Streamed>();
+    if (const auto count = m_hooks.countWaypoints) {
+        // Named, not converted inside the co_await: GCC 12 would destroy the temporary twice.
+        const MissionFileSink sink = [streamed, count](StreamedMissionFile file) {
+            streamed->delivered.insert(file.uuid);
+            if (!file.bytes)
+                return;
+            std::function<std::optional<int>()> work = [count, bytes = std::move(*file.bytes)] {
+                return count(bytes);
+            };
+            streamed->counts.insert_or_assign(file.uuid, runOffLoop(std::move(work)));
+        };
+        co_await m_transport.streamMissionFiles(device, root, sink);
+    }
+    for (Mission &mission : missions) {
+        auto counted = streamed->counts.find(mission.uuid);
+        if (counted != streamed->counts.end())
+            mission.waypointCount = co_await std::move(counted->second);
+        else if (!streamed->delivered.contains(mission.uuid))
+            mission.waypointCount = co_await waypointCountOrNothing(device, mission.kmzPath);
     }
     co_return missions;
 }

@@ -24,6 +24,10 @@ namespace velto {
 // Windows scan, "waypointRoot".
 using MissionScanMap = QVariantMap;
 
+// A device's missions as soon as they are listed, before their waypoint counts are read
+// (newest first), for callers that show them at once.
+using MissionsListedSink = std::function<void(const QList<Mission> &)>;
+
 // Where a MissionService writes its progress lines (the home screen's console, the CLI's
 // diagnostics log).
 using MissionLogSink = std::function<void(const QString &)>;
@@ -71,8 +75,10 @@ public:
     // that one mission folder that cannot be read is logged and left out.
     // Without `withWaypointCounts` no mission file is read (the folder walk then leaves the
     // counts absent, as the scans always do): enough to find one mission by its UUID.
+    // `onListed` hears the list before the counts are read, when they are read.
     QCoro::Task<QList<Mission>> loadMissionsForDevice(Device device,
-                                                      bool withWaypointCounts = true);
+                                                      bool withWaypointCounts = true,
+                                                      MissionsListedSink onListed = {});
     // Looks in `rootHint` (may be empty) first, then in the ordered roots.
     QCoro::Task<std::optional<Mission>> loadMissionByUuid(Device device, QString uuid,
                                                           QString rootHint);
@@ -109,11 +115,19 @@ private:
     QCoro::Task<std::optional<QList<Mission>>> loadFromIosScan(Device device);
     QCoro::Task<std::optional<QList<Mission>>> loadFromWindowsScan(Device device);
     QCoro::Task<QList<Mission>> loadByMtpFolderWalk(Device device);
-    QCoro::Task<QList<Mission>> loadByGenericWalk(Device device, bool withCounts);
+    QCoro::Task<QList<Mission>> loadByGenericWalk(Device device, bool withCounts,
+                                                  MissionsListedSink onListed);
     // One listing step when the transport has it, else a few operations per folder; a
     // folder that cannot be read is logged and left out (walkMissionFolder), unless the
     // failure would hit every folder (no tool, no answer in time, cancelled).
-    QCoro::Task<QList<Mission>> walkRoot(Device device, QString root, bool withCounts);
+    // `listed`: the root's listing when a step over several roots already has it.
+    QCoro::Task<QList<Mission>> walkRoot(Device device, QString root, bool withCounts,
+                                         std::optional<WaypointRootListing> listed,
+                                         MissionsListedSink onListed);
+    // The listed missions' counts from one streamed read of the root where the transport
+    // has it; what the stream did not bring is read file by file.
+    QCoro::Task<QList<Mission>> countWaypointsOfRoot(Device device, QString root,
+                                                     QList<Mission> missions);
     QCoro::Task<std::optional<Mission>> walkMissionFolder(Device device, QString root, QString name,
                                                           bool withCounts);
     QCoro::Task<std::optional<int>> waypointCountOrNothing(Device device, QString kmzPath);

@@ -125,15 +125,27 @@ QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
     // Output is taken as it arrives, so a program that never stops printing is ended at
     // the limit instead of filling the memory; what comes after that is dropped.
     const qint64 maxOutput = request.maxOutputBytes;
+    const std::function<bool(const QByteArray &)> sink = request.standardOutputSink;
+    const bool silenceDeadline = request.deadline && request.deadlineCountsSilence;
     const auto collect = [raw, &standardOutput, &standardError, &outputTooLarge, endEarly,
-                          &timedOut, &cancelled, maxOutput] {
+                          &timedOut, &cancelled, maxOutput, &sink, silenceDeadline,
+                          &deadlineTimer] {
         QByteArray out = raw->readAllStandardOutput();
         QByteArray err = raw->readAllStandardError();
         if (outputTooLarge)
             return;
-        standardOutput += out;
+        // A running timer only: after the run has settled nothing restarts it.
+        if (silenceDeadline && deadlineTimer.isActive() && (!out.isEmpty() || !err.isEmpty()))
+            deadlineTimer.start();
+        bool refused = false;
+        if (sink) {
+            refused = !out.isEmpty() && !sink(out);
+        } else {
+            standardOutput += out;
+        }
         standardError += err;
-        if (maxOutput > 0 && standardOutput.size() + standardError.size() > maxOutput) {
+        if (refused ||
+            (maxOutput > 0 && standardOutput.size() + standardError.size() > maxOutput)) {
             outputTooLarge = true;
             if (!timedOut && !cancelled)
                 endEarly();
@@ -143,8 +155,10 @@ QCoro::Task<ProcessOutcome> runProcess(ProcessRequest request)
     QObject::connect(raw, &QProcess::readyReadStandardError, raw, collect);
 
     process->start();
-    if (request.deadline)
-        deadlineTimer.start(*request.deadline);
+    if (request.deadline) {
+        deadlineTimer.setInterval(*request.deadline);
+        deadlineTimer.start();
+    }
     if (process->state() != QProcess::NotRunning) {
         if (!request.standardInput.isEmpty())
             process->write(request.standardInput);

@@ -36,6 +36,14 @@ struct ProcessRequest {
     // ended like on the deadline and the run reports outputTooLarge. The default leaves
     // room for a whole mission file (kMaxMissionFileBytes) on standard output.
     qint64 maxOutputBytes = kDefaultMaxProcessOutputBytes;
+    // Set: standard output is handed here as it arrives instead of being kept (the outcome's
+    // standardOutput stays empty and maxOutputBytes counts standard error only), so a long
+    // stream is read in bounded memory. Returning false refuses the rest: the program is
+    // ended like on the deadline and the run reports outputTooLarge.
+    std::function<bool(const QByteArray &chunk)> standardOutputSink;
+    // With the deadline: it counts time without output rather than the whole run, so a
+    // stream that keeps moving is never cut off while one that stalls still is.
+    bool deadlineCountsSilence = false;
 
     static constexpr qint64 kDefaultMaxProcessOutputBytes =
         kMaxMissionFileBytes + 16LL * 1024 * 1024;

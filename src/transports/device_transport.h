@@ -12,6 +12,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 namespace velto {
@@ -35,6 +36,14 @@ struct WaypointRootListing {
     // In the order a folder listing gives them; only names shaped like mission UUIDs.
     QList<WaypointRootFolder> folders;
 };
+
+// One mission file of a waypoint root as a streamed read delivered it.
+struct StreamedMissionFile {
+    QString uuid;
+    // Absent when the device could not give it (unreadable, larger than any mission).
+    std::optional<QByteArray> bytes;
+};
+using MissionFileSink = std::function<void(StreamedMissionFile)>;
 
 // One way of reaching devices (ADB, MTP, AFC). Every operation is a coroutine on the Qt
 // event loop; arguments are taken by value because they must outlive the first
@@ -93,6 +102,29 @@ public:
         co_return std::nullopt;
     }
 
+    // listWaypointRoot() for several roots in one step, one listing per root in order.
+    // Nothing when the transport has none or its answer could not be read.
+    virtual QCoro::Task<std::optional<QList<WaypointRootListing>>>
+    listWaypointRoots(Device device, QStringList roots)
+    {
+        Q_UNUSED(device);
+        Q_UNUSED(roots);
+        co_return std::nullopt;
+    }
+
+    // Every mission file of a waypoint root ("<root>/<uuid>/<uuid>.kmz") in one step, each
+    // handed to `sink` as it arrives, so the set is never held at once. False when the
+    // transport has no such step or its answer broke off: the files not handed over are
+    // then read one by one. Raises like the file operations when the device cannot be asked
+    // at all.
+    virtual QCoro::Task<bool> streamMissionFiles(Device device, QString root, MissionFileSink sink)
+    {
+        Q_UNUSED(device);
+        Q_UNUSED(root);
+        Q_UNUSED(sink);
+        co_return false;
+    }
+
     // Whether scanMissions() works here: all of DJI Fly's missions on a device in one
     // listing, as records (the keys are described at MissionScanMap in
     // missions/mission_service.h).
@@ -117,6 +149,10 @@ public:
     // The device the window works with (none: nothing selected); a transport keeps its
     // services up while its own kind of device is selected.
     virtual void noteSelectedDevice(const std::optional<Device> &selected) { Q_UNUSED(selected); }
+    // Calls `notice` on the event loop whenever the transport learns by itself that its
+    // devices changed (ADB: the server's own stream of device states), so a change nothing
+    // on USB announces is still seen at once. Nothing by default.
+    virtual void followDeviceChanges(std::function<void()> notice) { Q_UNUSED(notice); }
     // What the last getConnectedDevices() saw but could not list, each as one sentence
     // saying what to do ("Allow USB debugging on the phone ..."); empty when nothing was
     // left out.

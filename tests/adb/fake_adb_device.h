@@ -40,6 +40,10 @@ public:
     void answer(const QString &serial, const QString &shellText, const QString &stdoutText,
                 int exitCode = 0);
 
+    // The same with bytes, written unchanged (a streamed read cut where a test wants).
+    void answerBytes(const QString &serial, const QString &shellText,
+                     const QByteArray &stdoutBytes);
+
     QList<FakeAdbCall> calls() const;
     // The device-shell texts sent, in order ("-s S shell TEXT" calls).
     QStringList shellTexts() const;

@@ -10,6 +10,7 @@
 #include "missions/waypoint_root_memory.h"
 #include "platform/app_paths.h"
 #include "test_support.h"
+#include "transports/adb/adb_mission_stream.h"
 #include "transports/adb/adb_root_walk.h"
 #include "transports/adb/adb_shell.h"
 
@@ -91,14 +92,18 @@ TEST_F(AdbMissionsE2eTest, FirstListingWalksUpperThenLowerCaseRootAndTheSecondGo
     EXPECT_EQ(first[0].previewPath, kLower + "/map_preview/" + kTarget + "/" + kTarget + ".png");
     EXPECT_EQ(first[1].uuid, kOther);
     EXPECT_FALSE(first[1].hasPreview);
-    // One listing run per root; only the mission files are read, to count their waypoints.
-    EXPECT_EQ(recording.pathsOf("listWaypointRoot"), (QStringList{kUpper, kLower}));
-    EXPECT_EQ(recording.calls.size(), 4) << recording.calls.join('\n').toStdString();
+    // One listing step for every root, then one streamed read of the root's mission files.
+    const QStringList defaults = MissionService::defaultWaypointRoots(ConnectionType::adb);
+    EXPECT_EQ(recording.pathsOf("listWaypointRoots"), QStringList{defaults.join(',')});
+    EXPECT_EQ(recording.pathsOf("streamMissionFiles"), QStringList{kLower});
+    EXPECT_EQ(recording.calls.size(), 2) << recording.calls.join('\n').toStdString();
 
     recording.calls.clear();
     const QList<Mission> second = runTask(service.loadMissionsForDevice(device));
     EXPECT_EQ(second.size(), 2);
-    EXPECT_EQ(recording.pathsOf("listWaypointRoot"), QStringList{kLower});
+    ASSERT_EQ(recording.pathsOf("listWaypointRoots").size(), 1);
+    EXPECT_EQ(recording.pathsOf("listWaypointRoots").first().section(',', 0, 0), kLower);
+    EXPECT_EQ(recording.calls.size(), 2) << recording.calls.join('\n').toStdString();
 }
 
 // The one-run listing and the walk folder by folder find the same missions, with the same
@@ -112,6 +117,12 @@ TEST_F(AdbMissionsE2eTest, OneRunListingFindsWhatTheFolderWalkFinds)
     setMtime(missionKmzPathIn(kLower, third), QDateTime(QDate(2024, 4, 2), QTime(8, 0)));
     QDir().mkpath(host(kLower + "/it's \"odd\" $(id)"));
 
+    // Not missions, whatever is read: an empty file, one that is no KMZ.
+    const QString empty = QStringLiteral("6e5d4c3b-2a1f-4e0d-9c8b-7a6f5e4d3c2b");
+    const QString junk = QStringLiteral("7f6e5d4c-3b2a-4f1e-8d9c-8b7a6f5e4d3c");
+    writeFile(host(missionKmzPathIn(kLower, empty)), "");
+    writeFile(host(missionKmzPathIn(kLower, junk)), "not a zip");
+
     const auto listing = [this](bool oneRun) {
         roots = {};
         RecordingTransport recording(fake.transport());
@@ -121,26 +132,55 @@ TEST_F(AdbMissionsE2eTest, OneRunListingFindsWhatTheFolderWalkFinds)
         return runTask(service.loadMissionsForDevice(fake.device()));
     };
     const QList<Mission> walked = listing(false);
-    const QList<Mission> listed = listing(true);
-    ASSERT_EQ(walked.size(), 3);
-    ASSERT_EQ(listed.size(), walked.size());
-    for (qsizetype i = 0; i < walked.size(); ++i) {
-        EXPECT_EQ(listed[i].uuid, walked[i].uuid);
-        EXPECT_EQ(listed[i].kmzPath, walked[i].kmzPath);
-        EXPECT_EQ(listed[i].modifiedAt, walked[i].modifiedAt);
-        EXPECT_EQ(listed[i].previewPath, walked[i].previewPath);
-        EXPECT_EQ(listed[i].hasPreview, walked[i].hasPreview);
-        EXPECT_EQ(listed[i].waypointCount, walked[i].waypointCount);
+    ASSERT_EQ(walked.size(), 5);
+    const auto sameAsWalked = [&walked](const QList<Mission> &listed) {
+        ASSERT_EQ(listed.size(), walked.size());
+        for (qsizetype i = 0; i < walked.size(); ++i) {
+            EXPECT_EQ(listed[i].uuid, walked[i].uuid);
+            EXPECT_EQ(listed[i].kmzPath, walked[i].kmzPath);
+            EXPECT_EQ(listed[i].modifiedAt, walked[i].modifiedAt);
+            EXPECT_EQ(listed[i].previewPath, walked[i].previewPath);
+            EXPECT_EQ(listed[i].hasPreview, walked[i].hasPreview);
+            EXPECT_EQ(listed[i].waypointCount, walked[i].waypointCount);
+        }
+    };
+    {
+        SCOPED_TRACE("one run and one streamed read");
+        const QList<Mission> listed = listing(true);
+        sameAsWalked(listed);
+        for (const Mission &mission : listed) {
+            if (mission.uuid == third) {
+                EXPECT_EQ(mission.previewPath,
+                          kLower + "/map_preview/" + third + "/" + third + ".jpg");
+            }
+        }
     }
-    EXPECT_EQ(listed[1].previewPath, kLower + "/map_preview/" + third + "/" + third + ".jpg");
+    {
+        // The stream breaks off inside its second file: the rest is read file by file.
+        SCOPED_TRACE("a streamed read that breaks off");
+        QProcess shell;
+        shell.start("/bin/sh", {"-c", adb::missionFilesStreamShellText(adb::shellQuote(host(kLower)))});
+        ASSERT_TRUE(shell.waitForFinished(30000));
+        const QByteArray stream = shell.readAllStandardOutput();
+        const qsizetype second = stream.indexOf("velto-file", stream.indexOf("velto-eof"));
+        ASSERT_GT(second, 0);
+        fake.answerBytes("SER1", adb::missionFilesStreamShellText(adb::shellQuote(kLower)),
+                         stream.left(second + 60));
+        sameAsWalked(listing(true));
+    }
 }
 
 // A device whose shell cannot run the one-run listing still gets its missions listed.
 TEST_F(AdbMissionsE2eTest, UnreadableOneRunListingFallsBackToTheFolderWalk)
 {
-    for (const QString &root : MissionService::defaultWaypointRoots(ConnectionType::adb))
+    QStringList quoted;
+    for (const QString &root : MissionService::defaultWaypointRoots(ConnectionType::adb)) {
         fake.answer("SER1", adb::waypointRootWalkShellText(adb::shellQuote(root)),
                     "velto-walk 1\nsh: ${d##*/}: bad substitution\n", 1);
+        quoted << adb::shellQuote(root);
+    }
+    fake.answer("SER1", adb::waypointRootsWalkShellText(quoted),
+                "velto-walk 1\nsh: ${d##*/}: bad substitution\n", 1);
     RecordingTransport recording(fake.transport());
     MissionService service(recording, roots, {},
                            MissionServiceHooks::forTransport(fake.transport()));

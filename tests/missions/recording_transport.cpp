@@ -27,6 +27,24 @@ QCoro::Task<std::optional<WaypointRootListing>> RecordingTransport::listWaypoint
     co_return co_await m_inner.listWaypointRoot(device, root);
 }
 
+QCoro::Task<std::optional<QList<WaypointRootListing>>>
+RecordingTransport::listWaypointRoots(Device device, QStringList roots)
+{
+    if (!forwardRootListing)
+        co_return std::nullopt;
+    record("listWaypointRoots", roots.join(QLatin1Char(',')));
+    co_return co_await m_inner.listWaypointRoots(device, roots);
+}
+
+QCoro::Task<bool> RecordingTransport::streamMissionFiles(Device device, QString root,
+                                                         MissionFileSink sink)
+{
+    if (!forwardRootListing)
+        co_return false;
+    record("streamMissionFiles", root);
+    co_return co_await m_inner.streamMissionFiles(device, root, sink);
+}
+
 QCoro::Task<QStringList> RecordingTransport::listDirectories(Device device, QString remotePath)
 {
     record("listDirectories", remotePath);

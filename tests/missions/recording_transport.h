@@ -17,7 +17,8 @@ public:
     }
 
     QStringList calls;
-    // Off: the one-step root listing is hidden, so the service walks folder by folder.
+    // Off: the one-step root listings and the streamed read are hidden, so the service walks
+    // folder by folder and reads each mission file on its own.
     bool forwardRootListing = true;
     // The paths given to one operation, in order.
     QStringList pathsOf(const QString &operation) const;
@@ -41,6 +42,10 @@ public:
     }
     QCoro::Task<std::optional<WaypointRootListing>> listWaypointRoot(Device device,
                                                                      QString root) override;
+    QCoro::Task<std::optional<QList<WaypointRootListing>>>
+    listWaypointRoots(Device device, QStringList roots) override;
+    QCoro::Task<bool> streamMissionFiles(Device device, QString root,
+                                         MissionFileSink sink) override;
 
 private:
     void record(const char *operation, const QString &path)

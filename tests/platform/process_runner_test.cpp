@@ -69,6 +69,60 @@ TEST(ProcessRunner, OutputBeyondTheLimitEndsTheProgram)
     }
 }
 
+// A streamed run hands its output over as it comes and keeps none of it; the sink can
+// refuse the rest, which ends the program as an oversized output does.
+TEST(ProcessRunner, StreamedOutputReachesTheSinkAndTheSinkCanStopIt)
+{
+    QByteArray received;
+    ProcessRequest request{QStringLiteral("sh"),
+                           {QStringLiteral("-c"), QStringLiteral("head -c 3000000 /dev/zero")}};
+    request.maxOutputBytes = 1024; // counts standard error only
+    request.standardOutputSink = [&received](const QByteArray &chunk) {
+        received += chunk;
+        return true;
+    };
+    ProcessOutcome outcome = runTask(runProcess(request));
+    EXPECT_EQ(outcome.status, ProcessOutcome::Status::exited);
+    EXPECT_EQ(received.size(), 3000000);
+    EXPECT_TRUE(outcome.standardOutput.isEmpty());
+
+    qint64 seen = 0;
+    request.arguments = {QStringLiteral("-c"), QStringLiteral("trap '' TERM; exec cat /dev/zero")};
+    request.killGrace = 200ms;
+    request.standardOutputSink = [&seen](const QByteArray &chunk) {
+        seen += chunk.size();
+        return seen < 100000;
+    };
+    outcome = runTask(runProcess(request));
+    EXPECT_EQ(outcome.status, ProcessOutcome::Status::outputTooLarge);
+    EXPECT_LT(seen, 10'000'000);
+}
+
+// A deadline that counts silence lets a slow but moving stream finish and still ends one
+// that stalls.
+TEST(ProcessRunner, SilenceDeadlineSparesAMovingStream)
+{
+    struct Case {
+        const char *name;
+        QString script;
+        ProcessOutcome::Status status;
+    };
+    const Case cases[] = {
+        {"moving for longer than the deadline",
+         QStringLiteral("i=0; while [ $i -lt 15 ]; do echo $i; i=$((i+1)); sleep 0.1; done"),
+         ProcessOutcome::Status::exited},
+        {"stalled", QStringLiteral("echo 1; sleep 30"), ProcessOutcome::Status::timedOut},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProcessRequest request{QStringLiteral("sh"), {QStringLiteral("-c"), c.script}};
+        request.deadline = 1000ms;
+        request.deadlineCountsSilence = true;
+        request.standardOutputSink = [](const QByteArray &) { return true; };
+        EXPECT_EQ(runTask(runProcess(request)).status, c.status);
+    }
+}
+
 TEST(ProcessRunner, MissingProgramFailsAtOnceWith127)
 {
     QElapsedTimer clock;

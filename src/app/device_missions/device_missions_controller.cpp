@@ -28,10 +28,12 @@ struct MissionLoadTimeout : std::runtime_error {
 using MissionsPromise = std::shared_ptr<QPromise<QList<Mission>>>;
 
 // Hands the service's answer to the promise unless the time-out already ended it.
-QCoro::Task<void> forwardLoad(MissionService *service, Device device, MissionsPromise promise)
+QCoro::Task<void> forwardLoad(MissionService *service, Device device, MissionsPromise promise,
+                              MissionsListedSink onListed)
 {
     try {
-        QList<Mission> missions = co_await service->loadMissionsForDevice(device);
+        QList<Mission> missions =
+            co_await service->loadMissionsForDevice(device, true, std::move(onListed));
         if (!promise->future().isFinished()) {
             promise->addResult(missions);
             promise->finish();
@@ -156,7 +158,8 @@ void DeviceMissionsController::triggerContextAction(const Mission &mission, cons
 }
 
 QCoro::Task<QList<Mission>> DeviceMissionsController::loadWithTimeout(MissionService *service,
-                                                                      Device device)
+                                                                      Device device,
+                                                                      MissionsListedSink onListed)
 {
     auto promise = std::make_shared<QPromise<QList<Mission>>>();
     promise->start();
@@ -170,7 +173,8 @@ QCoro::Task<QList<Mission>> DeviceMissionsController::loadWithTimeout(MissionSer
             }
         });
     }
-    runDetached(forwardLoad(service, device, promise), QStringLiteral("device mission load"));
+    runDetached(forwardLoad(service, device, promise, std::move(onListed)),
+                QStringLiteral("device mission load"));
     QList<Mission> missions = co_await answer;
     co_return missions;
 }
@@ -220,22 +224,18 @@ DeviceMissionsController::loadMissionsForSelectedDevice(bool forcePreviewLazyRef
     emit selectionChanged();
     log(QStringLiteral("Scanning DJI waypoint missions on %1...").arg(device.id));
 
+    // The rows are shown as soon as the device has listed them; their counts follow.
+    const MissionsListedSink showListed = [self, generation, device,
+                                           previousUuid](const QList<Mission> &listed) {
+        if (self && self->m_generation == generation)
+            self->showMissions(device, listed, previousUuid);
+    };
     try {
-        const QList<Mission> missions = co_await loadWithTimeout(service, device);
+        const QList<Mission> missions = co_await loadWithTimeout(service, device, showListed);
         if (!self || m_generation != generation)
             co_return;
-        std::optional<Mission> selection;
-        for (const Mission &mission : missions) {
-            if (previousUuid && mission.uuid == *previousUuid)
-                selection = mission;
-        }
-        if (!selection && !missions.isEmpty())
-            selection = missions.first();
-        m_missions = missions;
-        m_selected = selection;
-        m_previews.keepOnlyCurrentKeys(device, missions);
-        emit missionsChanged();
-        emit selectionChanged();
+        // A row the pilot picked while the counts were read stays picked.
+        showMissions(device, missions, m_selected ? std::optional(m_selected->uuid) : previousUuid);
         log(QStringLiteral("Missions found: %1.").arg(missions.size()));
         if (forcePreviewLazyRefresh)
             m_previews.triggerForcedLazyPreviewRefresh(device, missions);
@@ -260,12 +260,32 @@ DeviceMissionsController::loadMissionsForSelectedDevice(bool forcePreviewLazyRef
     } catch (const std::exception &error) {
         if (!self)
             co_return;
+        // Rows listed before the failure go too: the load as a whole did not succeed.
+        if (m_generation == generation && !m_missions.isEmpty())
+            showMissions(device, {}, std::nullopt);
         log(QStringLiteral("Mission scan error: %1").arg(QString::fromUtf8(error.what())));
         if (isLikelyGenericWindowsMtp(device))
             emit mtpModeHintRequested(device);
     }
     if (self)
         finishLoad(generation);
+}
+
+void DeviceMissionsController::showMissions(const Device &device, const QList<Mission> &missions,
+                                            const std::optional<QString> &preferredUuid)
+{
+    std::optional<Mission> selection;
+    for (const Mission &mission : missions) {
+        if (preferredUuid && mission.uuid == *preferredUuid)
+            selection = mission;
+    }
+    if (!selection && !missions.isEmpty())
+        selection = missions.first();
+    m_missions = missions;
+    m_selected = selection;
+    m_previews.keepOnlyCurrentKeys(device, missions);
+    emit missionsChanged();
+    emit selectionChanged();
 }
 
 void DeviceMissionsController::upsertDeviceMission(const Mission &mission, bool select)

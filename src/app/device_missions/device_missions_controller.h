@@ -4,6 +4,7 @@
 #include "app/mission_lists/menu_entry.h"
 #include "core/device.h"
 #include "missions/mission.h"
+#include "missions/mission_service.h"
 
 #include <QList>
 #include <QObject>
@@ -91,7 +92,13 @@ signals:
     void restorePreviousRequested(const velto::Mission &mission);
 
 private:
-    QCoro::Task<QList<Mission>> loadWithTimeout(MissionService *service, Device device);
+    // `onListed` hears the list before its waypoint counts are read.
+    QCoro::Task<QList<Mission>> loadWithTimeout(MissionService *service, Device device,
+                                                MissionsListedSink onListed);
+    // Shows `missions`, keeping the mission named `preferredUuid` selected when listed, else
+    // the first.
+    void showMissions(const Device &device, const QList<Mission> &missions,
+                      const std::optional<QString> &preferredUuid);
     void finishLoad(int generation);
     void log(const QString &line) { emit logMessage(line); }
 

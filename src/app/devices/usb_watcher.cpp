@@ -131,6 +131,12 @@ void UsbWatcher::markStartupFinished()
 
 void UsbWatcher::noteUsbHotplugEvent()
 {
+    noteDeviceChangeOf(QStringLiteral("kernel USB add/remove event"));
+}
+
+void UsbWatcher::noteDeviceChangeOf(const QString &what)
+{
+    m_pendingChange = what;
     m_hotplugDebounce.start();
 }
 
@@ -140,7 +146,7 @@ void UsbWatcher::onHotplugSettled()
     // wakes a paused watcher too; switched off means off.
     if (!m_enabled)
         return;
-    debug(QStringLiteral("[AUTO_USB] kernel USB add/remove event"));
+    debug(QStringLiteral("[AUTO_USB] ") + m_pendingChange);
     if (m_paused) {
         setPaused(false);
         start();

@@ -77,6 +77,9 @@ public slots:
     void markStartupFinished();
     // A USB device appeared or vanished (debounced, then one tick).
     void noteUsbHotplugEvent();
+    // A transport heard of a device change by itself (`what` goes to the debug line); the
+    // same as a USB event.
+    void noteDeviceChangeOf(const QString &what);
     void tick();
 
 signals:
@@ -101,6 +104,8 @@ private:
     bool m_appActive = true;
     bool m_startupFinished = false;
     bool m_tickInProgress = false;
+    // What the pending debounced change was, for its debug line.
+    QString m_pendingChange;
 };
 
 } // namespace velto::app

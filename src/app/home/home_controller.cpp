@@ -184,6 +184,18 @@ QCoro::Task<void> HomeController::runStartupSteps()
     applyLoadedPreferences();
 
     m_watcher.start();
+    // Changes a transport hears of by itself (an ADB phone's "Allow USB debugging" tap)
+    // reach the watcher like a USB event.
+    QPointer<UsbWatcher> watcher(&m_watcher);
+    for (const ConnectionType kind : m_transports.kinds()) {
+        if (DeviceTransport *transport = m_transports.transportFor(kind)) {
+            const QString what = connectionTypeName(kind) + QStringLiteral(" device state change");
+            transport->followDeviceChanges([watcher, what] {
+                if (watcher)
+                    watcher->noteDeviceChangeOf(what);
+            });
+        }
+    }
 
     const std::optional<QString> version = co_await resolveAppVersion();
     if (!self)

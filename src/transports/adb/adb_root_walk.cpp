@@ -9,20 +9,6 @@ namespace {
 const QString kHeader = QStringLiteral("velto-walk");
 const QString kEnd = QStringLiteral("velto-end");
 
-// A case pattern matching exactly 8-4-4-4-12 hex digits.
-QString uuidCasePattern()
-{
-    const QString hex = QStringLiteral("[0-9A-Fa-f]");
-    const int groups[] = {8, 4, 4, 4, 12};
-    QString pattern;
-    for (int group : groups) {
-        if (!pattern.isEmpty())
-            pattern += QLatin1Char('-');
-        pattern += hex.repeated(group);
-    }
-    return pattern;
-}
-
 QString statSeconds(const QString &variable)
 {
     return QStringLiteral("$(stat -c %Y \"") + variable +
@@ -64,20 +50,43 @@ std::optional<WaypointRootFolder> folderLine(const QString &line)
 
 } // namespace
 
+QString uuidCasePattern()
+{
+    const QString hex = QStringLiteral("[0-9A-Fa-f]");
+    const int groups[] = {8, 4, 4, 4, 12};
+    QString pattern;
+    for (int group : groups) {
+        if (!pattern.isEmpty())
+            pattern += QLatin1Char('-');
+        pattern += hex.repeated(group);
+    }
+    return pattern;
+}
+
+QString waypointRootsWalkShellText(const QStringList &quotedRoots)
+{
+    // One function walks a root; it is called once per root so the text stays short
+    // whatever the number of roots.
+    QString text =
+        QStringLiteral("w() { r=\"$1\"; if [ -d \"$r\" ]; then echo 'velto-walk 1'; for d in "
+                       "\"$r\"/*; do [ -d \"$d\" ] || continue; n=${d##*/}; case \"$n\" in ") +
+        uuidCasePattern() +
+        QStringLiteral(") ;; *) continue ;; esac; k=0; m=; t=; p=-; f=\"$d/$n.kmz\"; "
+                       "if [ -f \"$f\" ]; then k=1; m=") +
+        statSeconds(QStringLiteral("$f")) + QStringLiteral("; case \"$m\" in ''|*[!0-9]*) t=") +
+        statSeconds(QStringLiteral("$d")) +
+        QStringLiteral(";; esac; for e in jpg jpeg png; do "
+                       "if [ -f \"$r/map_preview/$n/$n.$e\" ]; then p=$e; break; fi; done; fi; "
+                       "echo \"F $n $k ${m:--} ${t:--} $p\"; done; "
+                       "else echo 'velto-walk 0'; fi; echo 'velto-end'; }");
+    for (const QString &root : quotedRoots)
+        text += QStringLiteral("; w ") + root;
+    return text;
+}
+
 QString waypointRootWalkShellText(const QString &quotedRoot)
 {
-    return QStringLiteral("r=") + quotedRoot +
-           QStringLiteral("; if [ -d \"$r\" ]; then echo 'velto-walk 1'; for d in \"$r\"/*; do "
-                          "[ -d \"$d\" ] || continue; n=${d##*/}; case \"$n\" in ") +
-           uuidCasePattern() +
-           QStringLiteral(") ;; *) continue ;; esac; k=0; m=; t=; p=-; f=\"$d/$n.kmz\"; "
-                          "if [ -f \"$f\" ]; then k=1; m=") +
-           statSeconds(QStringLiteral("$f")) + QStringLiteral("; case \"$m\" in ''|*[!0-9]*) t=") +
-           statSeconds(QStringLiteral("$d")) +
-           QStringLiteral(";; esac; for e in jpg jpeg png; do "
-                          "if [ -f \"$r/map_preview/$n/$n.$e\" ]; then p=$e; break; fi; done; fi; "
-                          "echo \"F $n $k ${m:--} ${t:--} $p\"; done; "
-                          "else echo 'velto-walk 0'; fi; echo 'velto-end'");
+    return waypointRootsWalkShellText({quotedRoot});
 }
 
 std::optional<WaypointRootListing> parseWaypointRootWalk(const QString &output)
@@ -102,6 +111,30 @@ std::optional<WaypointRootListing> parseWaypointRootWalk(const QString &output)
         listing.folders << std::move(*folder);
     }
     return listing;
+}
+
+} // namespace velto::adb
+
+namespace velto::adb {
+
+std::optional<QList<WaypointRootListing>> parseWaypointRootsWalk(const QString &output,
+                                                                  qsizetype roots)
+{
+    QList<WaypointRootListing> listings;
+    QString part;
+    for (const QString &line : output.split(QLatin1Char('\n'))) {
+        part += line + QLatin1Char('\n');
+        if (line.trimmed() != kEnd)
+            continue;
+        std::optional<WaypointRootListing> listing = parseWaypointRootWalk(part);
+        if (!listing)
+            return std::nullopt;
+        listings << std::move(*listing);
+        part.clear();
+    }
+    if (listings.size() != roots || !part.trimmed().isEmpty())
+        return std::nullopt;
+    return listings;
 }
 
 } // namespace velto::adb

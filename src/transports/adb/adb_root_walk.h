@@ -6,11 +6,16 @@
 
 #include "transports/device_transport.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace velto::adb {
+
+// A shell case pattern matching exactly a mission UUID (8-4-4-4-12 hex digits).
+QString uuidCasePattern();
 
 // The device-shell text for the root, given already passed through shellQuote(). Plain
 // POSIX sh (Android's toybox and mksh shells): the root is only ever used quoted, and
@@ -27,5 +32,12 @@ QString waypointRootWalkShellText(const QString &quotedRoot);
 // folders step by step. Lines may end with "\r" (adb over a terminal). Times are read as
 // local times of the whole seconds since 1970.
 std::optional<WaypointRootListing> parseWaypointRootWalk(const QString &output);
+
+// The same for several roots in one run: the walk of each root in turn, each ending with
+// its own "velto-end".
+QString waypointRootsWalkShellText(const QStringList &quotedRoots);
+// One listing per root, in order; nothing unless every root's part reads right.
+std::optional<QList<WaypointRootListing>> parseWaypointRootsWalk(const QString &output,
+                                                                  qsizetype roots);
 
 } // namespace velto::adb

@@ -73,6 +73,8 @@ QCoro::Task<CommandResult> AdbSession::runAdb(QString executableName, QStringLis
     scheduleIdleShutdown();
     if (failure)
         std::rethrow_exception(failure);
+    if (result.exitCode == 0)
+        emit serverReached();
     co_return result;
 }
 
@@ -100,6 +102,7 @@ QCoro::Task<CommandResult> AdbSession::resolveAndRun(QString executableName, QSt
         co_return unresolved;
     }
 
+    m_lastExecutable = executable;
     const QString commandLine = executable + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
     log(QStringLiteral("[ADB] run: ") + commandLine);
     Run run = co_await runWithDeadline(executable, arguments, binaryStdout, runOptions);
@@ -130,6 +133,10 @@ QCoro::Task<AdbSession::Run> AdbSession::runWithDeadline(QString executable, QSt
     request.deadline = deadline;
     request.killGrace = m_options.killGrace;
     request.cancellation = runOptions.cancellation;
+    if (runOptions.outputSink) {
+        request.standardOutputSink = runOptions.outputSink;
+        request.deadlineCountsSilence = true;
+    }
     const ProcessOutcome outcome =
         co_await runProcessWith(m_options.processRunner, std::move(request));
     Run run{toCommandResult(outcome, binaryStdout), true};

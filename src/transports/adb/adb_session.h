@@ -56,6 +56,9 @@ struct AdbRunOptions {
     // Stops the running adb (terminate, grace, kill) and skips the retry; the result is
     // then exit code 130 with "cancelled" ending stderr.
     CancellationTokenPtr cancellation;
+    // Streams standard output here instead of keeping it (ProcessRequest::standardOutputSink);
+    // the deadline then counts silence.
+    std::function<bool(const QByteArray &chunk)> outputSink;
 };
 
 // One per application, made by the transport registry and shared by whatever runs adb
@@ -95,6 +98,8 @@ public:
     // The delay the pending idle shutdown was given.
     std::chrono::milliseconds idleShutdownDelay() const { return m_idleTimer.intervalAsDuration(); }
     const AdbExecutableResolver &resolver() const { return m_resolver; }
+    // The adb program the last run started (empty before the first).
+    const QString &lastExecutable() const { return m_lastExecutable; }
 
     // Whether one of our runs started the server and no kill-server of ours has stopped
     // it since.
@@ -119,6 +124,8 @@ public:
 signals:
     // The last running kill-server has ended.
     void shutdownsSettled();
+    // A run got an answer from the server (exit status 0): a server is up.
+    void serverReached();
 
 private:
     struct Run {
@@ -140,6 +147,7 @@ private:
 
     AdbOptions m_options;
     AdbExecutableResolver m_resolver;
+    QString m_lastExecutable;
     int m_activeCommands = 0;
     int m_shutdownsRunning = 0;
     QTimer m_idleTimer;

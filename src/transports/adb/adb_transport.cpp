@@ -2,9 +2,12 @@
 
 #include "core/command_result.h"
 #include "core/errors.h"
+#include "platform/app_paths.h"
 
 #include "transports/adb/adb_command.h"
+#include "transports/adb/adb_device_tracker.h"
 #include "transports/adb/adb_devices_parser.h"
+#include "transports/adb/adb_mission_stream.h"
 #include "transports/adb/adb_packages.h"
 #include "transports/adb/adb_push.h"
 #include "transports/adb/adb_root_walk.h"
@@ -148,11 +151,71 @@ QCoro::Task<std::optional<WaypointRootListing>> walkWaypointRoot(AdbClient clien
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<QList<WaypointRootListing>>>
+walkWaypointRoots(AdbClient client, Device device, QStringList roots)
+{
+    if (roots.isEmpty())
+        co_return QList<WaypointRootListing>{};
+    QStringList quoted;
+    for (const QString &root : roots)
+        quoted << shellQuote(root);
+    const CommandResult result =
+        co_await client.run(shellArguments(device.id, waypointRootsWalkShellText(quoted)));
+    if (result.exitCode == 124 || result.exitCode == 127 || result.exitCode == 130)
+        throwIfFailed(result, shellArguments(device.id, listDirectoriesShellText(quoted.first())));
+    if (result.exitCode == 0) {
+        if (auto listings = parseWaypointRootsWalk(result.stdoutText, roots.size()))
+            co_return listings;
+    }
+    client.session->log(QStringLiteral("[ADB] one-run listing of ") +
+                        QString::number(roots.size()) + QStringLiteral(" roots on ") + device.id +
+                        QStringLiteral(" unreadable (exit ") + QString::number(result.exitCode) +
+                        QStringLiteral("); walking them one by one"));
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> streamRootMissionFiles(AdbClient client, Device device, QString root,
+                                         MissionFileSink sink)
+{
+    auto reader = std::make_shared<MissionFileStreamReader>(std::move(sink));
+    const QStringList arguments = {QStringLiteral("-s"), device.id, QStringLiteral("exec-out"),
+                                   missionFilesStreamShellText(shellQuote(root))};
+    AdbRunOptions options{std::nullopt, client.cancellation};
+    options.outputSink = [reader](const QByteArray &chunk) {
+        return reader->feed(chunk);
+    };
+    const CommandResult result = co_await client.session->runAdb(client.executableName, arguments,
+                                                                 true, std::move(options));
+    // No adb, no answer in time, a cancel: reading file by file would meet the same.
+    if (result.exitCode == 124 || result.exitCode == 127 || result.exitCode == 130)
+        throwIfFailed(result, arguments);
+    if (result.exitCode == 0 && reader->complete())
+        co_return true;
+    client.session->log(QStringLiteral("[ADB] streamed read of ") + root + QStringLiteral(" on ") +
+                        device.id + QStringLiteral(" broke off (exit ") +
+                        QString::number(result.exitCode) + QStringLiteral(", ") +
+                        (reader->failure().isEmpty() ? QStringLiteral("cut short")
+                                                     : reader->failure()) +
+                        QStringLiteral("); reading the rest file by file"));
+    co_return false;
+}
+
 } // namespace
 
 AdbTransport::AdbTransport(QString executableName, std::shared_ptr<AdbSession> session)
     : m_client{std::move(session), std::move(executableName), nullptr}
 {
+}
+
+AdbTransport::~AdbTransport() = default;
+
+void AdbTransport::followDeviceChanges(std::function<void()> notice)
+{
+    if (isWindowsHost() || m_tracker)
+        return;
+    m_tracker = std::make_unique<AdbDeviceTracker>(m_client.session);
+    QObject::connect(m_tracker.get(), &AdbDeviceTracker::devicesChanged, m_tracker.get(),
+                     std::move(notice));
 }
 
 void AdbTransport::setCancellation(CancellationTokenPtr token)
@@ -164,6 +227,18 @@ QCoro::Task<std::optional<WaypointRootListing>> AdbTransport::listWaypointRoot(D
                                                                                QString root)
 {
     return walkWaypointRoot(m_client, std::move(device), std::move(root));
+}
+
+QCoro::Task<std::optional<QList<WaypointRootListing>>>
+AdbTransport::listWaypointRoots(Device device, QStringList roots)
+{
+    return walkWaypointRoots(m_client, std::move(device), std::move(roots));
+}
+
+QCoro::Task<bool> AdbTransport::streamMissionFiles(Device device, QString root,
+                                                   MissionFileSink sink)
+{
+    return streamRootMissionFiles(m_client, std::move(device), std::move(root), std::move(sink));
 }
 
 void AdbTransport::setReleaseWhenIdle(bool release)

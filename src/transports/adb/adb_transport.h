@@ -9,6 +9,10 @@
 
 namespace velto {
 
+namespace adb {
+class AdbDeviceTracker;
+}
+
 // Every operation is one or more adb runs, mostly "-s SERIAL shell TEXT" with remote
 // paths quoted for the device shell. State (the adb program, running-command count, idle
 // shutdown, per-device memories) belongs to the session, which the transport registry
@@ -17,6 +21,7 @@ namespace velto {
 class AdbTransport : public DeviceTransport {
 public:
     AdbTransport(QString executableName, std::shared_ptr<adb::AdbSession> session);
+    ~AdbTransport() override;
 
     // Devices in the "device" state with their user-given names where the device has one.
     // Also records which of them are DJI RC controllers. Throws when "adb devices" fails.
@@ -40,11 +45,20 @@ public:
     // One device-shell run for the whole root (adb_root_walk.h).
     QCoro::Task<std::optional<WaypointRootListing>> listWaypointRoot(Device device,
                                                                      QString root) override;
+    // All the given roots in that one run.
+    QCoro::Task<std::optional<QList<WaypointRootListing>>>
+    listWaypointRoots(Device device, QStringList roots) override;
+    // Every mission file of the root in one "exec-out" run (adb_mission_stream.h).
+    QCoro::Task<bool> streamMissionFiles(Device device, QString root,
+                                         MissionFileSink sink) override;
     // The session's idle shutdown of the ADB server, and its stop at exit.
     void setReleaseWhenIdle(bool release) override;
     QCoro::Task<void> releaseOnExit() override;
     QCoro::Task<void> releaseIfIdle() override;
     void noteSelectedDevice(const std::optional<Device> &selected) override;
+    // Follows "adb track-devices" while the server is up (adb_device_tracker.h); not on
+    // Windows, where the watcher's poll serves.
+    void followDeviceChanges(std::function<void()> notice) override;
 
     // Extras for the DJI Fly check (package "dji.go.v5"); they take the adb serial.
     QCoro::Task<bool> isPackageOpen(QString serial, QString packageName);
@@ -62,6 +76,7 @@ public:
 
 private:
     adb::AdbClient m_client;
+    std::unique_ptr<adb::AdbDeviceTracker> m_tracker;
 };
 
 } // namespace velto

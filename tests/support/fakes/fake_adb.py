@@ -10,7 +10,8 @@ Environment:
   FAKE_ADB_ROOT              folder playing the device's /sdcard
   FAKE_ADB_DEVICES           file with the device lines of "devices -l" (default: none)
   FAKE_ADB_CALLS             every call is appended here as one JSON line {"t", "argv"}
-  FAKE_ADB_ANSWERS           JSON {serial: {shell text: {"stdout", "stderr", "exit"}}}:
+  FAKE_ADB_ANSWERS           JSON {serial: {shell text: {"stdout", "stdoutBase64", "stderr",
+                             "exit"}}}:
                              canned answers for commands a PC has no equivalent of
                              (settings, getprop, pidof, dumpsys, am)
   FAKE_ADB_DAEMON_DOWN_ONCE  a flag file: while it exists, the next call deletes it and
@@ -45,6 +46,7 @@ Environment:
   FAKE_HANG_FLAG             a file the fake creates the moment it starts to hang
 """
 
+import base64
 import json
 import os
 import re
@@ -94,6 +96,21 @@ def listed_devices():
         return listing.read()
 
 
+def track_devices():
+    """adb's stream of device lists: the list now, then one each time FAKE_ADB_DEVICES
+    changes (each as four hexadecimal digits of length and "serial<TAB>state" lines)."""
+    last = None
+    deadline = time.time() + 600
+    while time.time() < deadline:
+        lines = [line.split() for line in listed_devices().splitlines()]
+        listing = "".join("%s\t%s\n" % (f[0], f[1]) for f in lines if len(f) >= 2)
+        if listing != last:
+            sys.stdout.write("%04x%s" % (len(listing.encode("utf-8")), listing))
+            sys.stdout.flush()
+            last = listing
+        time.sleep(0.1)
+
+
 def check_serial(serial):
     if serial is None or not os.environ.get("FAKE_ADB_DEVICES"):
         return
@@ -140,6 +157,9 @@ def run_device_shell(serial, words, command):
     answer = canned_answer(serial, text)
     if answer is not None:
         sys.stdout.write(answer.get("stdout", ""))
+        if "stdoutBase64" in answer:
+            sys.stdout.flush()
+            sys.stdout.buffer.write(base64.b64decode(answer["stdoutBase64"]))
         sys.stderr.write(answer.get("stderr", ""))
         sys.exit(answer.get("exit", 0))
     if command == "exec-out" and fault_armed("readback-fail") and pushed_since_start():
@@ -273,6 +293,9 @@ def main(argv):
 
     if command == "devices":
         sys.stdout.write("List of devices attached\n" + listed_devices() + "\n")
+        return
+    if command == "track-devices":
+        track_devices()
         return
     check_serial(serial)
     if command in ("shell", "exec-out"):
