@@ -2,9 +2,12 @@
 // phone appears, the transport learns that the selection uses ADB, and unplugging it is
 // noticed by the next watcher tick.
 
+#include "app/device_missions/device_missions_controller.h"
+#include "app/device_missions/device_preview_store.h"
 #include "app/devices/device_controller.h"
 #include "app/devices/usb_watcher.h"
 #include "fake_adb_device.h"
+#include "missions/mission_service.h"
 #include "scripted_user_prompts.h"
 #include "test_support.h"
 #include "transports/transport_registry.h"
@@ -16,6 +19,37 @@ using namespace velto::app;
 using namespace velto::test;
 
 namespace {
+
+// The panel shows a phone's missions as soon as the walk has listed them, before the
+// streamed read brings their counts; a read that then fails ends the load as a failure.
+TEST(DeviceMissionsOverFakeAdb, RowsShowBeforeTheirCountsAndGoWhenTheLoadFails)
+{
+    FakeAdbDevice fake;
+    const QString root = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypoint");
+    const QString uuid = QStringLiteral("0a1b2c3d-0000-4000-8000-000000000001");
+    writeFile(fake.hostPath(missionKmzPathIn(root, uuid)), "kmz");
+    WaypointRootMemory roots;
+    MissionService service(fake.transport(), roots, [](const QString &) {});
+    DevicePreviewStore previews;
+    DeviceMissionsController missions(previews);
+    missions.setServiceLookup([&service](ConnectionType) { return &service; });
+    QStringList shown;
+    QObject::connect(&missions, &DeviceMissionsController::missionsChanged, [&] {
+        if (!missions.missions().isEmpty())
+            shown << missions.missions().first().uuid + (missions.isLoading() ? " loading" : "");
+    });
+    QStringList lines;
+    QObject::connect(&missions, &DeviceMissionsController::logMessage,
+                     [&lines](const QString &line) { lines << line; });
+
+    // The streamed read never answers (its adb command hangs, which ends as a time-out).
+    const ScopedEnv hang("FAKE_ADB_HANG", "exec-out");
+    missions.setSelectedDevice(fake.device());
+    runTask(missions.loadMissionsForSelectedDevice(false));
+    EXPECT_EQ(shown, QStringList{uuid + " loading"});
+    EXPECT_TRUE(missions.missions().isEmpty());
+    EXPECT_TRUE(lines.last().startsWith("Mission scan error: ")) << lines.join('\n').toStdString();
+}
 
 TEST(DeviceControllerOverFakeAdb, PhoneAppearsIsSelectedAndItsUnpluggingIsNoticed)
 {
