@@ -196,11 +196,11 @@ def push_fault(local, remote, target):
             out.write(data[: len(data) // 2])
         fail("error: device offline")
     if fault_armed("push-half") or fault_armed("push-hang"):
-        hang = fault_armed("push-hang")
+        hangs = fault_armed("push-hang")
         fault_fired()
         with open(target, "wb") as out:
             out.write(data[: len(data) // 2])
-        if hang:
+        if hangs:
             sys.stderr.write("adb: pushing...\n")
             sys.stderr.flush()
             hang()
