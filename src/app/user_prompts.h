@@ -20,6 +20,8 @@ struct PromptButton {
     int countdownSeconds = 0;
     // Text while counting down; "{seconds}" is replaced by the remaining seconds.
     QString countdownText;
+    // Shown but not pressable (an action that cannot run now).
+    bool enabled = true;
 };
 
 enum class PromptIcon { none, info, warning, error, success };

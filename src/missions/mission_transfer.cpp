@@ -172,9 +172,10 @@ overwriteMissionSafely(MissionService &service, SafeOverwriteRequest request, Mi
     CancellationBinding binding(service.transport(), token);
     report(TransferStep::backingUp);
     MissionBackup backup;
+    const bool mayAsk = !request.force && request.confirmUnreadableTarget;
     try {
         backup = co_await backupDeviceMission(service, device, target, request.backupsRoot,
-                                              request.force);
+                                              request.force || mayAsk);
     } catch (const std::exception &) {
         if (isCancelled(token))
             throw StateError(cancelledBeforeSendingText());
@@ -184,6 +185,14 @@ overwriteMissionSafely(MissionService &service, SafeOverwriteRequest request, Mi
                      backup.folder);
     if (request.backedUp)
         request.backedUp(backup);
+    if (!backup.readableMission && mayAsk) {
+        const bool replace = co_await request.confirmUnreadableTarget(backup);
+        if (!replace && !isCancelled(token))
+            throw StateError(QStringLiteral("The device's mission file ") + target.kmzPath +
+                             QStringLiteral(" is not a readable waypoint mission and was kept; "
+                                            "nothing was sent (a copy is at ") +
+                             QDir::toNativeSeparators(backup.kmzPath) + QLatin1Char(')'));
+    }
     if (isCancelled(token))
         throw StateError(cancelledBeforeSendingText());
 

@@ -46,6 +46,9 @@ struct SafeOverwriteRequest {
     // Send bytes that are no readable mission (putting back a backup that was itself
     // forced); normally such bytes are refused.
     bool acceptUnreadableSource = false;
+    // Without `force`: asked, once the device's unreadable file is backed up (verified),
+    // whether to replace it anyway; false keeps the device as it is. Unset: refused.
+    std::function<QCoro::Task<bool>(MissionBackup backup)> confirmUnreadableTarget;
     // The preview picture to write instead of one rendered from missionBytes (a restore
     // puts the saved picture back). Empty: render it.
     QByteArray previewPictureBytes;

@@ -172,6 +172,12 @@ void MainWindow::attachUpdateBanner(app::UpdateChecker &checker)
     follow();
 }
 
+void MainWindow::addStripBelowBanner(QWidget *strip)
+{
+    auto *column = static_cast<QVBoxLayout *>(centralWidget()->layout());
+    column->insertWidget(column->indexOf(m_bannerSlot) + 1, strip);
+}
+
 void MainWindow::refreshRegions()
 {
     const bool manual = !m_screen.devices.smartMode();

@@ -62,6 +62,8 @@ public:
     // Puts the update banner into its slot; the slot shows while the checker has an update.
     void attachUpdateBanner(app::UpdateChecker &checker);
     UpdateBanner *updateBanner() const { return m_updateBanner; }
+    // Puts a strip (the running transfer's) between the update banner and the panels.
+    void addStripBelowBanner(QWidget *strip);
     MissionPanelPlaceholder *deviceMissionsPanel() const { return m_devicePanel; }
     MissionPanelPlaceholder *localMissionsPanel() const { return m_localPanel; }
     LogConsoleView *logConsole() const { return m_console; }

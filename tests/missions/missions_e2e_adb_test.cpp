@@ -305,6 +305,8 @@ TEST_F(AdbSendFaultTest, EveryFaultLeavesAWholeMissionAVerifiedBackupAndAnHonest
         // no second way and the backup goes back.
         {"push-half", false, 0, true, nullptr, true},
         {"push-fail", false, 1, false, "device restored to the previous version", true},
+        // The phone dropped off mid-push: its cause is the report, nobody cancelled.
+        {"push-offline", false, 1, false, "device offline", true},
         {"cat-nospace", true, 1, false, "device restored to the previous version", true},
     };
     const QString source = writeFile(home.filePath("route.kmz"), newKmz);
@@ -329,6 +331,8 @@ TEST_F(AdbSendFaultTest, EveryFaultLeavesAWholeMissionAVerifiedBackupAndAnHonest
         if (c.message) {
             EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
         }
+        // Nobody pressed cancel in any of these.
+        EXPECT_FALSE(err.contains("cancelled")) << err.toStdString();
         const QString backupFolder = out.section('\n', 0, 0).section(" saved to ", 1);
         if (c.backupKept) {
             EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".kmz"), oldKmz) << out.toStdString();

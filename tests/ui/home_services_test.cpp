@@ -86,6 +86,9 @@ TEST_F(HomeServicesTest, StartupHooksSendAppOpenAndStartUpdateChecks)
         ASSERT_TRUE(QTest::qWaitFor([&] { return settled.size() == 1 && checked.size() == 1; }));
         EXPECT_EQ(settled.first().at(0).toString(), "app_open");
         EXPECT_TRUE(made->updateChecker().periodicChecksActive());
+        // The home screen's tear-down stops them.
+        hooks.stopBackgroundWork();
+        EXPECT_FALSE(made->updateChecker().periodicChecksActive());
 
         QStringList paths;
         for (const auto &request : server.requests)

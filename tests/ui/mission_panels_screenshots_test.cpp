@@ -1,16 +1,20 @@
 // The home window with both mission panels filled from the real-world corpus (the local
 // folder holds copies of corpus missions, the phone holds corpus missions with rendered
-// previews) and with both panels empty, in English and Japanese, under
+// previews), with both panels empty, and with a send held at its push (the transfer strip,
+// and the confirmation that came before it), in English, Japanese and German, under
 // build/screenshots/missions_<scene>_<lang>.png. Checks layout facts: every text fits, the
 // header controls do not overlap, the lists show rows. Look at the pictures too.
 
 #include "app/mission_lists/mission_list_roles.h"
+#include "app/transfers/transfer_controller.h"
 #include "core/kmz/kmz_waypoint_parser.h"
 #include "l10n/app_localizations.h"
 #include "l10n/language_switch.h"
 #include "mission_stage.h"
 #include "test_support.h"
 #include "ui/application_frame.h"
+#include "ui/dialogs/prompt_dialog.h"
+#include "ui/home/transfer_strip.h"
 #include "ui/missions/device_missions_panel.h"
 #include "ui/missions/local_missions_panel.h"
 #include "ui/missions/mission_list_frame.h"
@@ -18,6 +22,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPromise>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -141,6 +147,47 @@ TEST_P(MissionScreenshots, BothPanelsEmpty)
     save(stage, QStringLiteral("empty"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MissionScreenshots, ::testing::Values("en", "ja"));
+TEST_P(MissionScreenshots, ASendHeldAtItsPushShowsTheStripAfterTheConfirmation)
+{
+    const std::optional<QString> corpus = test::corpusDir();
+    if (!corpus)
+        GTEST_SKIP() << "no mission corpus on this machine";
+    test::MissionStage stage(QString::fromLatin1(GetParam()));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QByteArray local = test::readFile(*corpus + "/kmz/" + kLocalFiles[0]);
+    const QByteArray onDevice = test::readFile(*corpus + "/kmz/" + kDeviceFiles[1]);
+    const QString path = stage.addLocalFile(QString::fromLatin1(kLocalFiles[0]), local, now);
+    const QString uuid = stage.addDeviceMission(
+        1, now.addSecs(-3600), onDevice, KmzWaypointParser::generatePreviewPng(onDevice, {}));
+    stage.useLocalFolder();
+    stage.connectPhone();
+    QPromise<void> release;
+    release.start();
+    stage.device->pushGate = release.future();
+    stage.stack->prompts.answers.enqueue(1);
+    stage.stack->prompts.answers.enqueue(1);
+    stage.transfers->onLocalMissionDropped(path, uuid);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stage.device->pushHeld; }, 20000));
+    for (int row = 0; row < stage.panels->localModel().rowCount(); ++row)
+        stage.panels->localModel().index(row, 0).data(app::ThumbnailStateRole);
+    stage.thumbnailsSettled();
+    EXPECT_TRUE(stage.window->findChild<ui::TransferStrip *>()->isVisible());
+    save(stage, QStringLiteral("sending"));
+
+    // The confirmation the pilot answered, as the window draws it.
+    const QList<app::Prompt> &asked = stage.stack->prompts.asked;
+    ASSERT_EQ(asked.size(), 2);
+    ui::PromptDialog confirmation(asked[1]);
+    confirmation.show();
+    stage.settle();
+    const QString name = QStringLiteral("missions_confirmation_%1").arg(GetParam());
+    ASSERT_TRUE(confirmation.grab().save(QStringLiteral(VELTO_SCREENSHOT_DIR "/") + name + ".png"));
+    const QStringList cut = test::cutTexts(&confirmation);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    release.finish();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stage.transfers->isSendingMission(); }, 20000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MissionScreenshots, ::testing::Values("en", "ja", "de"));
 
 } // namespace

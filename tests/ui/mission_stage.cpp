@@ -33,6 +33,24 @@ QCoro::Task<QStringList> GatedMemoryTransport::listDirectories(Device device, QS
     co_return co_await MemoryTransport::listDirectories(device, remotePath);
 }
 
+QCoro::Task<QList<Device>> GatedMemoryTransport::getConnectedDevices()
+{
+    ++deviceProbes;
+    co_return co_await MemoryTransport::getConnectedDevices();
+}
+
+QCoro::Task<void> GatedMemoryTransport::pushFile(Device device, QString localPath,
+                                                 QString remotePath)
+{
+    if (pushGate) {
+        QFuture<void> wait = *pushGate;
+        pushHeld = true;
+        co_await wait;
+        pushHeld = false;
+    }
+    co_await MemoryTransport::pushFile(device, localPath, remotePath);
+}
+
 QCoro::Task<bool> GatedMemoryTransport::directoryExists(Device device, QString remotePath)
 {
     if (gate) {

@@ -20,8 +20,15 @@ namespace velto::test {
 class GatedMemoryTransport : public MemoryTransport {
 public:
     std::optional<QFuture<void>> gate;
+    // Pushes wait while it is set (a transfer held mid-push); pushHeld tells one waits.
+    std::optional<QFuture<void>> pushGate;
+    bool pushHeld = false;
+    // Asks for the attached devices (the USB watcher's probes among them).
+    int deviceProbes = 0;
+    QCoro::Task<QList<Device>> getConnectedDevices() override;
     QCoro::Task<QStringList> listDirectories(Device device, QString remotePath) override;
     QCoro::Task<bool> directoryExists(Device device, QString remotePath) override;
+    QCoro::Task<void> pushFile(Device device, QString localPath, QString remotePath) override;
 };
 
 struct MissionStage : HomeWindowStage {

@@ -100,6 +100,26 @@ TEST(PromptDialog, CountdownButtonCountsDownVisiblyAndCannotBePressedEarly)
     EXPECT_EQ(finished, 1);
 }
 
+// An action that cannot run now is shown, so the pilot knows it exists, but not pressable.
+TEST(PromptDialog, ADisabledButtonIsShownButCannotBePressed)
+{
+    app::Prompt prompt;
+    prompt.title = QStringLiteral("DJI Fly is open");
+    app::PromptButton closeApp{QStringLiteral("Close DJI Fly"), true};
+    closeApp.enabled = false;
+    prompt.buttons = {{QStringLiteral("Close")}, closeApp};
+    ui::PromptDialog dialog(prompt);
+    int finished = -2;
+    QObject::connect(&dialog, &QDialog::finished, [&](int result) { finished = result; });
+    dialog.show();
+    QPushButton *button = dialog.button(1);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), QStringLiteral("Close DJI Fly"));
+    EXPECT_FALSE(button->isEnabled());
+    emit button->clicked();
+    EXPECT_EQ(finished, -2);
+}
+
 TEST(PromptDialog, NonDismissableQuestionIgnoresEscapeAndClose)
 {
     ui::PromptDialog dialog(countdownPrompt(false));

@@ -110,7 +110,9 @@ MissionDetailsServices missionDetailsServicesOver(app::UsageEvents &usage, app::
         options.result = event.result;
         options.device = event.device;
         options.stackTrace = event.stackTrace;
-        if (!event.error.isEmpty())
+        if (event.failure)
+            options.error = event.failure;
+        else if (!event.error.isEmpty())
             options.error = std::make_exception_ptr(std::runtime_error(event.error.toStdString()));
         for (const auto &[key, value] : event.extra)
             options.extra.insert(key, value);
@@ -163,7 +165,8 @@ QCoro::Task<void> openLocalMissionDetails(MissionDetailsServices services, Local
                               {},
                               std::nullopt,
                               {{QStringLiteral("mission_name"), mission.fileName},
-                               {QStringLiteral("mission_path"), mission.filePath}}};
+                               {QStringLiteral("mission_path"), mission.filePath}},
+                              failure};
     reportFailure(services, std::move(event), QStringLiteral("Local mission details error: "));
 }
 
@@ -209,7 +212,8 @@ QCoro::Task<void> openDeviceMissionDetails(MissionDetailsServices services,
                               {},
                               device,
                               {{QStringLiteral("mission_uuid"), mission.uuid},
-                               {QStringLiteral("mission_path"), mission.kmzPath}}};
+                               {QStringLiteral("mission_path"), mission.kmzPath}},
+                              failure};
     reportFailure(services, std::move(event), QStringLiteral("Mission details error: "));
 }
 

@@ -16,6 +16,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -42,6 +43,8 @@ struct MissionDetailsEvent {
     std::optional<Device> device;
     QList<std::pair<QString, QString>>
         extra; // mission_name/mission_path or mission_uuid/mission_path
+    // The error itself, so the event names its own type and code; null: `error` only.
+    std::exception_ptr failure;
 };
 
 using BytesLoader = std::function<QCoro::Task<std::optional<QByteArray>>()>;

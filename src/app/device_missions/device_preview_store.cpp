@@ -125,6 +125,18 @@ void DevicePreviewStore::store(const QString &key, const Preview &preview)
         m_memory.remove(key);
         m_absent.insert(key);
     }
+    dropLoadsNoLongerHeld();
+}
+
+void DevicePreviewStore::dropLoadsNoLongerHeld()
+{
+    for (auto it = m_futures.begin(); it != m_futures.end();) {
+        const bool held = m_memory.contains(it.key()) || m_absent.contains(it.key());
+        if (it->future.isFinished() && !it->failed && !held)
+            it = m_futures.erase(it);
+        else
+            ++it;
+    }
 }
 
 QCoro::Task<void> DevicePreviewStore::runLoad(Device device, Mission mission, QString key,
@@ -143,10 +155,13 @@ QCoro::Task<void> DevicePreviewStore::runLoad(Device device, Mission mission, QS
     promise->finish();
     if (!self)
         co_return;
-    // A finished load leaves the map (its bytes live in the bounded memory store); a failed
-    // one stays so the list keeps showing the failure until the key is dropped.
-    if (const auto it = m_futures.find(key); !failed && it != m_futures.end() && it->id == id)
-        m_futures.erase(it);
+    // A finished load stays, so the confirmation and the details dialogs show the picture
+    // without asking the device again, as long as its bytes stay in the bounded memory
+    // store; a failed one stays so the list keeps showing the failure until the key is
+    // dropped.
+    if (const auto it = m_futures.find(key); it != m_futures.end() && it->id == id)
+        it->failed = failed;
+    dropLoadsNoLongerHeld();
     emit previewFinished(key);
 }
 

@@ -27,9 +27,9 @@ class MissionService;
 namespace velto::app {
 
 // The thumbnails of device missions: a memory store bounded by bytes, one load per key
-// shared by all callers, a disk cache keyed by device, path and file date, and lazy
-// refreshes from the device (at most one running per key, one start per key every 8 s).
-// Reads of MTP devices are tried three times. GUI thread only.
+// shared by all callers and kept once finished while its bytes stay in memory, a disk cache keyed
+// by device, path and file date, and lazy refreshes from the device (at most one running per key,
+// one start per key every 8 s). Reads of MTP devices are tried three times. GUI thread only.
 class DevicePreviewStore : public QObject {
     Q_OBJECT
 public:
@@ -89,6 +89,7 @@ private:
     struct Pending {
         quint64 id = 0;
         QFuture<Preview> future;
+        bool failed = false;
     };
 
     QCoro::Task<void> runLoad(Device device, Mission mission, QString key, quint64 id,
@@ -97,6 +98,8 @@ private:
     QCoro::Task<Preview> readWithRetries(MissionService *service, Device device, Mission mission);
     QCoro::Task<void> refresh(QString key, Preview current, Device device, Mission mission);
     void store(const QString &key, const Preview &preview);
+    // Finished loads whose bytes the memory budget let go: the next look loads again.
+    void dropLoadsNoLongerHeld();
     void dropKeys(const std::function<bool(const QString &)> &matches, bool deleteDiskFiles);
     std::optional<QString> diskFileOf(const QString &key) const;
     void log(const QString &line) { emit logMessage(line); }

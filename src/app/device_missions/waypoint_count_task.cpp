@@ -149,6 +149,7 @@ QCoro::Task<void> WaypointCountTask::runMissionWaypointBackground(Device device,
         for (const Mission &mission : std::as_const(picked))
             m_attempts.insert(missionWaypointKey(device, mission));
 
+        ++m_batchesReading;
         std::vector<QCoro::Task<CountOutcome>> loads;
         for (const Mission &mission : std::as_const(picked))
             loads.push_back(countOne(service, device, mission));
@@ -160,6 +161,7 @@ QCoro::Task<void> WaypointCountTask::runMissionWaypointBackground(Device device,
                 co_return;
             outcomes.append(std::move(*outcome));
         }
+        --m_batchesReading;
 
         if (!self || m_generation != generation)
             break;

@@ -46,6 +46,8 @@ public:
     // "<kind>:<device id>:<kmzPath>:<modifiedAt in ms since 1970>".
     static QString missionWaypointKey(const Device &device, const Mission &mission);
     int generation() const { return m_generation; }
+    // While counts are being read from the device.
+    bool isReading() const { return m_batchesReading > 0; }
     const QSet<QString> &attempts() const { return m_attempts; }
 
 public slots:
@@ -69,6 +71,8 @@ private:
     Delay m_delay;
     LogSink m_log;
     int m_generation = 0;
+    // Batches of a running loop and of loops a newer start left behind.
+    int m_batchesReading = 0;
     QSet<QString> m_attempts;
     // Fired by the destructor: the loop stops waiting for reads and pauses.
     CancellationTokenPtr m_ownerGone = CancellationToken::create();

@@ -274,6 +274,13 @@ QCoro::Task<bool> HomeController::onExitRequested()
     m_options.diagnostics(QStringLiteral("[LIFECYCLE] onExitRequested"));
     if (m_mounted && m_hooks.closeDetailsDialog && m_hooks.closeDetailsDialog())
         co_return false;
+    // A running transfer ends first, whatever state the screen is in.
+    if (m_hooks.finishTransfersBeforeExit) {
+        QPointer<HomeController> self(this);
+        const bool finished = co_await m_hooks.finishTransfersBeforeExit();
+        if (!self || !finished)
+            co_return false;
+    }
     for (ConnectionType kind : m_transports.kinds())
         co_await m_transports.transportFor(kind)->releaseOnExit();
     co_return true;
@@ -291,6 +298,7 @@ void HomeController::dispose()
 {
     if (!m_mounted)
         return;
+    m_options.diagnostics(QStringLiteral("[LIFECYCLE] detach"));
     m_options.diagnostics(QStringLiteral("[UI] HomePage dispose"));
     m_mounted = false;
     m_console.detach();

@@ -40,6 +40,9 @@ struct HomeHooks {
     std::function<QCoro::Task<void>(QString folder)> useLocalFolder;
     // Closes the topmost mission details dialog; true when one was open and closed.
     std::function<bool()> closeDetailsDialog;
+    // Closing while a transfer runs: asks first, then stops it and waits for its end;
+    // false keeps the application running.
+    std::function<QCoro::Task<bool>()> finishTransfersBeforeExit;
     // Tear-down: stop background mission work.
     std::function<void()> stopBackgroundWork;
 };
@@ -95,7 +98,8 @@ public:
     QCoro::Task<std::optional<QString>> resolveAppVersion();
 
     // The exit request of the window: false keeps the application running (a mission
-    // details dialog closed instead); otherwise the ADB server is stopped first.
+    // details dialog closed instead, or the pilot let a running transfer finish);
+    // otherwise a running transfer is stopped and awaited, then the ADB server stopped.
     QCoro::Task<bool> onExitRequested();
     // Tear-down: stops the timers, background work and (without waiting) the ADB server.
     void dispose();

@@ -2,6 +2,7 @@
 
 #include "app/library/local_mission_scan.h"
 #include "app/library/local_preview_store.h"
+#include "app/library/send_refusal.h"
 #include "app/user_prompts.h"
 #include "l10n/app_localizations.h"
 #include "missions/download_path.h"
@@ -118,9 +119,11 @@ void LocalLibrary::setWatchDebounceMs(int ms)
     m_debounce.setInterval(ms);
 }
 
-QList<MenuEntry> LocalLibrary::contextMenuEntries()
+QList<MenuEntry> LocalLibrary::contextMenuEntries(const LocalMission &mission)
 {
-    return {{QStringLiteral("send_to_device"), QStringLiteral("sendToDeviceOverwrite")},
+    const std::optional<QString> refusal = sendRefusalReason(mission);
+    return {{QStringLiteral("send_to_device"), QStringLiteral("sendToDeviceOverwrite"), !refusal,
+             refusal.value_or(QString())},
             {QStringLiteral("download_local_preview"), QStringLiteral("downloadPreviewImage")},
             {QStringLiteral("details"), QStringLiteral("details")},
             {QStringLiteral("delete_local_mission"), QStringLiteral("deleteMission")}};

@@ -51,7 +51,9 @@ public:
     std::optional<QString> versionOf(const QString &path) const;
     void setWatchDebounceMs(int ms);
 
-    static QList<MenuEntry> contextMenuEntries();
+    // The menu of `mission`; "send_to_device" is disabled with the reason for a mission
+    // that cannot be sent.
+    static QList<MenuEntry> contextMenuEntries(const LocalMission &mission);
 
 public slots:
     void selectMission(const QString &path);

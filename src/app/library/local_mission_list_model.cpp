@@ -74,6 +74,11 @@ QVariant LocalMissionListModel::data(const QModelIndex &index, int role) const
                                      : QStringLiteral("-");
     case CoordinatesUnreadableRole:
         return mission.coordinatesUnreadable;
+    case Qt::AccessibleDescriptionRole:
+        // The full reason behind the warning sign of the waypoint column.
+        if (mission.coordinatesUnreadable)
+            return l10n::tr(QStringLiteral("sendRefusedCoordinates"));
+        return {};
     case SelectedRole:
         return m_library.selectedMission() && m_library.selectedMission()->path == mission.path;
     case MissionRole:

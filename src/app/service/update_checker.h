@@ -49,6 +49,8 @@ public:
     // Checks now and then periodically; stops with the checker.
     void startUpdateChecks();
     bool periodicChecksActive() const { return m_timer.isActive(); }
+    // Tear-down of the home screen: no more periodic checks.
+    void stopUpdateChecks() { m_timer.stop(); }
     QCoro::Task<void> checkForUpdates();
 
     BannerState bannerState() const;

@@ -127,17 +127,18 @@ QCoro::Task<void> DjiFlyCheck::showDjiFlyStateDialog()
         prompt.title = l10n::tr(QStringLiteral("djiFlyOpen"));
         prompt.body = l10n::tr(QStringLiteral("djiFlyOpenBody"));
         prompt.icon = PromptIcon::warning;
-        prompt.buttons = {close};
-        // Without a serial there is nobody to send the close command to.
-        if (m_serial)
-            prompt.buttons.append(PromptButton{l10n::tr(QStringLiteral("closeDjiFly")), true});
+        // Without a serial there is nobody to send the close command to: the action is
+        // shown, but cannot be pressed.
+        PromptButton closeApp{l10n::tr(QStringLiteral("closeDjiFly")), true};
+        closeApp.enabled = m_serial.has_value();
+        prompt.buttons = {close, closeApp};
     } else {
         prompt.title = l10n::tr(QStringLiteral("djiFlyUnknown"));
         prompt.body = l10n::tr(QStringLiteral("djiFlyUnknownBody"));
         prompt.icon = PromptIcon::info;
         prompt.buttons = {close};
     }
-    const bool offersClose = prompt.buttons.size() == 2;
+    const bool offersClose = prompt.buttons.size() == 2 && prompt.buttons[1].enabled;
     const int pressed = co_await m_prompts.ask(std::move(prompt));
     if (self && offersClose && pressed == 1)
         co_await forceStopDjiFly();

@@ -2,6 +2,7 @@
 
 #include "app/library/local_library.h"
 #include "app/library/local_preview_store.h"
+#include "app/library/send_refusal.h"
 #include "app/user_prompts.h"
 #include "l10n/app_localizations.h"
 #include "missions/mission_backup.h"
@@ -14,9 +15,16 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
 namespace velto::app {
 
 namespace {
+
+constexpr int kCloseQuestionWidthPx = 520;
+constexpr std::chrono::milliseconds kExitPollInterval{50};
 
 QImage decodePicture(const std::optional<QByteArray> &bytes)
 {
@@ -58,6 +66,11 @@ TransferController::~TransferController()
 {
     // Ends the running loop at its next check.
     m_waypointTask.pauseMissionWaypointBackground();
+}
+
+bool TransferController::isUsingDevice() const
+{
+    return m_isSendingMission || m_isDownloadingMission || m_waypointTask.isReading();
 }
 
 QString TransferController::stepText(TransferStep step)
@@ -113,6 +126,7 @@ void TransferController::setSending(bool sending)
         return;
     m_isSendingMission = sending;
     emit sendingChanged(sending);
+    emit transferStateChanged();
 }
 
 void TransferController::setDownloading(bool downloading)
@@ -121,6 +135,20 @@ void TransferController::setDownloading(bool downloading)
         return;
     m_isDownloadingMission = downloading;
     emit downloadingChanged(downloading);
+    emit transferStateChanged();
+}
+
+void TransferController::setRunningStep(const QString &uuid, std::optional<TransferStep> step)
+{
+    m_runningStep = step;
+    emit transferStepChanged(uuid, step ? std::optional<QString>(stepText(*step)) : std::nullopt);
+    emit transferStateChanged();
+}
+
+bool TransferController::canCancelTransfer() const
+{
+    return m_cancellation && !m_cancellation->isCancelled() && m_runningStep &&
+           *m_runningStep != TransferStep::restoring;
 }
 
 void TransferController::pauseWaypointTask()
@@ -198,13 +226,26 @@ void TransferController::onLocalMissionDropped(const QString &localPath, const Q
         if (mission.path == localPath)
             source = mission;
     }
-    if (!source) {
-        // A file from outside the library: the flow reads it like any other.
-        const QFileInfo info(localPath);
-        source = LocalMission{info.fileName(), localPath, info.lastModified(), std::nullopt};
+    if (source) {
+        runDetached(sendLocalMissionToDeviceMission(*source, deviceUuid),
+                    QStringLiteral("send to device"));
+        return;
     }
-    runDetached(sendLocalMissionToDeviceMission(*source, deviceUuid),
+    runDetached(sendOutsideFileToDeviceMission(localPath, deviceUuid),
                 QStringLiteral("send to device"));
+}
+
+QCoro::Task<void> TransferController::sendOutsideFileToDeviceMission(QString localPath,
+                                                                     QString targetUuid)
+{
+    QPointer<TransferController> self(this);
+    // A file from outside the library is looked at as the scan would look at it.
+    const std::function<LocalMission()> read = [localPath] {
+        return readLocalMissionFile(localPath);
+    };
+    const LocalMission source = co_await runOffLoop(read);
+    if (self)
+        co_await sendLocalMissionToDeviceMission(source, targetUuid);
 }
 
 void TransferController::downloadKmz(const Mission &mission)
@@ -224,8 +265,37 @@ void TransferController::restorePrevious(const Mission &mission)
 
 void TransferController::cancelTransfer()
 {
-    if (m_cancellation)
-        m_cancellation->cancel();
+    if (!canCancelTransfer())
+        return;
+    log(QStringLiteral("Transfer cancel requested."));
+    m_cancellation->cancel();
+    emit transferStateChanged();
+}
+
+QCoro::Task<bool> TransferController::finishTransfersBeforeExit()
+{
+    QPointer<TransferController> self(this);
+    if (!m_isSendingMission && !m_isDownloadingMission)
+        co_return true;
+    Prompt prompt;
+    prompt.guardKey = QStringLiteral("transferRunningOnClose");
+    prompt.title = l10n::tr(QStringLiteral("transferRunningTitle"));
+    prompt.body = l10n::tr(QStringLiteral("transferRunningCloseBody"));
+    prompt.icon = PromptIcon::warning;
+    prompt.widthPx = kCloseQuestionWidthPx;
+    PromptButton keep{l10n::tr(QStringLiteral("cancel"))};
+    PromptButton stop{l10n::tr(QStringLiteral("stopAndClose")), true};
+    prompt.buttons = {keep, stop};
+    const int answer = co_await m_parts.prompts.ask(std::move(prompt));
+    if (!self || answer != 1)
+        co_return false;
+    cancelTransfer();
+    // A download cannot be cut short; a restore must not be: both are waited for. Looked at
+    // now and then rather than awaited as a signal: the flags change in bursts of signals,
+    // and a signal wait of QCoro 0.8 resumed twice would resume a finished frame.
+    while (self && (m_isSendingMission || m_isDownloadingMission))
+        co_await QCoro::sleepFor(kExitPollInterval);
+    co_return !self.isNull();
 }
 
 QCoro::Task<void> TransferController::pruneOldBackups()

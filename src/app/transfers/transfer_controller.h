@@ -82,6 +82,9 @@ public:
 
     bool isSendingMission() const { return m_isSendingMission; }
     bool isDownloadingMission() const { return m_isDownloadingMission; }
+    // A send, a restore, a download or a batch of waypoint counts is talking to the device:
+    // a device probe beside it would slow it down and may change the selection under it.
+    bool isUsingDevice() const;
     TransferGates &gates() { return m_gates; }
     DjiFlyCheck &djiFlyCheck() { return m_djiFly; }
     WaypointCountTask &waypointTask() { return m_waypointTask; }
@@ -89,6 +92,16 @@ public:
 
     // The row text of a step ("Backing up…").
     static QString stepText(TransferStep step);
+    // The running overwrite's step and the file it sends; nullopt / empty when none runs.
+    std::optional<TransferStep> runningStep() const { return m_runningStep; }
+    const QString &runningSourceName() const { return m_runningSourceName; }
+    // An overwrite runs, was not cancelled yet and is not putting the previous version back
+    // (which must finish).
+    bool canCancelTransfer() const;
+    // Closing the window: while a transfer runs, asks whether to stop it; on yes cancels it
+    // and waits for its end (the device holding its previous mission). False: the pilot
+    // let it run and the window stays.
+    QCoro::Task<bool> finishTransfersBeforeExit();
 
     // The flows, awaitable (tests and the fire-and-forget slots below).
     QCoro::Task<void> sendSelectedLocalMissionToDevice();
@@ -113,13 +126,15 @@ public slots:
     void downloadKmz(const velto::Mission &mission);
     void downloadPreview(const velto::Mission &mission);
     void restorePrevious(const velto::Mission &mission);
-    // Stops the running overwrite; the device gets its previous mission back.
+    // Stops the running overwrite; the device keeps or gets back its previous mission.
     void cancelTransfer();
 
 signals:
     // The step an overwrite of the device mission is at; nullopt when it ended.
     void transferStepChanged(const QString &deviceUuid, std::optional<QString> stepText);
     void sendingChanged(bool sending);
+    // The running step, whether it can be cancelled, or whether a transfer runs changed.
+    void transferStateChanged();
     void downloadingChanged(bool downloading);
 
 private:
@@ -140,10 +155,14 @@ private:
         QString successNoticeKey;
     };
     QCoro::Task<bool> runSafeOverwrite(OverwriteJob job);
+    QCoro::Task<void> sendOutsideFileToDeviceMission(QString localPath, QString targetUuid);
     QCoro::Task<void> finishSuccessfulOverwrite(OverwriteJob job, SafeOverwriteResult result);
-    void reportOverwriteFailure(const OverwriteJob &job, qint64 elapsedMs, std::exception_ptr error,
-                                const QString &noticeText);
+    // The "import_fail" event of a send (restores send none).
+    void reportOverwriteFailure(const OverwriteJob &job, qint64 elapsedMs,
+                                std::exception_ptr error);
     SafeOverwriteRequest buildRequest(const OverwriteJob &job, const QByteArray &bytes);
+    // The device's file is no readable mission (its copy is made): replace it anyway?
+    QCoro::Task<bool> confirmReplacingUnreadable(MissionBackup backup);
 
     // What a download needs; absent (nothing starts) without a device, a local folder or a
     // service, or while another download runs.
@@ -158,6 +177,8 @@ private:
     bool requireService(const Device &device, MissionService **service) const;
     void invalidateDevicePreviewCacheForMission(const Device &device, const Mission &mission);
     void setSending(bool sending);
+    void setRunningStep(const QString &uuid, std::optional<TransferStep> step);
+    QString cancelledOutcomeText(const SafeOverwriteResult &result) const;
     void setDownloading(bool downloading);
     void pauseWaypointTask();
     void resumeWaypointTask();
@@ -175,6 +196,8 @@ private:
     bool m_isSendingMission = false;
     bool m_isDownloadingMission = false;
     CancellationTokenPtr m_cancellation;
+    std::optional<TransferStep> m_runningStep;
+    QString m_runningSourceName;
 };
 
 } // namespace velto::app

@@ -5,6 +5,7 @@
 
 #include "app/library/local_library.h"
 #include "app/library/local_preview_store.h"
+#include "app/library/send_refusal.h"
 #include "app/transfers/transfer_counters.h"
 #include "app/user_prompts.h"
 #include "core/command_result.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -24,6 +26,13 @@ namespace velto::app {
 namespace {
 
 constexpr int kConfirmYes = 1;
+constexpr int kReplaceAnyway = 1;
+constexpr int kUnreadableQuestionWidthPx = 520;
+
+QCoro::Task<bool> answerNo()
+{
+    co_return false;
+}
 
 QByteArray readMissionFile(const QString &path)
 {
@@ -90,6 +99,12 @@ QCoro::Task<void> TransferController::sendLocalMissionToSelectedDevice(LocalMiss
     MissionService *service = nullptr;
     if (!requireService(*device, &service))
         co_return;
+    // Refused before any question: the gates and the confirmation would be asked for nothing.
+    if (const std::optional<QString> refusal = sendRefusalReason(source)) {
+        log(QStringLiteral("Send to device refused for \"%1\": %2").arg(source.name, *refusal));
+        m_parts.prompts.notify(*refusal, NoticeKind::error, kFailureNoticeMs);
+        co_return;
+    }
 
     const MandatoryUpdateGateResult mandatory =
         co_await m_gates.ensureMandatoryUpdateTransferAccepted();
@@ -181,6 +196,35 @@ QCoro::Task<bool> TransferController::confirmOverwriteDialog(Mission target, Loc
     co_return pressed == kConfirmYes;
 }
 
+QCoro::Task<bool> TransferController::confirmReplacingUnreadable(MissionBackup backup)
+{
+    QPointer<TransferController> self(this);
+    Prompt prompt;
+    prompt.guardKey = QStringLiteral("replaceUnreadableMission");
+    prompt.title = l10n::tr(QStringLiteral("deviceMissionUnreadableTitle"));
+    prompt.body = l10n::tr(QStringLiteral("deviceMissionUnreadableBody"),
+                           {{QStringLiteral("path"), QDir::toNativeSeparators(backup.kmzPath)}});
+    prompt.icon = PromptIcon::warning;
+    prompt.widthPx = kUnreadableQuestionWidthPx;
+    PromptButton keep{l10n::tr(QStringLiteral("cancel"))};
+    PromptButton replace{l10n::tr(QStringLiteral("replaceAnyway")), true, true};
+    prompt.buttons = {keep, replace};
+    const int answer = co_await m_parts.prompts.ask(std::move(prompt));
+    if (!self)
+        co_return false;
+    if (answer != kReplaceAnyway) {
+        log(QStringLiteral("Send to device cancelled: the device's unreadable mission file was "
+                           "kept (a copy is at %1).")
+                .arg(QDir::toNativeSeparators(backup.kmzPath)));
+        cancelTransfer();
+        co_return false;
+    }
+    log(QStringLiteral("Replacing the device's unreadable mission file as asked; its copy is at "
+                       "%1.")
+            .arg(QDir::toNativeSeparators(backup.kmzPath)));
+    co_return true;
+}
+
 SafeOverwriteRequest TransferController::buildRequest(const OverwriteJob &job,
                                                       const QByteArray &bytes)
 {
@@ -203,10 +247,13 @@ SafeOverwriteRequest TransferController::buildRequest(const OverwriteJob &job,
         };
     }
     QPointer<TransferController> self(this);
+    request.confirmUnreadableTarget = [self](MissionBackup backup) {
+        return self ? self->confirmReplacingUnreadable(std::move(backup)) : answerNo();
+    };
     const QString uuid = job.target.uuid;
     request.progress = [self, uuid](TransferStep step) {
         if (self)
-            emit self->transferStepChanged(uuid, stepText(step));
+            self->setRunningStep(uuid, step);
     };
     return request;
 }
@@ -220,11 +267,12 @@ QCoro::Task<bool> TransferController::runSafeOverwrite(OverwriteJob job)
     pauseWaypointTask();
     setSending(true);
     m_cancellation = CancellationToken::create();
+    m_runningSourceName = QFileInfo(job.sourceName).fileName();
     QElapsedTimer elapsed;
     elapsed.start();
     if (job.isImport)
         trackUsageEvent(QStringLiteral("import_start"), QStringLiteral("home_overwrite"), {});
-    emit transferStepChanged(job.target.uuid, stepText(TransferStep::backingUp));
+    setRunningStep(job.target.uuid, TransferStep::backingUp);
 
     bool sent = false;
     try {
@@ -260,24 +308,36 @@ QCoro::Task<bool> TransferController::runSafeOverwrite(OverwriteJob job)
             // whether the previous version is back.
             const QString failure = result.cancelled ? QStringLiteral("cancelled") : result.failure;
             reportOverwriteFailure(job, elapsed.elapsed(),
-                                   std::make_exception_ptr(StateError(failure)),
-                                   l10n::tr(QStringLiteral("sendToDeviceFailed"),
-                                            {{QStringLiteral("error"), failure}}) +
-                                       QLatin1Char('\n') + outcomeNotice(result));
+                                   std::make_exception_ptr(StateError(failure)));
+            if (result.cancelled)
+                m_parts.prompts.notify(cancelledOutcomeText(result), NoticeKind::info,
+                                       kFailureNoticeMs);
+            else
+                notify(l10n::tr(QStringLiteral("sendToDeviceFailed"),
+                                {{QStringLiteral("error"), failure}}) +
+                           QLatin1Char('\n') + outcomeNotice(result),
+                       false, kFailureNoticeMs);
         }
     } catch (const std::exception &error) {
         if (self) {
             const QString text = errorText(error);
             log(QStringLiteral("Send to device error: ") + text);
-            reportOverwriteFailure(
-                job, elapsed.elapsed(), std::current_exception(),
-                l10n::tr(QStringLiteral("sendToDeviceFailed"), {{QStringLiteral("error"), text}}));
+            reportOverwriteFailure(job, elapsed.elapsed(), std::current_exception());
+            // Cancelled before anything was sent: nothing on the device changed.
+            if (isCancelled(m_cancellation))
+                m_parts.prompts.notify(l10n::tr(QStringLiteral("transferCancelledUnchanged")),
+                                       NoticeKind::info, kFailureNoticeMs);
+            else
+                notify(l10n::tr(QStringLiteral("sendToDeviceFailed"),
+                                {{QStringLiteral("error"), text}}),
+                       false, kFailureNoticeMs);
         }
     }
     if (!self)
         co_return sent;
     m_cancellation.reset();
-    emit transferStepChanged(job.target.uuid, std::nullopt);
+    m_runningSourceName.clear();
+    setRunningStep(job.target.uuid, std::nullopt);
     setSending(false);
     resumeWaypointTask();
     co_return sent;
@@ -309,8 +369,16 @@ QCoro::Task<void> TransferController::finishSuccessfulOverwrite(OverwriteJob job
     m_parts.deviceMissions.upsertDeviceMission(refreshed, true);
 }
 
+QString TransferController::cancelledOutcomeText(const SafeOverwriteResult &result) const
+{
+    if (result.status == SafeOverwriteResult::Status::restored)
+        return l10n::tr(QStringLiteral("transferCancelledRestored"));
+    return l10n::tr(QStringLiteral("transferCancelled")) + QLatin1Char('\n') +
+           outcomeNotice(result);
+}
+
 void TransferController::reportOverwriteFailure(const OverwriteJob &job, qint64 elapsedMs,
-                                                std::exception_ptr error, const QString &noticeText)
+                                                std::exception_ptr error)
 {
     if (job.isImport) {
         UsageEventOptions options;
@@ -328,7 +396,6 @@ void TransferController::reportOverwriteFailure(const OverwriteJob &job, qint64 
         };
         trackUsageEvent(QStringLiteral("import_fail"), QStringLiteral("home_overwrite"), options);
     }
-    notify(noticeText, false, kFailureNoticeMs);
 }
 
 } // namespace velto::app

@@ -953,5 +953,59 @@ Installiere sie mit der Paketverwaltung, verbinde das Gerät erneut, entsperre e
         <source>Mission map</source>
         <translation>Missionskarte</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>Abgebrochen; das Gerät wurde nicht verändert.</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>Abgebrochen; auf dem Gerät wurde die vorherige Version wiederhergestellt.</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>Eine Übertragung läuft</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>Beim Schließen wird die Übertragung gestoppt: Das Gerät behält seine vorherige Mission oder erhält sie zurück. Trotzdem schließen?</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>Stoppen und schließen</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>Übertragungsfortschritt</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>Diese Mission hat keine lesbaren Wegpunkte und kann nicht gesendet werden.</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>Diese Mission schreibt ihre Koordinaten als "lon, lat", was nicht gelesen werden kann; sie kann nicht gesendet werden.</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>Gerätemission nicht lesbar</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>Die Missionsdatei auf dem Gerät ist keine lesbare Wegpunktmission. Eine Kopie wurde auf diesem Computer gespeichert:
+{path}
+
+Trotzdem ersetzen?</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>Trotzdem ersetzen</translation>
+    </message>
 </context>
 </TS>

@@ -953,5 +953,59 @@ Instálalas con el gestor de paquetes, vuelve a conectar el dispositivo, desbloq
         <source>Mission map</source>
         <translation>Mapa de la misión</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>Cancelado; el dispositivo no se modificó.</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>Cancelado; se restauró la versión anterior en el dispositivo.</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>Hay una transferencia en curso</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>Si cierras ahora, la transferencia se detiene: el dispositivo conserva su misión anterior o la recupera. ¿Cerrar de todos modos?</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>Detener y cerrar</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>Progreso de la transferencia</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>Esta misión no tiene waypoints legibles, por lo que no se puede enviar.</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>Esta misión escribe sus coordenadas como "lon, lat", que no se pueden leer, por lo que no se puede enviar.</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>Misión del dispositivo no legible</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>El archivo de la misión en el dispositivo no es una misión de waypoints legible. Se guardó una copia en este ordenador:
+{path}
+
+¿Reemplazarlo de todos modos?</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>Reemplazar de todos modos</translation>
+    </message>
 </context>
 </TS>

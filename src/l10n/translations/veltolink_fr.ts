@@ -953,5 +953,59 @@ Installe-les avec le gestionnaire de paquets, reconnecte l'appareil, déverrouil
         <source>Mission map</source>
         <translation>Carte de la mission</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>Annulé ; l'appareil n'a pas été modifié.</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>Annulé ; la version précédente a été restaurée sur l'appareil.</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>Un transfert est en cours</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>Fermer maintenant arrête le transfert : l'appareil garde sa mission précédente ou la récupère. Fermer quand même ?</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>Arrêter et fermer</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>Progression du transfert</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>Cette mission n'a aucun point de passage lisible ; elle ne peut pas être envoyée.</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>Cette mission écrit ses coordonnées sous la forme "lon, lat", illisible ; elle ne peut pas être envoyée.</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>Mission de l'appareil illisible</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>Le fichier de mission sur l'appareil n'est pas une mission de points de passage lisible. Une copie a été enregistrée sur cet ordinateur :
+{path}
+
+Le remplacer quand même ?</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>Remplacer quand même</translation>
+    </message>
 </context>
 </TS>

@@ -953,5 +953,59 @@ Installali con il gestore pacchetti, ricollega il dispositivo, sbloccalo e premi
         <source>Mission map</source>
         <translation>Mappa della missione</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>Annullato; il dispositivo non è stato modificato.</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>Annullato; sul dispositivo è stata ripristinata la versione precedente.</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>Trasferimento in corso</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>Chiudendo ora il trasferimento si interrompe: il dispositivo mantiene la missione precedente o la riottiene. Chiudere comunque?</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>Interrompi e chiudi</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>Avanzamento del trasferimento</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>Questa missione non ha waypoint leggibili, quindi non può essere inviata.</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>Questa missione scrive le coordinate come "lon, lat", che non si possono leggere, quindi non può essere inviata.</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>Missione del dispositivo non leggibile</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>Il file della missione sul dispositivo non è una missione waypoint leggibile. Una copia è stata salvata su questo computer:
+{path}
+
+Sostituirlo comunque?</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>Sostituisci comunque</translation>
+    </message>
 </context>
 </TS>

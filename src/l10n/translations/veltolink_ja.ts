@@ -953,5 +953,59 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Mission map</source>
         <translation>ミッションマップ</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>キャンセルしました。デバイスは変更されていません。</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>キャンセルしました。デバイスは以前のバージョンに戻されました。</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>キャンセルしました。</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>転送中です</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>今閉じると転送が停止します。デバイスには以前のミッションが残るか、元に戻されます。それでも閉じますか？</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>停止して閉じる</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>転送の進行状況</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>このミッションには読み取れるウェイポイントがないため、送信できません。</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>このミッションは座標を "lon, lat" 形式で記述しており読み取れないため、送信できません。</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>デバイスのミッションを読み取れません</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>デバイス上のミッションファイルは読み取り可能なウェイポイントミッションではありません。コピーをこのコンピューターに保存しました:
+{path}
+
+それでも置き換えますか？</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>それでも置き換える</translation>
+    </message>
 </context>
 </TS>

@@ -953,5 +953,59 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Mission map</source>
         <translation>미션 지도</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>취소됨; 기기는 변경되지 않았습니다.</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>취소됨; 기기가 이전 버전으로 복원되었습니다.</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>취소됨.</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>전송이 진행 중입니다</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>지금 닫으면 전송이 중지됩니다. 기기는 이전 미션을 유지하거나 다시 돌려받습니다. 그래도 닫으시겠습니까?</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>중지하고 닫기</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>전송 진행 상황</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>이 미션에는 읽을 수 있는 웨이포인트가 없어 보낼 수 없습니다.</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>이 미션은 좌표를 "lon, lat" 형식으로 기록해 읽을 수 없으므로 보낼 수 없습니다.</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>기기 미션을 읽을 수 없음</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>기기의 미션 파일이 읽을 수 있는 웨이포인트 미션이 아닙니다. 사본이 이 컴퓨터에 저장되었습니다:
+{path}
+
+그래도 교체하시겠습니까?</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>그래도 교체</translation>
+    </message>
 </context>
 </TS>

@@ -953,5 +953,59 @@ Installeer ze met het pakketbeheer, sluit het apparaat opnieuw aan, ontgrendel h
         <source>Mission map</source>
         <translation>Missiekaart</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>Geannuleerd; het apparaat is niet gewijzigd.</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>Geannuleerd; de vorige versie is op het apparaat teruggezet.</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>Geannuleerd.</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>Er loopt een overdracht</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>Nu sluiten stopt de overdracht: het apparaat houdt zijn vorige missie of krijgt die terug. Toch sluiten?</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>Stoppen en sluiten</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>Voortgang van de overdracht</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>Deze missie heeft geen leesbare waypoints en kan daarom niet worden verzonden.</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>Deze missie schrijft haar coördinaten als "lon, lat", wat niet leesbaar is, en kan daarom niet worden verzonden.</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>Apparaatmissie niet leesbaar</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>Het missiebestand op het apparaat is geen leesbare waypointmissie. Er is een kopie op deze computer opgeslagen:
+{path}
+
+Toch vervangen?</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>Toch vervangen</translation>
+    </message>
 </context>
 </TS>

@@ -953,5 +953,59 @@ Zainstaluj je menedżerem pakietów, podłącz ponownie urządzenie, odblokuj je
         <source>Mission map</source>
         <translation>Mapa misji</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>Anulowano; urządzenie nie zostało zmienione.</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>Anulowano; na urządzeniu przywrócono poprzednią wersję.</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>Anulowano.</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>Trwa przesyłanie</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>Zamknięcie teraz zatrzyma przesyłanie: urządzenie zachowa poprzednią misję lub ją odzyska. Zamknąć mimo to?</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>Zatrzymaj i zamknij</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>Postęp przesyłania</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>Ta misja nie ma czytelnych punktów trasy, więc nie można jej wysłać.</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>Ta misja zapisuje współrzędne jako "lon, lat", czego nie da się odczytać, więc nie można jej wysłać.</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>Misja na urządzeniu jest nieczytelna</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>Plik misji na urządzeniu nie jest czytelną misją z punktami trasy. Jego kopię zapisano na tym komputerze:
+{path}
+
+Zastąpić mimo to?</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>Zastąp mimo to</translation>
+    </message>
 </context>
 </TS>

@@ -953,5 +953,59 @@ Instala-os com o gestor de pacotes, volta a ligar o dispositivo, desbloqueia-o e
         <source>Mission map</source>
         <translation>Mapa da missão</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>Cancelado; o dispositivo não foi alterado.</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>Cancelado; a versão anterior foi restaurada no dispositivo.</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>Há uma transferência em andamento</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>Fechar agora interrompe a transferência: o dispositivo mantém a missão anterior ou a recupera. Fechar mesmo assim?</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>Parar e fechar</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>Progresso da transferência</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>Esta missão não tem waypoints legíveis, por isso não pode ser enviada.</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>Esta missão escreve as coordenadas como "lon, lat", que não podem ser lidas, por isso não pode ser enviada.</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>Missão do dispositivo ilegível</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>O arquivo da missão no dispositivo não é uma missão de waypoints legível. Uma cópia foi salva neste computador:
+{path}
+
+Substituir mesmo assim?</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>Substituir mesmo assim</translation>
+    </message>
 </context>
 </TS>

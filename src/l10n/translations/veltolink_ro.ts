@@ -953,5 +953,59 @@ Instalează-le cu managerul de pachete, reconectează dispozitivul, deblochează
         <source>Mission map</source>
         <translation>Harta misiunii</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>Anulat; dispozitivul nu a fost modificat.</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>Anulat; pe dispozitiv a fost restaurată versiunea anterioară.</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>Anulat.</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>Un transfer este în curs</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>Închiderea acum oprește transferul: dispozitivul își păstrează misiunea anterioară sau o primește înapoi. Închideți oricum?</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>Oprește și închide</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>Progresul transferului</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>Această misiune nu are waypointuri lizibile, deci nu poate fi trimisă.</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>Această misiune își scrie coordonatele ca "lon, lat", care nu pot fi citite, deci nu poate fi trimisă.</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>Misiunea de pe dispozitiv nu poate fi citită</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>Fișierul misiunii de pe dispozitiv nu este o misiune cu waypointuri lizibilă. O copie a fost salvată pe acest computer:
+{path}
+
+O înlocuiți oricum?</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>Înlocuiește oricum</translation>
+    </message>
 </context>
 </TS>

@@ -953,5 +953,59 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Mission map</source>
         <translation>Карта миссии</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>Отменено; устройство не изменено.</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>Отменено; на устройстве восстановлена предыдущая версия.</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>Идёт передача</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>Если закрыть сейчас, передача остановится: на устройстве останется прежняя миссия или она будет возвращена. Всё равно закрыть?</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>Остановить и закрыть</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>Ход передачи</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>В этой миссии нет читаемых путевых точек, поэтому её нельзя отправить.</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>Эта миссия записывает координаты как "lon, lat", их нельзя прочитать, поэтому её нельзя отправить.</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>Миссия на устройстве не читается</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>Файл миссии на устройстве не является читаемой миссией с путевыми точками. Его копия сохранена на этом компьютере:
+{path}
+
+Всё равно заменить?</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>Всё равно заменить</translation>
+    </message>
 </context>
 </TS>

@@ -953,5 +953,59 @@ Bunları paket yöneticisiyle kurun, cihazı yeniden bağlayın, kilidini açın
         <source>Mission map</source>
         <translation>Görev haritası</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>İptal edildi; cihaz değiştirilmedi.</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>İptal edildi; cihazdaki önceki sürüm geri yüklendi.</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>İptal edildi.</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>Bir aktarım sürüyor</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>Şimdi kapatmak aktarımı durdurur: cihaz önceki görevini korur veya geri alır. Yine de kapatılsın mı?</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>Durdur ve kapat</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>Aktarım ilerlemesi</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>Bu görevde okunabilir yol noktası yok, bu yüzden gönderilemez.</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>Bu görev koordinatlarını okunamayan "lon, lat" biçiminde yazıyor, bu yüzden gönderilemez.</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>Cihazdaki görev okunamıyor</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>Cihazdaki görev dosyası okunabilir bir yol noktası görevi değil. Bir kopyası bu bilgisayara kaydedildi:
+{path}
+
+Yine de değiştirilsin mi?</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>Yine de değiştir</translation>
+    </message>
 </context>
 </TS>

@@ -953,5 +953,59 @@ Install them with the package manager, reconnect the device, unlock it and press
         <source>Mission map</source>
         <translation>任务地图</translation>
     </message>
+    <message id="transferCancelledUnchanged">
+        <source>Cancelled; the device was not changed.</source>
+        <translation>已取消；设备未被更改。</translation>
+    </message>
+    <message id="transferCancelledRestored">
+        <source>Cancelled; the device was restored to the previous version.</source>
+        <translation>已取消；设备已恢复到先前版本。</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message id="transferRunningTitle">
+        <source>A transfer is running</source>
+        <translation>正在传输</translation>
+    </message>
+    <message id="transferRunningCloseBody">
+        <source>Closing now stops the transfer: the device keeps its previous mission or gets it back. Close anyway?</source>
+        <translation>现在关闭将停止传输：设备会保留或恢复之前的任务。仍要关闭吗？</translation>
+    </message>
+    <message id="stopAndClose">
+        <source>Stop and close</source>
+        <translation>停止并关闭</translation>
+    </message>
+    <message id="transferProgress">
+        <source>Transfer progress</source>
+        <translation>传输进度</translation>
+    </message>
+    <message id="sendRefusedNoWaypoints">
+        <source>This mission has no readable waypoints, so it cannot be sent.</source>
+        <translation>此任务没有可读取的航点，因此无法发送。</translation>
+    </message>
+    <message id="sendRefusedCoordinates">
+        <source>This mission writes its coordinates as "lon, lat", which cannot be read, so it cannot be sent.</source>
+        <translation>此任务将坐标写为 "lon, lat"，无法读取，因此无法发送。</translation>
+    </message>
+    <message id="deviceMissionUnreadableTitle">
+        <source>Device mission not readable</source>
+        <translation>设备任务无法读取</translation>
+    </message>
+    <message id="deviceMissionUnreadableBody">
+        <source>The mission file on the device is not a readable waypoint mission. A copy of it was saved on this computer:
+{path}
+
+Replace it anyway?</source>
+        <translation>设备上的任务文件不是可读取的航点任务。已在此电脑上保存一份副本：
+{path}
+
+仍要替换吗？</translation>
+    </message>
+    <message id="replaceAnyway">
+        <source>Replace anyway</source>
+        <translation>仍要替换</translation>
+    </message>
 </context>
 </TS>

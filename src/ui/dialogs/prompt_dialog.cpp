@@ -88,7 +88,7 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
             button->setStyleSheet(
                 QStringLiteral("QPushButton { color: %1; }").arg(themeColors().error.name()));
         connect(button, &QPushButton::clicked, this, [this, i] {
-            if (m_remaining.value(i) <= 0)
+            if (m_remaining.value(i) <= 0 && m_prompt.buttons[i].enabled)
                 finishWith(i);
         });
         m_buttons.append(button);
@@ -211,7 +211,8 @@ void PromptDialog::updateButton(int index)
         button->setEnabled(false);
     } else {
         button->setText(spec.text);
-        button->setEnabled(!m_choices || index != m_confirmButton || m_choices->currentRow() >= 0);
+        button->setEnabled(spec.enabled && (!m_choices || index != m_confirmButton ||
+                                            m_choices->currentRow() >= 0));
     }
     button->setAccessibleName(button->text());
 }

@@ -1,11 +1,14 @@
 #include "ui/home/home_composition.h"
 
 #include "app/devices/device_controller.h"
+#include "app/devices/usb_watcher.h"
 #include "app/home/log_console.h"
 #include "app/transfers/transfer_controller.h"
 #include "ui/home/home_services.h"
 #include "ui/home/mission_panels.h"
 #include "ui/home/transfer_wiring.h"
+
+#include <QPointer>
 
 namespace velto::ui {
 
@@ -18,10 +21,13 @@ HomeComposition::HomeComposition(HomeCompositionParts parts)
                                                 console, parts.windowsHost);
     m_missions = std::make_unique<MissionPanels>(registry, parts.prompts, parts.preferences,
                                                  screen.devices, screen.home, console);
+    // "Open site" of the update banner and dialogs opens like the gates' addresses: a
+    // download page first lets an idle adb server go.
+    m_services->updateChecker().setUrlOpener(
+        [&registry](const QString &address) { openTransferAddress(registry, address); });
     app::HomeHooks homeHooks;
     m_services->addHooksTo(homeHooks);
     m_missions->addHooksTo(homeHooks);
-    screen.home.setHooks(std::move(homeHooks));
 
     MissionPanels *missions = m_missions.get();
     HomeServices *services = m_services.get();
@@ -49,13 +55,21 @@ HomeComposition::HomeComposition(HomeCompositionParts parts)
                            screen.home.transferCounters()},
         std::move(transferOptions));
 
+    app::TransferController *transfers = m_transfers.get();
+    homeHooks.finishTransfersBeforeExit = [transfers] {
+        return transfers->finishTransfersBeforeExit();
+    };
+    screen.home.setHooks(std::move(homeHooks));
+
     app::DeviceControllerHooks deviceHooks;
     m_missions->addHooksTo(deviceHooks);
-    app::TransferController *transfers = m_transfers.get();
     deviceHooks.checkDjiFly = [transfers] {
         return transfers->djiFlyCheck().refreshDjiFlyCheckState();
     };
     screen.devices.setHooks(std::move(deviceHooks));
+    screen.watcher.addBusyCheck([transfers = QPointer<app::TransferController>(transfers)] {
+        return transfers && transfers->isUsingDevice();
+    });
 
     m_window =
         std::make_unique<MainWindow>(registry, parts.preferences, parts.locale, parts.screen);

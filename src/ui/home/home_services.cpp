@@ -73,6 +73,11 @@ void HomeServices::addHooksTo(app::HomeHooks &hooks)
     hooks.closeDetailsDialog = [this] {
         return m_detailsDialogs.closeTopMissionDetailsDialogIfOpen();
     };
+    hooks.stopBackgroundWork = [earlier = hooks.stopBackgroundWork, this] {
+        if (earlier)
+            earlier();
+        m_updates.stopUpdateChecks();
+    };
 }
 
 void HomeServices::attach(MainWindow &window)

@@ -28,7 +28,8 @@ public:
                  app::DeviceController &devices, app::LogConsole &console, bool windowsHost);
 
     // Fills the start-up and exit hooks this object serves (app_open, update checks,
-    // closing a details dialog); other hooks are left as they are.
+    // closing a details dialog, stopping the update checks at tear-down); other hooks are
+    // left as they are.
     void addHooksTo(app::HomeHooks &hooks);
     // The banner, the readability indicator and (off Windows) the iOS notices.
     void attach(MainWindow &window);

@@ -6,6 +6,7 @@
 #include "ui/external_url.h"
 #include "ui/home/home_toolbar.h"
 #include "ui/home/mission_panels.h"
+#include "ui/home/transfer_strip.h"
 #include "ui/main_window.h"
 
 namespace velto::ui {
@@ -23,6 +24,8 @@ void connectTransfers(app::TransferController &transfers, MissionPanels &mission
     };
     QObject::connect(&transfers, &app::TransferController::sendingChanged, &missions, running);
     QObject::connect(&transfers, &app::TransferController::downloadingChanged, &missions, running);
+
+    window.addStripBelowBanner(new TransferStrip(transfers, &window));
 
     HomeToolbar *toolbar = window.toolbar();
     app::DjiFlyCheck &djiFly = transfers.djiFlyCheck();

@@ -15,8 +15,9 @@ class MainWindow;
 class MissionPanels;
 
 // Connects the transfer flows to the window: a local mission dropped on a device mission,
-// the step shown on the target's row, the panels' enabled rules while a transfer runs, and
-// the toolbar's DJI Fly indicator with its dialog. All must outlive the connections' use.
+// the step shown on the target's row and in the transfer strip (with its Cancel), the
+// panels' enabled rules while a transfer runs, and the toolbar's DJI Fly indicator with
+// its dialog. All must outlive the connections' use.
 void connectTransfers(app::TransferController &transfers, MissionPanels &missions,
                       MainWindow &window);
 

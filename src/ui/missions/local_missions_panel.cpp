@@ -3,6 +3,7 @@
 
 #include "app/library/local_library.h"
 #include "app/library/local_mission_list_model.h"
+#include "app/library/send_refusal.h"
 #include "app/mission_lists/mission_list_roles.h"
 #include "l10n/app_localizations.h"
 #include "platform/error_hooks.h"
@@ -115,7 +116,15 @@ void LocalMissionsPanel::setSendPrecondition(std::function<bool()> canSend)
 
 void LocalMissionsPanel::refreshState()
 {
-    m_send->setEnabled(m_library.selectedMission() && m_canSend && m_canSend());
+    const std::optional<app::LocalMission> selected = m_library.selectedMission();
+    const std::optional<QString> refusal =
+        selected ? app::sendRefusalReason(*selected) : std::nullopt;
+    m_send->setEnabled(selected && !refusal && m_canSend && m_canSend());
+    // The button keeps its name; its tooltip says why it cannot be used.
+    const QString action = l10n::tr(QStringLiteral("sendToDeviceOverwrite"));
+    m_send->setToolTip(refusal ? *refusal : action);
+    m_send->setAccessibleName(action);
+    m_send->setAccessibleDescription(refusal.value_or(QString()));
     m_refresh->setEnabled(!m_library.isScanning());
     const std::optional<QString> folder = m_library.folderPath();
     m_title->setToolTip(folder && !folder->isEmpty() ? plainToolTip(*folder)
@@ -128,7 +137,6 @@ void LocalMissionsPanel::refreshState()
 
 void LocalMissionsPanel::retranslate()
 {
-    setButtonTip(m_send, QStringLiteral("sendToDeviceOverwrite"));
     setButtonTip(m_refresh, QStringLiteral("refreshLocalMissions"));
     setButtonTip(m_browse, QStringLiteral("browseLocalFolder"));
     m_title->setText(l10n::tr(QStringLiteral("localMissions")));
@@ -160,7 +168,7 @@ void LocalMissionsPanel::showContextMenu(const QModelIndex &index, const QPoint 
     if (m_menu)
         m_menu->close();
     QPointer<app::LocalLibrary> library(&m_library);
-    m_menu = popUpMissionMenu(this, app::LocalLibrary::contextMenuEntries(), globalPos,
+    m_menu = popUpMissionMenu(this, app::LocalLibrary::contextMenuEntries(mission), globalPos,
                               [library, mission](const QString &value) {
                                   if (library)
                                       runDetached(library->triggerContextAction(mission, value),

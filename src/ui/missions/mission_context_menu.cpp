@@ -13,6 +13,8 @@ QMenu *popUpMissionMenu(QWidget *parent, const QList<app::MenuEntry> &entries,
     auto *menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("missionContextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // A disabled entry tells why on hover.
+    menu->setToolTipsVisible(true);
     const ThemeColors &colors = themeColors();
     menu->setStyleSheet(
         QStringLiteral("QMenu { background: %1; color: %2; border: 1px solid %3; padding: 4px 0; }"
@@ -25,6 +27,7 @@ QMenu *popUpMissionMenu(QWidget *parent, const QList<app::MenuEntry> &entries,
         QAction *action = menu->addAction(l10n::tr(entry.labelKey));
         action->setData(entry.value);
         action->setEnabled(entry.enabled);
+        action->setToolTip(entry.toolTip.isEmpty() ? action->text() : entry.toolTip);
     }
     QObject::connect(
         menu, &QMenu::triggered, menu,

@@ -7,8 +7,11 @@
 #include "ui/missions/progress_ring.h"
 #include "ui/theme.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 namespace velto::ui {
 
@@ -18,15 +21,24 @@ constexpr int kTileRadius = 10;
 constexpr int kTileRing = 14;
 constexpr int kActivityRing = 22;
 constexpr int kIconSize = 28;
+constexpr int kWarningSize = 20;
 
 app::ThumbnailState thumbnailState(const QModelIndex &index)
 {
     return app::ThumbnailState(index.data(app::ThumbnailStateRole).toInt());
 }
 
-QPixmap iconPixmap(const QString &name, const QColor &color)
+QPixmap iconPixmap(const QString &name, const QColor &color, int size = kIconSize)
 {
-    return materialIcon(name, color).pixmap(QSize(kIconSize, kIconSize), 2.0);
+    return materialIcon(name, color).pixmap(QSize(size, size), 2.0);
+}
+
+// The columns of a row's content, as paint() lays them out.
+MissionRowLayout columnsOf(const QRect &rowRect)
+{
+    using L = MissionRowLayout;
+    const QRect body(rowRect.left(), rowRect.top(), rowRect.width(), L::kRowHeight);
+    return L::within(body.adjusted(L::kPaddingX, L::kPaddingY, -L::kPaddingX, -L::kPaddingY));
 }
 
 void drawCentred(QPainter &painter, const QRect &box, const QPixmap &pixmap)
@@ -88,6 +100,25 @@ const QPixmap &MissionListDelegate::failureIcon() const
     return m_failure;
 }
 
+const QPixmap &MissionListDelegate::warningIcon() const
+{
+    if (m_warning.isNull())
+        m_warning = iconPixmap(QStringLiteral("error"), themeColors().warning, kWarningSize);
+    return m_warning;
+}
+
+bool MissionListDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                    const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() == QEvent::ToolTip && index.data(app::CoordinatesUnreadableRole).toBool() &&
+        columnsOf(option.rect).waypoints.contains(event->pos())) {
+        QToolTip::showText(event->globalPos(), index.data(Qt::AccessibleDescriptionRole).toString(),
+                           view);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
 void MissionListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                 const QModelIndex &index) const
 {
@@ -130,8 +161,11 @@ void MissionListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
              Qt::AlignLeft);
     else
         text(columns.age, activity.toString(), colors.primary, Qt::AlignLeft);
-    text(columns.waypoints, index.data(app::WaypointTextRole).toString(), colors.onSurface,
-         Qt::AlignHCenter);
+    if (index.data(app::CoordinatesUnreadableRole).toBool())
+        drawCentred(*painter, columns.waypoints, warningIcon());
+    else
+        text(columns.waypoints, index.data(app::WaypointTextRole).toString(), colors.onSurface,
+             Qt::AlignHCenter);
     painter->restore();
 }
 

@@ -185,6 +185,40 @@ def flow_send(s):
         raise waiting.StepFailed("no backup equal to the old device file: %s" % backups)
 
 
+def flow_cancel(s):
+    """A send held half-way: the transfer strip shows its step, Cancel stops it and the
+    device gets its previous mission back."""
+    hang_flag = os.path.join(s.world.root, "push_hangs")
+    s.world.extra_env = {"FAKE_ADB_FAULT": "push-hang",
+                         "FAKE_ADB_FAULT_STATE": os.path.join(s.world.root, "fault_spent"),
+                         "FAKE_HANG_FLAG": hang_flag}
+    s.start_app()
+    device_uuid = s.world.device_missions()[0][0]
+    device_file = s.world.device_kmz(device_uuid)
+    before = s.world.read(device_file)
+    wait_rows(s, DEVICE_LIST, [uuid for uuid, _ in s.world.device_missions()])
+    wait_rows(s, LOCAL_LIST, [name for name, _, _ in s.world.local_missions()])
+
+    s.step("send, held half-way")
+    choose_row(s, DEVICE_LIST, device_uuid)
+    choose_row(s, LOCAL_LIST, "ridge_line.kmz")
+    press_button(s, "Send to device (overwrite)")
+    answer(s, "Confirm overwrite?", "Yes", "confirmation")
+    s.wait(lambda: os.path.exists(hang_flag), 60, "the push to hang")
+    strip = s.find(None, "Transfer progress", 20)
+    s.shot("progress_strip")
+
+    s.step("cancel")
+    cancel = s.find("push button", "Cancel", root=strip)
+    ui.press(cancel)
+    notice(s, "Cancelled; the device was restored to the previous version.", 60)
+    s.shot("cancelled")
+    if s.world.read(device_file) != before:
+        raise waiting.StepFailed("the device does not hold its previous mission")
+    s.wait(lambda: ui.find(s.app, None, "Transfer progress") is None, 20,
+           "the transfer strip to go")
+
+
 def flow_restore(s):
     """The previous version put back from the device mission's menu."""
     flow_send(s)

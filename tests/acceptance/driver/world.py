@@ -32,6 +32,8 @@ class World:
         self.fakes_dir = fakes_dir
         self.app_data = os.path.join(self.home, ".local", "share", "VeltoLink")
         self.second_phone = False
+        # More of the fakes' settings for one flow (a push that hangs, ...).
+        self.extra_env = {}
 
     def build(self):
         for folder in (self.home, self.local_folder, self.other_folder, self.phone, self.bin,
@@ -118,6 +120,7 @@ class World:
             "FAKE_ADB_DEVICES": os.path.join(self.root, "adb_devices.txt"),
             "FAKE_IOS_DEVICES": "{}",
         }
+        env.update(self.extra_env)
         return env
 
     def startup_log(self):

@@ -1,6 +1,8 @@
 #include "app/details/mission_details_opener.h"
 #include "app/device_missions/device_missions_controller.h"
 #include "app/library/local_preview_store.h"
+#include "app/service/usage_event.h"
+#include "core/errors.h"
 #include "kmz_fixtures.h"
 #include "test_support.h"
 
@@ -129,6 +131,33 @@ TEST(MissionDetailsOpener, LoadersOfAGoneStoreGiveNothing)
 {
     EXPECT_FALSE(test::runTask(localPreviewLoader(nullptr, app::LocalMission{})()).has_value());
     EXPECT_FALSE(test::runTask(devicePreviewLoader(nullptr, Mission{})()).has_value());
+}
+
+QCoro::Task<std::optional<QByteArray>> offlinePull()
+{
+    throw CommandFailure(QStringLiteral("adb"), {QStringLiteral("pull")},
+                         QStringLiteral("error: device offline"), 1);
+    co_return std::nullopt;
+}
+
+// The failure event names the error's own kind and code, not a wrapper around its text.
+TEST(MissionDetailsOpener, AFailureEventCarriesTheErrorItself)
+{
+    Shown shown;
+    MissionDetailsServices services = recordingServices(shown, true);
+    std::optional<MissionDetailsEvent> failed;
+    services.sendEvent = [&failed](const MissionDetailsEvent &event) {
+        if (event.name == QLatin1String("mission_details_fail"))
+            failed = event;
+    };
+    const Device phone{QStringLiteral("SER1"), QStringLiteral("Pixel"), ConnectionType::adb};
+    test::runTask(openDeviceMissionDetails(services, phone, Mission{}, {}, &offlinePull));
+
+    ASSERT_TRUE(failed.has_value());
+    const app::AnalyticsErrorInfo info = app::buildAnalyticsErrorInfo(failed->failure, {});
+    EXPECT_TRUE(info.type.contains("CommandFailure")) << info.type.toStdString();
+    EXPECT_EQ(info.code, 1);
+    EXPECT_EQ(info.context, "adb");
 }
 
 } // namespace

@@ -229,7 +229,7 @@ TEST(DevicePreviewStore, MtpReadsAreRetriedWithShortWaits)
     EXPECT_EQ(g.transport.reads, 1);
 }
 
-TEST(DevicePreviewStore, LazyRefreshIsSpacedEightSecondsUnlessForced)
+TEST(DevicePreviewStore, AFinishedLoadIsKeptSoLookingAgainReadsNothing)
 {
     DeviceFixture f;
     const Mission mission =
@@ -238,29 +238,44 @@ TEST(DevicePreviewStore, LazyRefreshIsSpacedEightSecondsUnlessForced)
     EXPECT_EQ(f.thumbnail(mission), Preview(QByteArray("v1")));
     EXPECT_EQ(f.transport.reads, 1);
 
-    // From memory: the first look refreshes from the device in the background.
+    // The confirmation and the details dialog look again: the kept load answers.
     f.transport.addFile(*mission.previewPath, "v2", mission.modifiedAt);
-    QSignalSpy refreshed(&f.controller, &DeviceMissionsController::previewsChanged);
     EXPECT_EQ(f.thumbnail(mission), Preview(QByteArray("v1")));
+    ASSERT_TRUE(f.settled(kPhoneA, mission));
+    EXPECT_EQ(f.transport.reads, 1);
+
+    // The refresh button forces a read; new bytes replace the kept load.
+    QSignalSpy refreshed(&f.controller, &DeviceMissionsController::previewsChanged);
+    EXPECT_EQ(f.previews.triggerForcedLazyPreviewRefresh(kPhoneA, {mission}), 1);
     ASSERT_TRUE(f.settled(kPhoneA, mission));
     EXPECT_EQ(f.transport.reads, 2);
     EXPECT_EQ(refreshed.size(), 1);
     EXPECT_EQ(f.log.count("Preview cache refreshed from device for " + uuid(1) + "."), 1);
+    EXPECT_EQ(
+        f.log.count(QStringLiteral("Forced lazy preview refresh scheduled for 1 mission(s).")), 1);
+    // From memory; its lazy refresh waits 8 s after the forced one.
     EXPECT_EQ(f.thumbnail(mission), Preview(QByteArray("v2")));
     ASSERT_TRUE(f.settled(kPhoneA, mission));
     EXPECT_EQ(f.transport.reads, 2);
+}
 
-    f.now = f.now.addSecs(9);
-    f.thumbnail(mission);
-    ASSERT_TRUE(f.settled(kPhoneA, mission));
+TEST(DevicePreviewStore, KeptLoadsAreBoundedByTheMemoryBudget)
+{
+    DeviceFixture f;
+    const QDateTime when(QDate(2025, 1, 1), QTime(9, 0));
+    const Mission one = f.addMission(kPhoneA, 1, when, "aaaa");
+    const Mission two = f.addMission(kPhoneA, 2, when, "bbbb");
+    f.previews.setCacheFolder(std::nullopt);
+    f.previews.setMemoryBudgetBytes(6);
+    f.controller.setSelectedDevice(kPhoneA);
+    EXPECT_EQ(f.thumbnail(one), Preview(QByteArray("aaaa")));
+    EXPECT_EQ(f.thumbnail(two), Preview(QByteArray("bbbb")));
+    EXPECT_EQ(f.transport.reads, 2);
+    EXPECT_LE(f.previews.memoryUsedBytes(), 6);
+
+    // One's bytes made room for two's: its load went with them and one is read again.
+    EXPECT_EQ(f.thumbnail(one), Preview(QByteArray("aaaa")));
     EXPECT_EQ(f.transport.reads, 3);
-
-    // The refresh button forces past the spacing.
-    EXPECT_EQ(f.previews.triggerForcedLazyPreviewRefresh(kPhoneA, {mission}), 1);
-    ASSERT_TRUE(f.settled(kPhoneA, mission));
-    EXPECT_EQ(f.transport.reads, 4);
-    EXPECT_EQ(
-        f.log.count(QStringLiteral("Forced lazy preview refresh scheduled for 1 mission(s).")), 1);
 }
 
 TEST(DevicePreviewStore, DiskCopyServesTheNextRunAndStaleKeysAreDropped)

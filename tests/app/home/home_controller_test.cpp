@@ -429,7 +429,8 @@ TEST_F(HomeFixture, ExitClosesAnOpenDetailsDialogInsteadOfTheApplication)
     EXPECT_TRUE(runTask(homeController->onExitRequested()));
     EXPECT_EQ(diagnostics.count("[LIFECYCLE] onExitRequested"), 2);
     homeController->dispose();
-    EXPECT_TRUE(diagnostics.contains("[UI] HomePage dispose"));
+    EXPECT_EQ(diagnostics.mid(diagnostics.indexOf("[LIFECYCLE] detach"), 2),
+              (QStringList{"[LIFECYCLE] detach", "[UI] HomePage dispose"}));
     console.log("late");
     EXPECT_FALSE(console.lines().last().endsWith("late"));
 }

@@ -74,6 +74,13 @@ TEST(LocalMissionListModel, RowsCountsAndThumbnailsOnDemand)
     EXPECT_TRUE(model.index(0).data(SelectedRole).toBool());
     EXPECT_EQ(model.index(1).data(WaypointTextRole).toString(),
               QStringLiteral("coordinates not readable"));
+    // The full reason behind the column's warning sign, for its tooltip and assistive tools.
+    EXPECT_TRUE(
+        model.index(1)
+            .data(Qt::AccessibleDescriptionRole)
+            .toString()
+            .startsWith(QStringLiteral("This mission writes its coordinates as \"lon, lat\"")));
+    EXPECT_TRUE(model.index(0).data(Qt::AccessibleDescriptionRole).isNull());
     EXPECT_EQ(model.index(2).data(WaypointTextRole).toString(), QStringLiteral("-"));
 
     // Nothing renders until a row is asked for its thumbnail.

@@ -4,6 +4,7 @@
 
 #include "transfer_fixture.h"
 
+#include "app/library/send_refusal.h"
 #include "app/transfers/transfer_gates.h"
 #include "l10n/app_localizations.h"
 
@@ -371,14 +372,6 @@ TEST_F(TransferOverwriteTest, FaultsLeaveOneWholeMissionABackupAndAFailureOnScre
              };
          },
          false, true, "transferRestoreFailed"},
-        {"cancelled mid-push",
-         [](TransferOverwriteTest &t) {
-             TransferController *controller = t.controller.get();
-             t.dev().onPush = [controller] {
-                 controller->cancelTransfer();
-             };
-         },
-         true, true, "cancelled"},
         {"staging folder cannot be created",
          [](TransferOverwriteTest &t) {
              // A file where the temporary folder should be: no folder can be made in it.
@@ -424,6 +417,139 @@ TEST_F(TransferOverwriteTest, FaultsLeaveOneWholeMissionABackupAndAFailureOnScre
         EXPECT_TRUE(stagingFolders().isEmpty());
         EXPECT_EQ(counters.nonVeltoTransferCount(), 0);
         EXPECT_FALSE(controller->isSendingMission());
+        QDir(backups.path()).removeRecursively();
+        QDir().mkpath(backups.path());
+    }
+}
+
+// The pilot's cancel says what became of the device, as the command line does; nothing of
+// it reads as a failure.
+TEST_F(TransferOverwriteTest, ACancelSaysWhetherTheDeviceWasTouched)
+{
+    struct Case {
+        const char *name;
+        // Arms the cancel on the given device.
+        void (*arm)(MemoryTransport &device, TransferController *controller);
+        const char *noticeKey;
+    };
+    const Case cases[] = {
+        {"while backing up",
+         [](MemoryTransport &device, TransferController *controller) {
+             device.onPull = [controller] {
+                 controller->cancelTransfer();
+             };
+         },
+         "transferCancelledUnchanged"},
+        {"mid-push",
+         [](MemoryTransport &device, TransferController *controller) {
+             device.onPush = [controller] {
+                 controller->cancelTransfer();
+             };
+         },
+         "transferCancelledRestored"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rebuild(ConnectionType::mtp);
+        connect();
+        const LocalMission source = addLocal("route.kmz", veltoKmz(9));
+        c.arm(dev(), controller.get());
+        setAnswers({kYes});
+        prompts.notices.clear();
+        runTask(controller->sendLocalMissionToSelectedDevice(source));
+
+        EXPECT_EQ(dev().bytesOf(target.kmzPath), oldKmz);
+        ASSERT_EQ(prompts.notices.size(), 1);
+        EXPECT_EQ(prompts.notices[0].text, l10n::tr(c.noticeKey));
+        EXPECT_EQ(prompts.notices[0].kind, NoticeKind::info);
+        EXPECT_FALSE(controller->isSendingMission());
+        EXPECT_FALSE(controller->runningStep().has_value());
+        EXPECT_FALSE(controller->canCancelTransfer());
+    }
+}
+
+// Missions with nothing DJI Fly can fly cannot be chosen to send, say why, and a send asked
+// anyway (a drop, a file from elsewhere) stops before the first question.
+TEST_F(TransferOverwriteTest, SourcesWithoutReadableWaypointsAreRefusedBeforeAnyQuestion)
+{
+    struct Case {
+        const char *name;
+        QByteArray kmz;
+        // The refusal's text key; null: the mission can be sent.
+        const char *reasonKey;
+    };
+    const Case cases[] = {
+        {"readable", veltoKmz(3), nullptr},
+        {"no waypoints", makeKmz(wpmlDocument("")), "sendRefusedNoWaypoints"},
+        {"coordinates written as lon, lat",
+         makeKmz(wpmlDocument(placemark("8.5417, 47.3769") + placemark("8.5420, 47.3770"))),
+         "sendRefusedCoordinates"},
+        {"waylines not readable", makeKmz("not xml at all <"), "sendRefusedNoWaypoints"},
+    };
+    connect();
+    QTemporaryDir elsewhere;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString outside = writeFile(elsewhere.filePath("outside.kmz"), c.kmz);
+        const LocalMission fromFile = readLocalMissionFile(outside);
+        const std::optional<QString> reason = sendRefusalReason(fromFile);
+        const QList<MenuEntry> menu = LocalLibrary::contextMenuEntries(fromFile);
+        ASSERT_EQ(menu.first().value, "send_to_device");
+        if (!c.reasonKey) {
+            EXPECT_FALSE(reason.has_value());
+            EXPECT_TRUE(menu.first().enabled);
+            continue;
+        }
+        ASSERT_TRUE(reason.has_value());
+        EXPECT_EQ(*reason, l10n::tr(c.reasonKey));
+        EXPECT_FALSE(menu.first().enabled);
+        EXPECT_EQ(menu.first().toolTip, *reason);
+
+        prompts.asked.clear();
+        prompts.notices.clear();
+        controller->onLocalMissionDropped(outside, kTargetUuid);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.notices.isEmpty(); }, 5000));
+        EXPECT_TRUE(prompts.asked.isEmpty());
+        EXPECT_EQ(prompts.notices.first().text, *reason);
+        EXPECT_TRUE(dev().writeCalls().isEmpty());
+        EXPECT_EQ(dev().bytesOf(target.kmzPath), oldKmz);
+    }
+}
+
+// A device file DJI Fly could not read either is backed up as it is; the pilot then
+// decides whether it is replaced.
+TEST_F(TransferOverwriteTest, AnUnreadableDeviceMissionIsReplacedOnlyWhenThePilotSaysSo)
+{
+    struct Case {
+        const char *name;
+        int answer;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"replace anyway", 1, true},
+        {"keep it", 0, false},
+    };
+    const QByteArray unreadable("PK not really a mission");
+    const QByteArray newKmz = veltoKmz(9);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rebuild(ConnectionType::mtp);
+        dev().addFile(target.kmzPath, unreadable, target.modifiedAt);
+        connect();
+        const LocalMission source = addLocal("route.kmz", newKmz);
+        setAnswers({kYes, c.answer});
+        prompts.notices.clear();
+        prompts.asked.clear();
+        runTask(controller->sendLocalMissionToSelectedDevice(source));
+
+        ASSERT_EQ(prompts.asked.size(), 2);
+        EXPECT_EQ(prompts.asked[1].title, l10n::tr("deviceMissionUnreadableTitle"));
+        EXPECT_EQ(prompts.asked[1].buttons.value(1).text, l10n::tr("replaceAnyway"));
+        EXPECT_EQ(readFile(backupFiles().filter(".kmz").value(0)), unreadable);
+        EXPECT_EQ(dev().bytesOf(target.kmzPath), c.replaced ? newKmz : unreadable);
+        ASSERT_FALSE(prompts.notices.isEmpty());
+        EXPECT_EQ(prompts.notices.last().text, c.replaced ? l10n::tr("missionSentToDevice")
+                                                          : l10n::tr("transferCancelledUnchanged"));
         QDir(backups.path()).removeRecursively();
         QDir().mkpath(backups.path());
     }

@@ -33,6 +33,8 @@ Environment:
                                push-fail      a push fails before writing anything
                                push-half      a push writes half the file, then fails
                                push-hang      a push writes half the file, then hangs
+                               push-offline   a push writes half the file, then fails with
+                                              "error: device offline" (the phone dropped off)
                                push-flip      a push exits 0 with one byte changed
                                push-empty     a push exits 0 leaving an empty file
                                pull-truncate  a pull exits 0 with half the file
@@ -208,12 +210,17 @@ def push_fault(local, remote, target):
     if fault_armed("push-fail"):
         fault_fired()
         fail(failure + "Input/output error")
-    if fault_armed("push-half") or fault_armed("push-hang"):
-        hang = fault_armed("push-hang")
+    if fault_armed("push-offline"):
         fault_fired()
         with open(target, "wb") as out:
             out.write(data[: len(data) // 2])
-        if hang:
+        fail("error: device offline")
+    if fault_armed("push-half") or fault_armed("push-hang"):
+        hangs = fault_armed("push-hang")
+        fault_fired()
+        with open(target, "wb") as out:
+            out.write(data[: len(data) // 2])
+        if hangs:
             sys.stderr.write("adb: pushing...\n")
             sys.stderr.flush()
             hang()
