@@ -13,8 +13,8 @@
 #include "test_support.h"
 #include "transports/adb/adb_devices_parser.h"
 
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 

@@ -29,6 +29,14 @@ public:
         co_return co_await m_target->chooseFolder(std::move(title), std::move(startFolder));
     }
 
+    QCoro::Task<QString> chooseFile(QString title, QString startFolder, QString filter) override
+    {
+        if (!m_target)
+            co_return QString();
+        co_return co_await m_target->chooseFile(std::move(title), std::move(startFolder),
+                                                std::move(filter));
+    }
+
     QCoro::Task<int> choose(Prompt prompt, QList<PromptChoice> choices, int confirmButton) override
     {
         if (!m_target)

@@ -74,6 +74,10 @@ public:
     // The platform's folder picker; empty when cancelled.
     virtual QCoro::Task<QString> chooseFolder(QString title, QString startFolder) = 0;
 
+    // The platform's picker of one existing file matching `filter` ("Routes (*.kml *.gpx)");
+    // empty when cancelled.
+    virtual QCoro::Task<QString> chooseFile(QString title, QString startFolder, QString filter) = 0;
+
     // One of `choices`, shown as a list of pictures with their texts under the prompt's
     // title and body, confirmed with the prompt's buttons: the chosen item's index when the
     // button at `confirmButton` was pressed with an item selected, else -1.

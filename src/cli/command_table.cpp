@@ -17,6 +17,7 @@ const QList<CliCommand> &cliCommands()
         authorCommand(),
         rewriteAuthorCommand(),
         previewCommand(),
+        convertCommand(),
         // clang-format on
     };
     return commands;

@@ -6,8 +6,8 @@
 #include "platform/startup_diagnostics.h"
 
 #include <QElapsedTimer>
-#include <QSet>
 #include <QMetaType>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>

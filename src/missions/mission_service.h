@@ -76,8 +76,7 @@ public:
     // Without `withWaypointCounts` no mission file is read (the folder walk then leaves the
     // counts absent, as the scans always do): enough to find one mission by its UUID.
     // `onListed` hears the list before the counts are read, when they are read.
-    QCoro::Task<QList<Mission>> loadMissionsForDevice(Device device,
-                                                      bool withWaypointCounts = true,
+    QCoro::Task<QList<Mission>> loadMissionsForDevice(Device device, bool withWaypointCounts = true,
                                                       MissionsListedSink onListed = {});
     // Looks in `rootHint` (may be empty) first, then in the ordered roots.
     QCoro::Task<std::optional<Mission>> loadMissionByUuid(Device device, QString uuid,

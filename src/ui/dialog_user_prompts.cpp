@@ -55,6 +55,20 @@ void DialogUserPrompts::notify(QString text, app::NoticeKind kind, int durationM
     m_snackBar->showNotice(text, kind, durationMs);
 }
 
+QCoro::Task<QString> DialogUserPrompts::chooseFile(QString title, QString startFolder,
+                                                   QString filter)
+{
+    QPointer<QFileDialog> dialog = new QFileDialog(m_window, title, startFolder, filter);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    const int result = co_await openAndAwait(dialog.data());
+    QString file;
+    if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        file = dialog->selectedFiles().constFirst();
+    if (dialog)
+        dialog->deleteLater();
+    co_return file;
+}
+
 QCoro::Task<QString> DialogUserPrompts::chooseFolder(QString title, QString startFolder)
 {
     QPointer<QFileDialog> dialog = new QFileDialog(m_window, title, startFolder);

@@ -21,6 +21,7 @@ public:
     QCoro::Task<int> ask(app::Prompt prompt) override;
     void notify(QString text, app::NoticeKind kind, int durationMs) override;
     QCoro::Task<QString> chooseFolder(QString title, QString startFolder) override;
+    QCoro::Task<QString> chooseFile(QString title, QString startFolder, QString filter) override;
     QCoro::Task<int> choose(app::Prompt prompt, QList<app::PromptChoice> choices,
                             int confirmButton) override;
 

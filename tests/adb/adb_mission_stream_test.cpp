@@ -47,8 +47,8 @@ Collected readAll(const QByteArray &stream, qsizetype piece, qint64 limit = 1000
 
 QByteArray frame(const QString &uuid, const QByteArray &bytes)
 {
-    return "velto-file " + uuid.toLatin1() + ' ' + QByteArray::number(bytes.size()) + '\n' +
-           bytes + "\nvelto-eof " + uuid.toLatin1() + '\n';
+    return "velto-file " + uuid.toLatin1() + ' ' + QByteArray::number(bytes.size()) + '\n' + bytes +
+           "\nvelto-eof " + uuid.toLatin1() + '\n';
 }
 
 } // namespace
@@ -73,11 +73,15 @@ TEST(AdbMissionStream, ReadsFramesWhateverThePiecesAndRefusesWhatItDidNotPrint)
         {"an empty file reads as nothing", frame(kA, {}) + "velto-end\n", {kA + "=-"}, true, true},
         {"cut short", whole.left(whole.size() - 10), wholeFiles, true, false},
         {"cut inside a file", whole.left(30), {}, true, false},
-        {"longer than told", "velto-file " + kA.toLatin1() + " 2\nabc\nvelto-eof " + kA.toLatin1() +
-                                 "\nvelto-end\n",
-         {}, false, false},
+        {"longer than told",
+         "velto-file " + kA.toLatin1() + " 2\nabc\nvelto-eof " + kA.toLatin1() + "\nvelto-end\n",
+         {},
+         false,
+         false},
         {"closed under another name",
-         "velto-file " + kA.toLatin1() + " 1\nx\nvelto-eof " + kB.toLatin1() + "\n", {}, false,
+         "velto-file " + kA.toLatin1() + " 1\nx\nvelto-eof " + kB.toLatin1() + "\n",
+         {},
+         false,
          false},
         {"larger than the limit", "velto-file " + kA.toLatin1() + " 1001\n", {}, false, false},
         {"the same file twice", frame(kA, "1") + frame(kA, "2"), {kA + "=1"}, false, false},

@@ -69,9 +69,8 @@ void FakeAdbDevice::answerBytes(const QString &serial, const QString &shellText,
                                 const QByteArray &stdoutBytes)
 {
     QJsonObject forSerial = m_answers.value(serial).toObject();
-    forSerial.insert(shellText,
-                     QJsonObject{{QStringLiteral("stdoutBase64"),
-                                  QString::fromLatin1(stdoutBytes.toBase64())}});
+    forSerial.insert(shellText, QJsonObject{{QStringLiteral("stdoutBase64"),
+                                             QString::fromLatin1(stdoutBytes.toBase64())}});
     m_answers.insert(serial, forSerial);
     writeFile(scratch(QStringLiteral("answers.json")), QJsonDocument(m_answers).toJson());
 }

@@ -1,6 +1,7 @@
 // Writes the small seed inputs of the fuzz targets into the folder given as argument.
 
 #include "kmz_fixtures.h"
+#include "route_fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,5 +56,10 @@ int main(int argc, char **argv)
           "</wpml:waypointHeadingPoiIndex><wpml:waypointPoiPoint>1,2,3</wpml:waypointPoiPoint>"
           "</wpml:waypointHeadingParam></Placemark><wpml:author>a&amp;b</wpml:author>"
           "</Document></kml>");
+    // Routes of other planners, for the converter's targets.
+    write(dir, "route-kml", 1, googleEarthPathKml());
+    write(dir, "route-gpx", 1, gpxRouteAndTrack());
+    write(dir, "route-gpx-dense", 1, denseGpxTrack(300));
+    write(dir, "route-litchi", 1, litchiExport());
     return 0;
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the KMZ readers with clang (address and undefined-behaviour
+# Builds the libFuzzer targets of the KMZ and route readers with clang (address and undefined-behaviour
 # sanitizers) and runs each for a bounded time. scripts/test.sh runs it with 30 seconds.
 #
 #   bash tests/fuzz/run_fuzzers.sh [SECONDS_PER_TARGET]     (default 60)
@@ -35,7 +35,7 @@ fi
 
 status=0
 for target in fuzz_inspect fuzz_parse fuzz_read_template_author fuzz_rewrite_template_author \
-              fuzz_preview; do
+              fuzz_preview fuzz_route_kml fuzz_route_gpx fuzz_route_csv; do
   inputs="$build/inputs/$target"
   findings="$build/findings/$target"
   mkdir -p "$inputs" "$findings"

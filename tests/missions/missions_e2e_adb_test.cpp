@@ -159,7 +159,8 @@ TEST_F(AdbMissionsE2eTest, OneRunListingFindsWhatTheFolderWalkFinds)
         // The stream breaks off inside its second file: the rest is read file by file.
         SCOPED_TRACE("a streamed read that breaks off");
         QProcess shell;
-        shell.start("/bin/sh", {"-c", adb::missionFilesStreamShellText(adb::shellQuote(host(kLower)))});
+        shell.start("/bin/sh",
+                    {"-c", adb::missionFilesStreamShellText(adb::shellQuote(host(kLower)))});
         ASSERT_TRUE(shell.waitForFinished(30000));
         const QByteArray stream = shell.readAllStandardOutput();
         const qsizetype second = stream.indexOf("velto-file", stream.indexOf("velto-eof"));

@@ -118,7 +118,9 @@ TEST(ProcessRunner, SilenceDeadlineSparesAMovingStream)
         ProcessRequest request{QStringLiteral("sh"), {QStringLiteral("-c"), c.script}};
         request.deadline = 1000ms;
         request.deadlineCountsSilence = true;
-        request.standardOutputSink = [](const QByteArray &) { return true; };
+        request.standardOutputSink = [](const QByteArray &) {
+            return true;
+        };
         EXPECT_EQ(runTask(runProcess(request)).status, c.status);
     }
 }

@@ -14,6 +14,7 @@ class ScriptedUserPrompts : public app::UserPrompts {
 public:
     QQueue<int> answers;
     QQueue<QString> folders;
+    QQueue<QString> files;
     QList<app::Prompt> asked;
     struct Notice {
         QString text;
@@ -45,6 +46,11 @@ public:
     {
         const QString folder = folders.isEmpty() ? QString() : folders.dequeue();
         co_return folder;
+    }
+    QCoro::Task<QString> chooseFile(QString, QString, QString) override
+    {
+        const QString file = files.isEmpty() ? QString() : files.dequeue();
+        co_return file;
     }
 };
 

@@ -379,6 +379,31 @@ QCoro::Task<QStringList> LocalLibrary::addDroppedFiles(QStringList paths)
     co_return written;
 }
 
+QCoro::Task<QString> LocalLibrary::chooseRouteFile()
+{
+    co_return co_await m_prompts.chooseFile(l10n::tr(QStringLiteral("importRouteTitle")),
+                                            m_folderPath.value_or(QString()),
+                                            l10n::tr(QStringLiteral("importRouteFilter")));
+}
+
+QCoro::Task<void> LocalLibrary::addImportedMission(QString path)
+{
+    QPointer<LocalLibrary> self(this);
+    log(QStringLiteral("Route imported as local mission: %1").arg(path));
+    m_prompts.notify(l10n::tr(QStringLiteral("importRouteSaved"),
+                              {{QStringLiteral("file"), QFileInfo(path).fileName()}}),
+                     NoticeKind::success, 3000);
+    co_await scanLocalMissions();
+    if (self)
+        selectMission(path);
+}
+
+void LocalLibrary::reportImportError(const QString &text)
+{
+    log(QStringLiteral("Route import error: %1").arg(text));
+    m_prompts.notify(text, NoticeKind::error, 5000);
+}
+
 void LocalLibrary::watchFolder()
 {
     const QStringList watched = m_watcher.directories();

@@ -69,6 +69,13 @@ public:
     // Copies the ".kmz" files among `paths` into the folder under free names (" (1)", ...)
     // and rescans; other files are refused with a note. Gives the paths written.
     QCoro::Task<QStringList> addDroppedFiles(QStringList paths);
+    // Asks for a route of another planner to import, starting in the folder; empty when
+    // cancelled.
+    QCoro::Task<QString> chooseRouteFile();
+    // A mission the route import wrote into the folder: logged, announced, listed, selected.
+    QCoro::Task<void> addImportedMission(QString path);
+    // The route import could not write its mission: logged and shown.
+    void reportImportError(const QString &text);
 
 signals:
     void logMessage(const QString &line);

@@ -14,4 +14,5 @@ CliCommand missionsCommand();
 CliCommand pullCommand();
 CliCommand sendCommand();
 CliCommand restoreCommand();
+CliCommand convertCommand();
 } // namespace velto::cli

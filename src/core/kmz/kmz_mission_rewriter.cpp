@@ -1,6 +1,7 @@
 #include "core/kmz/kmz_mission_rewriter.h"
 
 #include "core/errors.h"
+#include "core/kmz/archive_writer.h"
 #include "core/kmz/kmz_archive.h"
 #include "core/kmz/kmz_text.h"
 #include "core/kmz/xml_support.h"
@@ -11,12 +12,13 @@
 
 #include <ctime>
 #include <exception>
-#include <list>
 #include <sstream>
 
 namespace velto {
 
 namespace {
+
+using detail::ArchiveWriter;
 
 const QRegularExpression &veltoPattern()
 {
@@ -41,85 +43,6 @@ pugi::xml_node findElementByLocalName(const pugi::xml_document &document, std::s
 {
     throw StateError(QStringLiteral("%1: %2").arg(what, QString::fromStdString(reason)));
 }
-
-// Collects the new archive in memory; owns the zip handle until close().
-class ArchiveWriter {
-public:
-    ArchiveWriter()
-    {
-        zip_error_t error;
-        zip_error_init(&error);
-        m_buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-        if (m_buffer) {
-            zip_source_keep(m_buffer);
-            m_zip = zip_open_from_source(m_buffer, ZIP_TRUNCATE, &error);
-        }
-        const std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        if (!m_zip)
-            throwArchiveError(QStringLiteral("Cannot create the rewritten KMZ"), reason);
-    }
-    ~ArchiveWriter()
-    {
-        if (m_zip)
-            zip_discard(m_zip);
-        if (m_buffer)
-            zip_source_free(m_buffer);
-    }
-    ArchiveWriter(const ArchiveWriter &) = delete;
-    ArchiveWriter &operator=(const ArchiveWriter &) = delete;
-
-    zip_t *handle() const { return m_zip; }
-
-    // Adds `source` (consumed) under `name`; returns the new index.
-    zip_uint64_t add(const std::string &name, zip_source_t *source)
-    {
-        if (!source)
-            fail(QStringLiteral("Cannot read an entry of the KMZ"));
-        const zip_int64_t index = zip_file_add(m_zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            fail(QStringLiteral("Cannot add \"%1\" to the rewritten KMZ")
-                     .arg(QString::fromStdString(name)));
-        }
-        return static_cast<zip_uint64_t>(index);
-    }
-
-    // Holds `content` until the archive is written and returns a source over it.
-    zip_source_t *bufferSource(QByteArray content)
-    {
-        m_contents.push_back(std::move(content));
-        const QByteArray &kept = m_contents.back();
-        return zip_source_buffer(m_zip, kept.constData(), static_cast<zip_uint64_t>(kept.size()),
-                                 0);
-    }
-
-    QByteArray close()
-    {
-        if (zip_close(m_zip) != 0)
-            fail(QStringLiteral("Cannot write the rewritten KMZ"));
-        m_zip = nullptr;
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_source_stat(m_buffer, &stat) != 0 || zip_source_open(m_buffer) != 0)
-            throwArchiveError(QStringLiteral("Cannot read back the rewritten KMZ"), "");
-        QByteArray bytes;
-        bytes.resize(static_cast<qsizetype>(stat.size));
-        const zip_int64_t got =
-            zip_source_read(m_buffer, bytes.data(), static_cast<zip_uint64_t>(bytes.size()));
-        zip_source_close(m_buffer);
-        if (got != static_cast<zip_int64_t>(bytes.size()))
-            throwArchiveError(QStringLiteral("Cannot read back the rewritten KMZ"), "");
-        return bytes;
-    }
-
-    [[noreturn]] void fail(const QString &what) { throwArchiveError(what, zip_strerror(m_zip)); }
-
-private:
-    zip_source_t *m_buffer = nullptr;
-    zip_t *m_zip = nullptr;
-    std::list<QByteArray> m_contents; // stable addresses for zip_source_buffer
-};
 
 // An archive without entries: libzip writes nothing at all for it, a ZIP reader expects
 // the end-of-central-directory record.

@@ -1007,5 +1007,173 @@ Trotzdem ersetzen?</translation>
         <source>Replace anyway</source>
         <translation>Trotzdem ersetzen</translation>
     </message>
+    <message id="routeNoteNoHeights">
+        <source>The file gives no heights: every waypoint flies {height} m above the take-off point.</source>
+        <translation>Die Datei enthält keine Höhen: Jeder Wegpunkt wird {height} m über dem Startpunkt angeflogen.</translation>
+    </message>
+    <message id="routeNoteMissingHeights">
+        <source>Waypoints without a height fly {height} m above the take-off point: {points}.</source>
+        <translation>Wegpunkte ohne Höhe werden {height} m über dem Startpunkt angeflogen: {points}.</translation>
+    </message>
+    <message id="routeNoteHeightsFromFirstPoint">
+        <source>Heights above sea level were made relative to the first point ({altitude} m above sea level), taken as the take-off point.</source>
+        <translation>Höhen über dem Meeresspiegel wurden auf den ersten Punkt ({altitude} m über dem Meer) bezogen, der als Startpunkt gilt.</translation>
+    </message>
+    <message id="routeNoteHeightsFromTakeOff">
+        <source>Heights above sea level were made relative to the take-off altitude of {altitude} m.</source>
+        <translation>Höhen über dem Meeresspiegel wurden auf die Starthöhe von {altitude} m bezogen.</translation>
+    </message>
+    <message id="routeNoteGroundHeights">
+        <source>Heights above the ground were taken as heights above the take-off point.</source>
+        <translation>Höhen über Grund wurden als Höhen über dem Startpunkt übernommen.</translation>
+    </message>
+    <message id="routeNoteHeightClamped">
+        <source>Heights outside {min} to {max} m were brought within that range at waypoints {points}.</source>
+        <translation>Höhen außerhalb von {min} bis {max} m wurden an den Wegpunkten {points} in diesen Bereich gebracht.</translation>
+    </message>
+    <message id="routeNoteLowHeights">
+        <source>Waypoints less than {height} m above the take-off point (check the terrain): {points}.</source>
+        <translation>Wegpunkte weniger als {height} m über dem Startpunkt (Gelände prüfen): {points}.</translation>
+    </message>
+    <message id="routeNoteSpeedClamped">
+        <source>Speeds outside {min} to {max} m/s were brought within that range at waypoints {points}.</source>
+        <translation>Geschwindigkeiten außerhalb von {min} bis {max} m/s wurden an den Wegpunkten {points} in diesen Bereich gebracht.</translation>
+    </message>
+    <message id="routeNoteThinned">
+        <source>{from} points were thinned to {to} waypoints (tolerance {tolerance} m).</source>
+        <translation>{from} Punkte wurden auf {to} Wegpunkte ausgedünnt (Toleranz {tolerance} m).</translation>
+    </message>
+    <message id="routeNoteToleranceRaised">
+        <source>The tolerance was raised to {tolerance} m to keep at most {max} waypoints.</source>
+        <translation>Die Toleranz wurde auf {tolerance} m erhöht, um höchstens {max} Wegpunkte zu behalten.</translation>
+    </message>
+    <message id="routeNoteDetailsThinned">
+        <source>Thinning also dropped points with actions, speeds, headings or points of interest: {count}.</source>
+        <translation>Das Ausdünnen entfernte auch Punkte mit Aktionen, Geschwindigkeiten, Ausrichtungen oder Points of Interest: {count}.</translation>
+    </message>
+    <message id="routeNoteActionIgnored">
+        <source>Unknown Litchi actions were ignored at waypoints {points}.</source>
+        <translation>Unbekannte Litchi-Aktionen wurden an den Wegpunkten {points} ignoriert.</translation>
+    </message>
+    <message id="routeNoteCurvesIgnored">
+        <source>Curved turns were ignored: the drone flies straight to waypoints {points}.</source>
+        <translation>Kurven wurden ignoriert: Die Drohne fliegt gerade zu den Wegpunkten {points}.</translation>
+    </message>
+    <message id="routeNoteRotationIgnored">
+        <source>Rotation directions were ignored at waypoints {points}.</source>
+        <translation>Drehrichtungen wurden an den Wegpunkten {points} ignoriert.</translation>
+    </message>
+    <message id="routeNotePhotoIntervalIgnored">
+        <source>Photo intervals were ignored at waypoints {points}.</source>
+        <translation>Fotointervalle wurden an den Wegpunkten {points} ignoriert.</translation>
+    </message>
+    <message id="routeNoteGimbalFocusIgnored">
+        <source>Keeping the camera on the point of interest was ignored at waypoints {points}.</source>
+        <translation>Das Ausrichten der Kamera auf den Point of Interest wurde an den Wegpunkten {points} ignoriert.</translation>
+    </message>
+    <message id="routeNoteGimbalAtWaypoint">
+        <source>The gimbal pitch is set on reaching waypoints {points} instead of changing gradually.</source>
+        <translation>Die Gimbalneigung wird beim Erreichen der Wegpunkte {points} gesetzt, statt sich allmählich zu ändern.</translation>
+    </message>
+    <message id="routeNoteRowsSkipped">
+        <source>Rows without a valid latitude and longitude were skipped: {points}.</source>
+        <translation>Zeilen ohne gültige Breite und Länge wurden übersprungen: {points}.</translation>
+    </message>
+    <message id="routeNotePointsSkipped">
+        <source>Points with invalid coordinates were skipped: {count}.</source>
+        <translation>Punkte mit ungültigen Koordinaten wurden übersprungen: {count}.</translation>
+    </message>
+    <message id="routeNoteFeetConverted">
+        <source>Feet were converted to metres.</source>
+        <translation>Fuß wurden in Meter umgerechnet.</translation>
+    </message>
+    <message id="routeNoteShapesIgnored">
+        <source>Shapes other than paths and points were ignored: {count}.</source>
+        <translation>Andere Formen als Pfade und Punkte wurden ignoriert: {count}.</translation>
+    </message>
+    <message id="routeNotePartsJoined">
+        <source>{count} paths and points were joined in file order.</source>
+        <translation>{count} Pfade und Punkte wurden in Dateireihenfolge verbunden.</translation>
+    </message>
+    <message id="routeNoteGpxWaypointsIgnored">
+        <source>{count} separate waypoints were ignored: the routes and tracks were used.</source>
+        <translation>{count} einzelne Wegpunkte wurden ignoriert: Die Routen und Tracks wurden verwendet.</translation>
+    </message>
+    <message id="routeErrorUnreadable">
+        <source>{file} cannot be read as a KML, GPX or Litchi CSV route.</source>
+        <translation>{file} kann nicht als KML-, GPX- oder Litchi-CSV-Route gelesen werden.</translation>
+    </message>
+    <message id="routeErrorNoPoints">
+        <source>{file} holds no route points.</source>
+        <translation>{file} enthält keine Routenpunkte.</translation>
+    </message>
+    <message id="routeErrorAlreadyMission">
+        <source>{file} is already a DJI waypoint mission: it can be sent as it is.</source>
+        <translation>{file} ist bereits eine DJI-Wegpunktmission: Sie kann unverändert gesendet werden.</translation>
+    </message>
+    <message id="routeErrorCannotOpen">
+        <source>{file} cannot be opened.</source>
+        <translation>{file} kann nicht geöffnet werden.</translation>
+    </message>
+    <message id="routeErrorUnknownType">
+        <source>{file} is not a .kml, .kmz, .gpx or .csv file.</source>
+        <translation>{file} ist keine .kml-, .kmz-, .gpx- oder .csv-Datei.</translation>
+    </message>
+    <message id="importRoute">
+        <source>Import route…</source>
+        <translation>Route importieren…</translation>
+    </message>
+    <message id="importRouteTitle">
+        <source>Import route</source>
+        <translation>Route importieren</translation>
+    </message>
+    <message id="importRouteHeight">
+        <source>Height where the file gives none</source>
+        <translation>Höhe, wo die Datei keine angibt</translation>
+    </message>
+    <message id="importRouteSpeed">
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="importRouteMaxWaypoints">
+        <source>Most waypoints</source>
+        <translation>Höchstens Wegpunkte</translation>
+    </message>
+    <message id="importRouteTolerance">
+        <source>Thinning tolerance</source>
+        <translation>Toleranz beim Ausdünnen</translation>
+    </message>
+    <message id="importRouteTakeOffGiven">
+        <source>Take-off altitude above sea level</source>
+        <translation>Starthöhe über dem Meeresspiegel</translation>
+    </message>
+    <message id="importRouteTakeOffHint">
+        <source>Unticked, the first point is taken as the take-off point.</source>
+        <translation>Ohne Häkchen gilt der erste Punkt als Startpunkt.</translation>
+    </message>
+    <message id="importRouteSummary">
+        <source>{count} waypoints from {source} points</source>
+        <translation>{count} Wegpunkte aus {source} Punkten</translation>
+    </message>
+    <message id="importRouteNoChanges">
+        <source>Nothing was dropped or changed.</source>
+        <translation>Nichts wurde entfernt oder geändert.</translation>
+    </message>
+    <message id="importRouteSave">
+        <source>Save to folder</source>
+        <translation>Im Ordner speichern</translation>
+    </message>
+    <message id="importRouteSaved">
+        <source>Route saved as {file}</source>
+        <translation>Route gespeichert als {file}</translation>
+    </message>
+    <message id="importRouteFilter">
+        <source>Routes (*.kml *.kmz *.gpx *.csv)</source>
+        <translation>Routen (*.kml *.kmz *.gpx *.csv)</translation>
+    </message>
+    <message id="importRouteChanges">
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
 </context>
 </TS>

@@ -1007,5 +1007,173 @@ Replace it anyway?</source>
         <source>Replace anyway</source>
         <translation>Reemplazar de todos modos</translation>
     </message>
+    <message id="routeNoteNoHeights">
+        <source>The file gives no heights: every waypoint flies {height} m above the take-off point.</source>
+        <translation>El archivo no indica alturas: cada punto de ruta vuela a {height} m sobre el punto de despegue.</translation>
+    </message>
+    <message id="routeNoteMissingHeights">
+        <source>Waypoints without a height fly {height} m above the take-off point: {points}.</source>
+        <translation>Los puntos de ruta sin altura vuelan a {height} m sobre el punto de despegue: {points}.</translation>
+    </message>
+    <message id="routeNoteHeightsFromFirstPoint">
+        <source>Heights above sea level were made relative to the first point ({altitude} m above sea level), taken as the take-off point.</source>
+        <translation>Las alturas sobre el nivel del mar se hicieron relativas al primer punto ({altitude} m sobre el nivel del mar), tomado como punto de despegue.</translation>
+    </message>
+    <message id="routeNoteHeightsFromTakeOff">
+        <source>Heights above sea level were made relative to the take-off altitude of {altitude} m.</source>
+        <translation>Las alturas sobre el nivel del mar se hicieron relativas a la altitud de despegue de {altitude} m.</translation>
+    </message>
+    <message id="routeNoteGroundHeights">
+        <source>Heights above the ground were taken as heights above the take-off point.</source>
+        <translation>Las alturas sobre el suelo se tomaron como alturas sobre el punto de despegue.</translation>
+    </message>
+    <message id="routeNoteHeightClamped">
+        <source>Heights outside {min} to {max} m were brought within that range at waypoints {points}.</source>
+        <translation>Las alturas fuera de {min} a {max} m se ajustaron a ese rango en los puntos de ruta {points}.</translation>
+    </message>
+    <message id="routeNoteLowHeights">
+        <source>Waypoints less than {height} m above the take-off point (check the terrain): {points}.</source>
+        <translation>Puntos de ruta a menos de {height} m sobre el punto de despegue (compruebe el terreno): {points}.</translation>
+    </message>
+    <message id="routeNoteSpeedClamped">
+        <source>Speeds outside {min} to {max} m/s were brought within that range at waypoints {points}.</source>
+        <translation>Las velocidades fuera de {min} a {max} m/s se ajustaron a ese rango en los puntos de ruta {points}.</translation>
+    </message>
+    <message id="routeNoteThinned">
+        <source>{from} points were thinned to {to} waypoints (tolerance {tolerance} m).</source>
+        <translation>{from} puntos se redujeron a {to} puntos de ruta (tolerancia {tolerance} m).</translation>
+    </message>
+    <message id="routeNoteToleranceRaised">
+        <source>The tolerance was raised to {tolerance} m to keep at most {max} waypoints.</source>
+        <translation>La tolerancia se aumentó a {tolerance} m para conservar como máximo {max} puntos de ruta.</translation>
+    </message>
+    <message id="routeNoteDetailsThinned">
+        <source>Thinning also dropped points with actions, speeds, headings or points of interest: {count}.</source>
+        <translation>La reducción también eliminó puntos con acciones, velocidades, rumbos o puntos de interés: {count}.</translation>
+    </message>
+    <message id="routeNoteActionIgnored">
+        <source>Unknown Litchi actions were ignored at waypoints {points}.</source>
+        <translation>Se ignoraron acciones de Litchi desconocidas en los puntos de ruta {points}.</translation>
+    </message>
+    <message id="routeNoteCurvesIgnored">
+        <source>Curved turns were ignored: the drone flies straight to waypoints {points}.</source>
+        <translation>Se ignoraron los giros curvos: el dron vuela en línea recta a los puntos de ruta {points}.</translation>
+    </message>
+    <message id="routeNoteRotationIgnored">
+        <source>Rotation directions were ignored at waypoints {points}.</source>
+        <translation>Se ignoraron las direcciones de giro en los puntos de ruta {points}.</translation>
+    </message>
+    <message id="routeNotePhotoIntervalIgnored">
+        <source>Photo intervals were ignored at waypoints {points}.</source>
+        <translation>Se ignoraron los intervalos de fotos en los puntos de ruta {points}.</translation>
+    </message>
+    <message id="routeNoteGimbalFocusIgnored">
+        <source>Keeping the camera on the point of interest was ignored at waypoints {points}.</source>
+        <translation>Se ignoró mantener la cámara en el punto de interés en los puntos de ruta {points}.</translation>
+    </message>
+    <message id="routeNoteGimbalAtWaypoint">
+        <source>The gimbal pitch is set on reaching waypoints {points} instead of changing gradually.</source>
+        <translation>La inclinación del gimbal se fija al llegar a los puntos de ruta {points} en lugar de cambiar gradualmente.</translation>
+    </message>
+    <message id="routeNoteRowsSkipped">
+        <source>Rows without a valid latitude and longitude were skipped: {points}.</source>
+        <translation>Se omitieron las filas sin latitud y longitud válidas: {points}.</translation>
+    </message>
+    <message id="routeNotePointsSkipped">
+        <source>Points with invalid coordinates were skipped: {count}.</source>
+        <translation>Se omitieron los puntos con coordenadas no válidas: {count}.</translation>
+    </message>
+    <message id="routeNoteFeetConverted">
+        <source>Feet were converted to metres.</source>
+        <translation>Los pies se convirtieron a metros.</translation>
+    </message>
+    <message id="routeNoteShapesIgnored">
+        <source>Shapes other than paths and points were ignored: {count}.</source>
+        <translation>Se ignoraron las formas que no son trayectos ni puntos: {count}.</translation>
+    </message>
+    <message id="routeNotePartsJoined">
+        <source>{count} paths and points were joined in file order.</source>
+        <translation>{count} trayectos y puntos se unieron en el orden del archivo.</translation>
+    </message>
+    <message id="routeNoteGpxWaypointsIgnored">
+        <source>{count} separate waypoints were ignored: the routes and tracks were used.</source>
+        <translation>Se ignoraron {count} puntos de ruta sueltos: se usaron las rutas y los tracks.</translation>
+    </message>
+    <message id="routeErrorUnreadable">
+        <source>{file} cannot be read as a KML, GPX or Litchi CSV route.</source>
+        <translation>{file} no se puede leer como ruta KML, GPX o CSV de Litchi.</translation>
+    </message>
+    <message id="routeErrorNoPoints">
+        <source>{file} holds no route points.</source>
+        <translation>{file} no contiene puntos de ruta.</translation>
+    </message>
+    <message id="routeErrorAlreadyMission">
+        <source>{file} is already a DJI waypoint mission: it can be sent as it is.</source>
+        <translation>{file} ya es una misión de puntos de ruta DJI: se puede enviar tal cual.</translation>
+    </message>
+    <message id="routeErrorCannotOpen">
+        <source>{file} cannot be opened.</source>
+        <translation>No se puede abrir {file}.</translation>
+    </message>
+    <message id="routeErrorUnknownType">
+        <source>{file} is not a .kml, .kmz, .gpx or .csv file.</source>
+        <translation>{file} no es un archivo .kml, .kmz, .gpx ni .csv.</translation>
+    </message>
+    <message id="importRoute">
+        <source>Import route…</source>
+        <translation>Importar ruta…</translation>
+    </message>
+    <message id="importRouteTitle">
+        <source>Import route</source>
+        <translation>Importar ruta</translation>
+    </message>
+    <message id="importRouteHeight">
+        <source>Height where the file gives none</source>
+        <translation>Altura donde el archivo no indica ninguna</translation>
+    </message>
+    <message id="importRouteSpeed">
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message id="importRouteMaxWaypoints">
+        <source>Most waypoints</source>
+        <translation>Máximo de puntos de ruta</translation>
+    </message>
+    <message id="importRouteTolerance">
+        <source>Thinning tolerance</source>
+        <translation>Tolerancia de reducción</translation>
+    </message>
+    <message id="importRouteTakeOffGiven">
+        <source>Take-off altitude above sea level</source>
+        <translation>Altitud de despegue sobre el nivel del mar</translation>
+    </message>
+    <message id="importRouteTakeOffHint">
+        <source>Unticked, the first point is taken as the take-off point.</source>
+        <translation>Sin marcar, el primer punto se toma como punto de despegue.</translation>
+    </message>
+    <message id="importRouteSummary">
+        <source>{count} waypoints from {source} points</source>
+        <translation>{count} puntos de ruta de {source} puntos</translation>
+    </message>
+    <message id="importRouteNoChanges">
+        <source>Nothing was dropped or changed.</source>
+        <translation>No se eliminó ni cambió nada.</translation>
+    </message>
+    <message id="importRouteSave">
+        <source>Save to folder</source>
+        <translation>Guardar en la carpeta</translation>
+    </message>
+    <message id="importRouteSaved">
+        <source>Route saved as {file}</source>
+        <translation>Ruta guardada como {file}</translation>
+    </message>
+    <message id="importRouteFilter">
+        <source>Routes (*.kml *.kmz *.gpx *.csv)</source>
+        <translation>Rutas (*.kml *.kmz *.gpx *.csv)</translation>
+    </message>
+    <message id="importRouteChanges">
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
 </context>
 </TS>

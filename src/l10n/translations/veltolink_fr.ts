@@ -1007,5 +1007,173 @@ Le remplacer quand même ?</translation>
         <source>Replace anyway</source>
         <translation>Remplacer quand même</translation>
     </message>
+    <message id="routeNoteNoHeights">
+        <source>The file gives no heights: every waypoint flies {height} m above the take-off point.</source>
+        <translation>Le fichier ne donne aucune hauteur : chaque point de passage est volé à {height} m au-dessus du point de décollage.</translation>
+    </message>
+    <message id="routeNoteMissingHeights">
+        <source>Waypoints without a height fly {height} m above the take-off point: {points}.</source>
+        <translation>Les points de passage sans hauteur sont volés à {height} m au-dessus du point de décollage : {points}.</translation>
+    </message>
+    <message id="routeNoteHeightsFromFirstPoint">
+        <source>Heights above sea level were made relative to the first point ({altitude} m above sea level), taken as the take-off point.</source>
+        <translation>Les hauteurs au-dessus du niveau de la mer ont été rapportées au premier point ({altitude} m d’altitude), pris comme point de décollage.</translation>
+    </message>
+    <message id="routeNoteHeightsFromTakeOff">
+        <source>Heights above sea level were made relative to the take-off altitude of {altitude} m.</source>
+        <translation>Les hauteurs au-dessus du niveau de la mer ont été rapportées à l’altitude de décollage de {altitude} m.</translation>
+    </message>
+    <message id="routeNoteGroundHeights">
+        <source>Heights above the ground were taken as heights above the take-off point.</source>
+        <translation>Les hauteurs au-dessus du sol ont été prises comme hauteurs au-dessus du point de décollage.</translation>
+    </message>
+    <message id="routeNoteHeightClamped">
+        <source>Heights outside {min} to {max} m were brought within that range at waypoints {points}.</source>
+        <translation>Les hauteurs hors de {min} à {max} m ont été ramenées dans cette plage aux points de passage {points}.</translation>
+    </message>
+    <message id="routeNoteLowHeights">
+        <source>Waypoints less than {height} m above the take-off point (check the terrain): {points}.</source>
+        <translation>Points de passage à moins de {height} m au-dessus du point de décollage (vérifiez le relief) : {points}.</translation>
+    </message>
+    <message id="routeNoteSpeedClamped">
+        <source>Speeds outside {min} to {max} m/s were brought within that range at waypoints {points}.</source>
+        <translation>Les vitesses hors de {min} à {max} m/s ont été ramenées dans cette plage aux points de passage {points}.</translation>
+    </message>
+    <message id="routeNoteThinned">
+        <source>{from} points were thinned to {to} waypoints (tolerance {tolerance} m).</source>
+        <translation>{from} points ont été réduits à {to} points de passage (tolérance {tolerance} m).</translation>
+    </message>
+    <message id="routeNoteToleranceRaised">
+        <source>The tolerance was raised to {tolerance} m to keep at most {max} waypoints.</source>
+        <translation>La tolérance a été portée à {tolerance} m pour garder au plus {max} points de passage.</translation>
+    </message>
+    <message id="routeNoteDetailsThinned">
+        <source>Thinning also dropped points with actions, speeds, headings or points of interest: {count}.</source>
+        <translation>La réduction a aussi supprimé des points avec actions, vitesses, caps ou points d’intérêt : {count}.</translation>
+    </message>
+    <message id="routeNoteActionIgnored">
+        <source>Unknown Litchi actions were ignored at waypoints {points}.</source>
+        <translation>Des actions Litchi inconnues ont été ignorées aux points de passage {points}.</translation>
+    </message>
+    <message id="routeNoteCurvesIgnored">
+        <source>Curved turns were ignored: the drone flies straight to waypoints {points}.</source>
+        <translation>Les virages courbes ont été ignorés : le drone vole en ligne droite vers les points de passage {points}.</translation>
+    </message>
+    <message id="routeNoteRotationIgnored">
+        <source>Rotation directions were ignored at waypoints {points}.</source>
+        <translation>Les sens de rotation ont été ignorés aux points de passage {points}.</translation>
+    </message>
+    <message id="routeNotePhotoIntervalIgnored">
+        <source>Photo intervals were ignored at waypoints {points}.</source>
+        <translation>Les intervalles de photos ont été ignorés aux points de passage {points}.</translation>
+    </message>
+    <message id="routeNoteGimbalFocusIgnored">
+        <source>Keeping the camera on the point of interest was ignored at waypoints {points}.</source>
+        <translation>Le maintien de la caméra sur le point d’intérêt a été ignoré aux points de passage {points}.</translation>
+    </message>
+    <message id="routeNoteGimbalAtWaypoint">
+        <source>The gimbal pitch is set on reaching waypoints {points} instead of changing gradually.</source>
+        <translation>L’inclinaison de la nacelle est réglée en atteignant les points de passage {points} au lieu de varier progressivement.</translation>
+    </message>
+    <message id="routeNoteRowsSkipped">
+        <source>Rows without a valid latitude and longitude were skipped: {points}.</source>
+        <translation>Les lignes sans latitude et longitude valides ont été ignorées : {points}.</translation>
+    </message>
+    <message id="routeNotePointsSkipped">
+        <source>Points with invalid coordinates were skipped: {count}.</source>
+        <translation>Les points aux coordonnées non valides ont été ignorés : {count}.</translation>
+    </message>
+    <message id="routeNoteFeetConverted">
+        <source>Feet were converted to metres.</source>
+        <translation>Les pieds ont été convertis en mètres.</translation>
+    </message>
+    <message id="routeNoteShapesIgnored">
+        <source>Shapes other than paths and points were ignored: {count}.</source>
+        <translation>Les formes autres que les tracés et les points ont été ignorées : {count}.</translation>
+    </message>
+    <message id="routeNotePartsJoined">
+        <source>{count} paths and points were joined in file order.</source>
+        <translation>{count} tracés et points ont été joints dans l’ordre du fichier.</translation>
+    </message>
+    <message id="routeNoteGpxWaypointsIgnored">
+        <source>{count} separate waypoints were ignored: the routes and tracks were used.</source>
+        <translation>{count} points isolés ont été ignorés : les itinéraires et traces ont été utilisés.</translation>
+    </message>
+    <message id="routeErrorUnreadable">
+        <source>{file} cannot be read as a KML, GPX or Litchi CSV route.</source>
+        <translation>{file} ne peut pas être lu comme itinéraire KML, GPX ou CSV Litchi.</translation>
+    </message>
+    <message id="routeErrorNoPoints">
+        <source>{file} holds no route points.</source>
+        <translation>{file} ne contient aucun point d’itinéraire.</translation>
+    </message>
+    <message id="routeErrorAlreadyMission">
+        <source>{file} is already a DJI waypoint mission: it can be sent as it is.</source>
+        <translation>{file} est déjà une mission de points de passage DJI : elle peut être envoyée telle quelle.</translation>
+    </message>
+    <message id="routeErrorCannotOpen">
+        <source>{file} cannot be opened.</source>
+        <translation>Impossible d’ouvrir {file}.</translation>
+    </message>
+    <message id="routeErrorUnknownType">
+        <source>{file} is not a .kml, .kmz, .gpx or .csv file.</source>
+        <translation>{file} n’est pas un fichier .kml, .kmz, .gpx ou .csv.</translation>
+    </message>
+    <message id="importRoute">
+        <source>Import route…</source>
+        <translation>Importer un itinéraire…</translation>
+    </message>
+    <message id="importRouteTitle">
+        <source>Import route</source>
+        <translation>Importer un itinéraire</translation>
+    </message>
+    <message id="importRouteHeight">
+        <source>Height where the file gives none</source>
+        <translation>Hauteur là où le fichier n’en donne pas</translation>
+    </message>
+    <message id="importRouteSpeed">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="importRouteMaxWaypoints">
+        <source>Most waypoints</source>
+        <translation>Points de passage au plus</translation>
+    </message>
+    <message id="importRouteTolerance">
+        <source>Thinning tolerance</source>
+        <translation>Tolérance de réduction</translation>
+    </message>
+    <message id="importRouteTakeOffGiven">
+        <source>Take-off altitude above sea level</source>
+        <translation>Altitude de décollage au-dessus du niveau de la mer</translation>
+    </message>
+    <message id="importRouteTakeOffHint">
+        <source>Unticked, the first point is taken as the take-off point.</source>
+        <translation>Non cochée, le premier point est pris comme point de décollage.</translation>
+    </message>
+    <message id="importRouteSummary">
+        <source>{count} waypoints from {source} points</source>
+        <translation>{count} points de passage à partir de {source} points</translation>
+    </message>
+    <message id="importRouteNoChanges">
+        <source>Nothing was dropped or changed.</source>
+        <translation>Rien n’a été supprimé ni modifié.</translation>
+    </message>
+    <message id="importRouteSave">
+        <source>Save to folder</source>
+        <translation>Enregistrer dans le dossier</translation>
+    </message>
+    <message id="importRouteSaved">
+        <source>Route saved as {file}</source>
+        <translation>Itinéraire enregistré sous {file}</translation>
+    </message>
+    <message id="importRouteFilter">
+        <source>Routes (*.kml *.kmz *.gpx *.csv)</source>
+        <translation>Itinéraires (*.kml *.kmz *.gpx *.csv)</translation>
+    </message>
+    <message id="importRouteChanges">
+        <source>Changes</source>
+        <translation>Modifications</translation>
+    </message>
 </context>
 </TS>

@@ -1007,5 +1007,173 @@ Replace it anyway?</source>
         <source>Replace anyway</source>
         <translation>그래도 교체</translation>
     </message>
+    <message id="routeNoteNoHeights">
+        <source>The file gives no heights: every waypoint flies {height} m above the take-off point.</source>
+        <translation>파일에 고도가 없습니다. 모든 웨이포인트를 이륙 지점 위 {height} m로 비행합니다.</translation>
+    </message>
+    <message id="routeNoteMissingHeights">
+        <source>Waypoints without a height fly {height} m above the take-off point: {points}.</source>
+        <translation>고도가 없는 웨이포인트는 이륙 지점 위 {height} m로 비행합니다: {points}.</translation>
+    </message>
+    <message id="routeNoteHeightsFromFirstPoint">
+        <source>Heights above sea level were made relative to the first point ({altitude} m above sea level), taken as the take-off point.</source>
+        <translation>해발 고도를 첫 번째 지점(해발 {altitude} m)을 이륙 지점으로 보고 상대 고도로 바꾸었습니다.</translation>
+    </message>
+    <message id="routeNoteHeightsFromTakeOff">
+        <source>Heights above sea level were made relative to the take-off altitude of {altitude} m.</source>
+        <translation>해발 고도를 이륙 고도 {altitude} m 기준의 상대 고도로 바꾸었습니다.</translation>
+    </message>
+    <message id="routeNoteGroundHeights">
+        <source>Heights above the ground were taken as heights above the take-off point.</source>
+        <translation>지면 기준 고도를 이륙 지점 기준 고도로 간주했습니다.</translation>
+    </message>
+    <message id="routeNoteHeightClamped">
+        <source>Heights outside {min} to {max} m were brought within that range at waypoints {points}.</source>
+        <translation>{min}~{max} m 범위를 벗어난 고도를 웨이포인트 {points}에서 범위 안으로 맞췄습니다.</translation>
+    </message>
+    <message id="routeNoteLowHeights">
+        <source>Waypoints less than {height} m above the take-off point (check the terrain): {points}.</source>
+        <translation>이륙 지점 위 {height} m 미만인 웨이포인트(지형을 확인하세요): {points}.</translation>
+    </message>
+    <message id="routeNoteSpeedClamped">
+        <source>Speeds outside {min} to {max} m/s were brought within that range at waypoints {points}.</source>
+        <translation>{min}~{max} m/s 범위를 벗어난 속도를 웨이포인트 {points}에서 범위 안으로 맞췄습니다.</translation>
+    </message>
+    <message id="routeNoteThinned">
+        <source>{from} points were thinned to {to} waypoints (tolerance {tolerance} m).</source>
+        <translation>{from}개 지점을 {to}개 웨이포인트로 줄였습니다(허용 오차 {tolerance} m).</translation>
+    </message>
+    <message id="routeNoteToleranceRaised">
+        <source>The tolerance was raised to {tolerance} m to keep at most {max} waypoints.</source>
+        <translation>웨이포인트를 최대 {max}개로 유지하려고 허용 오차를 {tolerance} m로 높였습니다.</translation>
+    </message>
+    <message id="routeNoteDetailsThinned">
+        <source>Thinning also dropped points with actions, speeds, headings or points of interest: {count}.</source>
+        <translation>줄이는 과정에서 동작, 속도, 방향 또는 관심 지점이 있는 지점도 삭제되었습니다: {count}.</translation>
+    </message>
+    <message id="routeNoteActionIgnored">
+        <source>Unknown Litchi actions were ignored at waypoints {points}.</source>
+        <translation>웨이포인트 {points}의 알 수 없는 Litchi 동작을 무시했습니다.</translation>
+    </message>
+    <message id="routeNoteCurvesIgnored">
+        <source>Curved turns were ignored: the drone flies straight to waypoints {points}.</source>
+        <translation>곡선 회전을 무시했습니다. 드론은 웨이포인트 {points}로 직선 비행합니다.</translation>
+    </message>
+    <message id="routeNoteRotationIgnored">
+        <source>Rotation directions were ignored at waypoints {points}.</source>
+        <translation>웨이포인트 {points}의 회전 방향을 무시했습니다.</translation>
+    </message>
+    <message id="routeNotePhotoIntervalIgnored">
+        <source>Photo intervals were ignored at waypoints {points}.</source>
+        <translation>웨이포인트 {points}의 사진 간격을 무시했습니다.</translation>
+    </message>
+    <message id="routeNoteGimbalFocusIgnored">
+        <source>Keeping the camera on the point of interest was ignored at waypoints {points}.</source>
+        <translation>웨이포인트 {points}에서 카메라를 관심 지점에 고정하는 설정을 무시했습니다.</translation>
+    </message>
+    <message id="routeNoteGimbalAtWaypoint">
+        <source>The gimbal pitch is set on reaching waypoints {points} instead of changing gradually.</source>
+        <translation>짐벌 피치는 점진적으로 바뀌지 않고 웨이포인트 {points}에 도달할 때 설정됩니다.</translation>
+    </message>
+    <message id="routeNoteRowsSkipped">
+        <source>Rows without a valid latitude and longitude were skipped: {points}.</source>
+        <translation>올바른 위도와 경도가 없는 행을 건너뛰었습니다: {points}.</translation>
+    </message>
+    <message id="routeNotePointsSkipped">
+        <source>Points with invalid coordinates were skipped: {count}.</source>
+        <translation>좌표가 잘못된 지점을 건너뛰었습니다: {count}.</translation>
+    </message>
+    <message id="routeNoteFeetConverted">
+        <source>Feet were converted to metres.</source>
+        <translation>피트를 미터로 변환했습니다.</translation>
+    </message>
+    <message id="routeNoteShapesIgnored">
+        <source>Shapes other than paths and points were ignored: {count}.</source>
+        <translation>경로와 지점 외의 도형을 무시했습니다: {count}.</translation>
+    </message>
+    <message id="routeNotePartsJoined">
+        <source>{count} paths and points were joined in file order.</source>
+        <translation>경로와 지점 {count}개를 파일 순서대로 이었습니다.</translation>
+    </message>
+    <message id="routeNoteGpxWaypointsIgnored">
+        <source>{count} separate waypoints were ignored: the routes and tracks were used.</source>
+        <translation>개별 웨이포인트 {count}개를 무시하고 경로와 트랙을 사용했습니다.</translation>
+    </message>
+    <message id="routeErrorUnreadable">
+        <source>{file} cannot be read as a KML, GPX or Litchi CSV route.</source>
+        <translation>{file}을(를) KML, GPX 또는 Litchi CSV 경로로 읽을 수 없습니다.</translation>
+    </message>
+    <message id="routeErrorNoPoints">
+        <source>{file} holds no route points.</source>
+        <translation>{file}에 경로 지점이 없습니다.</translation>
+    </message>
+    <message id="routeErrorAlreadyMission">
+        <source>{file} is already a DJI waypoint mission: it can be sent as it is.</source>
+        <translation>{file}은(는) 이미 DJI 웨이포인트 미션입니다. 그대로 보낼 수 있습니다.</translation>
+    </message>
+    <message id="routeErrorCannotOpen">
+        <source>{file} cannot be opened.</source>
+        <translation>{file}을(를) 열 수 없습니다.</translation>
+    </message>
+    <message id="routeErrorUnknownType">
+        <source>{file} is not a .kml, .kmz, .gpx or .csv file.</source>
+        <translation>{file}은(는) .kml, .kmz, .gpx 또는 .csv 파일이 아닙니다.</translation>
+    </message>
+    <message id="importRoute">
+        <source>Import route…</source>
+        <translation>경로 가져오기…</translation>
+    </message>
+    <message id="importRouteTitle">
+        <source>Import route</source>
+        <translation>경로 가져오기</translation>
+    </message>
+    <message id="importRouteHeight">
+        <source>Height where the file gives none</source>
+        <translation>파일에 고도가 없을 때의 고도</translation>
+    </message>
+    <message id="importRouteSpeed">
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message id="importRouteMaxWaypoints">
+        <source>Most waypoints</source>
+        <translation>최대 웨이포인트 수</translation>
+    </message>
+    <message id="importRouteTolerance">
+        <source>Thinning tolerance</source>
+        <translation>줄이기 허용 오차</translation>
+    </message>
+    <message id="importRouteTakeOffGiven">
+        <source>Take-off altitude above sea level</source>
+        <translation>이륙 지점의 해발 고도</translation>
+    </message>
+    <message id="importRouteTakeOffHint">
+        <source>Unticked, the first point is taken as the take-off point.</source>
+        <translation>선택하지 않으면 첫 번째 지점을 이륙 지점으로 봅니다.</translation>
+    </message>
+    <message id="importRouteSummary">
+        <source>{count} waypoints from {source} points</source>
+        <translation>{source}개 지점에서 웨이포인트 {count}개</translation>
+    </message>
+    <message id="importRouteNoChanges">
+        <source>Nothing was dropped or changed.</source>
+        <translation>삭제되거나 변경된 것이 없습니다.</translation>
+    </message>
+    <message id="importRouteSave">
+        <source>Save to folder</source>
+        <translation>폴더에 저장</translation>
+    </message>
+    <message id="importRouteSaved">
+        <source>Route saved as {file}</source>
+        <translation>경로를 {file}(으)로 저장했습니다</translation>
+    </message>
+    <message id="importRouteFilter">
+        <source>Routes (*.kml *.kmz *.gpx *.csv)</source>
+        <translation>경로 (*.kml *.kmz *.gpx *.csv)</translation>
+    </message>
+    <message id="importRouteChanges">
+        <source>Changes</source>
+        <translation>변경 사항</translation>
+    </message>
 </context>
 </TS>

@@ -1007,5 +1007,173 @@ O înlocuiți oricum?</translation>
         <source>Replace anyway</source>
         <translation>Înlocuiește oricum</translation>
     </message>
+    <message id="routeNoteNoHeights">
+        <source>The file gives no heights: every waypoint flies {height} m above the take-off point.</source>
+        <translation>Fișierul nu indică înălțimi: fiecare punct de traseu este zburat la {height} m deasupra punctului de decolare.</translation>
+    </message>
+    <message id="routeNoteMissingHeights">
+        <source>Waypoints without a height fly {height} m above the take-off point: {points}.</source>
+        <translation>Punctele de traseu fără înălțime sunt zburate la {height} m deasupra punctului de decolare: {points}.</translation>
+    </message>
+    <message id="routeNoteHeightsFromFirstPoint">
+        <source>Heights above sea level were made relative to the first point ({altitude} m above sea level), taken as the take-off point.</source>
+        <translation>Înălțimile față de nivelul mării au fost raportate la primul punct ({altitude} m deasupra nivelului mării), luat drept punct de decolare.</translation>
+    </message>
+    <message id="routeNoteHeightsFromTakeOff">
+        <source>Heights above sea level were made relative to the take-off altitude of {altitude} m.</source>
+        <translation>Înălțimile față de nivelul mării au fost raportate la altitudinea de decolare de {altitude} m.</translation>
+    </message>
+    <message id="routeNoteGroundHeights">
+        <source>Heights above the ground were taken as heights above the take-off point.</source>
+        <translation>Înălțimile față de sol au fost luate drept înălțimi deasupra punctului de decolare.</translation>
+    </message>
+    <message id="routeNoteHeightClamped">
+        <source>Heights outside {min} to {max} m were brought within that range at waypoints {points}.</source>
+        <translation>Înălțimile din afara intervalului {min}–{max} m au fost aduse în acest interval la punctele de traseu {points}.</translation>
+    </message>
+    <message id="routeNoteLowHeights">
+        <source>Waypoints less than {height} m above the take-off point (check the terrain): {points}.</source>
+        <translation>Puncte de traseu la mai puțin de {height} m deasupra punctului de decolare (verificați terenul): {points}.</translation>
+    </message>
+    <message id="routeNoteSpeedClamped">
+        <source>Speeds outside {min} to {max} m/s were brought within that range at waypoints {points}.</source>
+        <translation>Vitezele din afara intervalului {min}–{max} m/s au fost aduse în acest interval la punctele de traseu {points}.</translation>
+    </message>
+    <message id="routeNoteThinned">
+        <source>{from} points were thinned to {to} waypoints (tolerance {tolerance} m).</source>
+        <translation>{from} puncte au fost rărite la {to} puncte de traseu (toleranță {tolerance} m).</translation>
+    </message>
+    <message id="routeNoteToleranceRaised">
+        <source>The tolerance was raised to {tolerance} m to keep at most {max} waypoints.</source>
+        <translation>Toleranța a fost mărită la {tolerance} m pentru a păstra cel mult {max} puncte de traseu.</translation>
+    </message>
+    <message id="routeNoteDetailsThinned">
+        <source>Thinning also dropped points with actions, speeds, headings or points of interest: {count}.</source>
+        <translation>Rărirea a eliminat și puncte cu acțiuni, viteze, direcții sau puncte de interes: {count}.</translation>
+    </message>
+    <message id="routeNoteActionIgnored">
+        <source>Unknown Litchi actions were ignored at waypoints {points}.</source>
+        <translation>Acțiunile Litchi necunoscute au fost ignorate la punctele de traseu {points}.</translation>
+    </message>
+    <message id="routeNoteCurvesIgnored">
+        <source>Curved turns were ignored: the drone flies straight to waypoints {points}.</source>
+        <translation>Virajele curbe au fost ignorate: drona zboară drept spre punctele de traseu {points}.</translation>
+    </message>
+    <message id="routeNoteRotationIgnored">
+        <source>Rotation directions were ignored at waypoints {points}.</source>
+        <translation>Direcțiile de rotire au fost ignorate la punctele de traseu {points}.</translation>
+    </message>
+    <message id="routeNotePhotoIntervalIgnored">
+        <source>Photo intervals were ignored at waypoints {points}.</source>
+        <translation>Intervalele foto au fost ignorate la punctele de traseu {points}.</translation>
+    </message>
+    <message id="routeNoteGimbalFocusIgnored">
+        <source>Keeping the camera on the point of interest was ignored at waypoints {points}.</source>
+        <translation>Menținerea camerei pe punctul de interes a fost ignorată la punctele de traseu {points}.</translation>
+    </message>
+    <message id="routeNoteGimbalAtWaypoint">
+        <source>The gimbal pitch is set on reaching waypoints {points} instead of changing gradually.</source>
+        <translation>Înclinarea gimbalului este setată la atingerea punctelor de traseu {points}, nu treptat.</translation>
+    </message>
+    <message id="routeNoteRowsSkipped">
+        <source>Rows without a valid latitude and longitude were skipped: {points}.</source>
+        <translation>Rândurile fără latitudine și longitudine valide au fost omise: {points}.</translation>
+    </message>
+    <message id="routeNotePointsSkipped">
+        <source>Points with invalid coordinates were skipped: {count}.</source>
+        <translation>Punctele cu coordonate nevalide au fost omise: {count}.</translation>
+    </message>
+    <message id="routeNoteFeetConverted">
+        <source>Feet were converted to metres.</source>
+        <translation>Picioarele au fost convertite în metri.</translation>
+    </message>
+    <message id="routeNoteShapesIgnored">
+        <source>Shapes other than paths and points were ignored: {count}.</source>
+        <translation>Formele care nu sunt trasee sau puncte au fost ignorate: {count}.</translation>
+    </message>
+    <message id="routeNotePartsJoined">
+        <source>{count} paths and points were joined in file order.</source>
+        <translation>{count} trasee și puncte au fost unite în ordinea din fișier.</translation>
+    </message>
+    <message id="routeNoteGpxWaypointsIgnored">
+        <source>{count} separate waypoints were ignored: the routes and tracks were used.</source>
+        <translation>{count} puncte separate au fost ignorate: au fost folosite rutele și traseele.</translation>
+    </message>
+    <message id="routeErrorUnreadable">
+        <source>{file} cannot be read as a KML, GPX or Litchi CSV route.</source>
+        <translation>{file} nu poate fi citit ca traseu KML, GPX sau CSV Litchi.</translation>
+    </message>
+    <message id="routeErrorNoPoints">
+        <source>{file} holds no route points.</source>
+        <translation>{file} nu conține puncte de traseu.</translation>
+    </message>
+    <message id="routeErrorAlreadyMission">
+        <source>{file} is already a DJI waypoint mission: it can be sent as it is.</source>
+        <translation>{file} este deja o misiune DJI cu puncte de traseu: poate fi trimisă ca atare.</translation>
+    </message>
+    <message id="routeErrorCannotOpen">
+        <source>{file} cannot be opened.</source>
+        <translation>{file} nu poate fi deschis.</translation>
+    </message>
+    <message id="routeErrorUnknownType">
+        <source>{file} is not a .kml, .kmz, .gpx or .csv file.</source>
+        <translation>{file} nu este un fișier .kml, .kmz, .gpx sau .csv.</translation>
+    </message>
+    <message id="importRoute">
+        <source>Import route…</source>
+        <translation>Importă traseu…</translation>
+    </message>
+    <message id="importRouteTitle">
+        <source>Import route</source>
+        <translation>Importă traseu</translation>
+    </message>
+    <message id="importRouteHeight">
+        <source>Height where the file gives none</source>
+        <translation>Înălțime unde fișierul nu indică</translation>
+    </message>
+    <message id="importRouteSpeed">
+        <source>Speed</source>
+        <translation>Viteză</translation>
+    </message>
+    <message id="importRouteMaxWaypoints">
+        <source>Most waypoints</source>
+        <translation>Cel mult puncte de traseu</translation>
+    </message>
+    <message id="importRouteTolerance">
+        <source>Thinning tolerance</source>
+        <translation>Toleranța răririi</translation>
+    </message>
+    <message id="importRouteTakeOffGiven">
+        <source>Take-off altitude above sea level</source>
+        <translation>Altitudinea de decolare față de nivelul mării</translation>
+    </message>
+    <message id="importRouteTakeOffHint">
+        <source>Unticked, the first point is taken as the take-off point.</source>
+        <translation>Nebifat, primul punct este luat drept punct de decolare.</translation>
+    </message>
+    <message id="importRouteSummary">
+        <source>{count} waypoints from {source} points</source>
+        <translation>{count} puncte de traseu din {source} puncte</translation>
+    </message>
+    <message id="importRouteNoChanges">
+        <source>Nothing was dropped or changed.</source>
+        <translation>Nimic nu a fost eliminat sau modificat.</translation>
+    </message>
+    <message id="importRouteSave">
+        <source>Save to folder</source>
+        <translation>Salvează în dosar</translation>
+    </message>
+    <message id="importRouteSaved">
+        <source>Route saved as {file}</source>
+        <translation>Traseu salvat ca {file}</translation>
+    </message>
+    <message id="importRouteFilter">
+        <source>Routes (*.kml *.kmz *.gpx *.csv)</source>
+        <translation>Trasee (*.kml *.kmz *.gpx *.csv)</translation>
+    </message>
+    <message id="importRouteChanges">
+        <source>Changes</source>
+        <translation>Modificări</translation>
+    </message>
 </context>
 </TS>

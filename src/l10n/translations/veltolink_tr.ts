@@ -1007,5 +1007,173 @@ Yine de değiştirilsin mi?</translation>
         <source>Replace anyway</source>
         <translation>Yine de değiştir</translation>
     </message>
+    <message id="routeNoteNoHeights">
+        <source>The file gives no heights: every waypoint flies {height} m above the take-off point.</source>
+        <translation>Dosyada yükseklik yok: her ara nokta kalkış noktasının {height} m üzerinde uçulur.</translation>
+    </message>
+    <message id="routeNoteMissingHeights">
+        <source>Waypoints without a height fly {height} m above the take-off point: {points}.</source>
+        <translation>Yüksekliği olmayan ara noktalar kalkış noktasının {height} m üzerinde uçulur: {points}.</translation>
+    </message>
+    <message id="routeNoteHeightsFromFirstPoint">
+        <source>Heights above sea level were made relative to the first point ({altitude} m above sea level), taken as the take-off point.</source>
+        <translation>Deniz seviyesine göre yükseklikler, kalkış noktası sayılan ilk noktaya ({altitude} m deniz seviyesi üzeri) göre hesaplandı.</translation>
+    </message>
+    <message id="routeNoteHeightsFromTakeOff">
+        <source>Heights above sea level were made relative to the take-off altitude of {altitude} m.</source>
+        <translation>Deniz seviyesine göre yükseklikler {altitude} m kalkış irtifasına göre hesaplandı.</translation>
+    </message>
+    <message id="routeNoteGroundHeights">
+        <source>Heights above the ground were taken as heights above the take-off point.</source>
+        <translation>Yere göre yükseklikler, kalkış noktasına göre yükseklik olarak alındı.</translation>
+    </message>
+    <message id="routeNoteHeightClamped">
+        <source>Heights outside {min} to {max} m were brought within that range at waypoints {points}.</source>
+        <translation>{min} ile {max} m dışındaki yükseklikler {points} ara noktalarında bu aralığa getirildi.</translation>
+    </message>
+    <message id="routeNoteLowHeights">
+        <source>Waypoints less than {height} m above the take-off point (check the terrain): {points}.</source>
+        <translation>Kalkış noktasının {height} m’den az üzerindeki ara noktalar (araziyi kontrol edin): {points}.</translation>
+    </message>
+    <message id="routeNoteSpeedClamped">
+        <source>Speeds outside {min} to {max} m/s were brought within that range at waypoints {points}.</source>
+        <translation>{min} ile {max} m/s dışındaki hızlar {points} ara noktalarında bu aralığa getirildi.</translation>
+    </message>
+    <message id="routeNoteThinned">
+        <source>{from} points were thinned to {to} waypoints (tolerance {tolerance} m).</source>
+        <translation>{from} nokta {to} ara noktaya seyreltildi (tolerans {tolerance} m).</translation>
+    </message>
+    <message id="routeNoteToleranceRaised">
+        <source>The tolerance was raised to {tolerance} m to keep at most {max} waypoints.</source>
+        <translation>En fazla {max} ara nokta kalması için tolerans {tolerance} m’ye çıkarıldı.</translation>
+    </message>
+    <message id="routeNoteDetailsThinned">
+        <source>Thinning also dropped points with actions, speeds, headings or points of interest: {count}.</source>
+        <translation>Seyreltme, eylem, hız, yön veya ilgi noktası olan noktaları da çıkardı: {count}.</translation>
+    </message>
+    <message id="routeNoteActionIgnored">
+        <source>Unknown Litchi actions were ignored at waypoints {points}.</source>
+        <translation>{points} ara noktalarındaki bilinmeyen Litchi eylemleri yok sayıldı.</translation>
+    </message>
+    <message id="routeNoteCurvesIgnored">
+        <source>Curved turns were ignored: the drone flies straight to waypoints {points}.</source>
+        <translation>Kavisli dönüşler yok sayıldı: drone {points} ara noktalarına düz uçar.</translation>
+    </message>
+    <message id="routeNoteRotationIgnored">
+        <source>Rotation directions were ignored at waypoints {points}.</source>
+        <translation>{points} ara noktalarında dönüş yönleri yok sayıldı.</translation>
+    </message>
+    <message id="routeNotePhotoIntervalIgnored">
+        <source>Photo intervals were ignored at waypoints {points}.</source>
+        <translation>{points} ara noktalarında fotoğraf aralıkları yok sayıldı.</translation>
+    </message>
+    <message id="routeNoteGimbalFocusIgnored">
+        <source>Keeping the camera on the point of interest was ignored at waypoints {points}.</source>
+        <translation>{points} ara noktalarında kamerayı ilgi noktasında tutma yok sayıldı.</translation>
+    </message>
+    <message id="routeNoteGimbalAtWaypoint">
+        <source>The gimbal pitch is set on reaching waypoints {points} instead of changing gradually.</source>
+        <translation>Gimbal eğimi kademeli değişmek yerine {points} ara noktalarına varıldığında ayarlanır.</translation>
+    </message>
+    <message id="routeNoteRowsSkipped">
+        <source>Rows without a valid latitude and longitude were skipped: {points}.</source>
+        <translation>Geçerli enlem ve boylamı olmayan satırlar atlandı: {points}.</translation>
+    </message>
+    <message id="routeNotePointsSkipped">
+        <source>Points with invalid coordinates were skipped: {count}.</source>
+        <translation>Geçersiz koordinatlı noktalar atlandı: {count}.</translation>
+    </message>
+    <message id="routeNoteFeetConverted">
+        <source>Feet were converted to metres.</source>
+        <translation>Fit metreye çevrildi.</translation>
+    </message>
+    <message id="routeNoteShapesIgnored">
+        <source>Shapes other than paths and points were ignored: {count}.</source>
+        <translation>Yol ve nokta dışındaki şekiller yok sayıldı: {count}.</translation>
+    </message>
+    <message id="routeNotePartsJoined">
+        <source>{count} paths and points were joined in file order.</source>
+        <translation>{count} yol ve nokta dosya sırasıyla birleştirildi.</translation>
+    </message>
+    <message id="routeNoteGpxWaypointsIgnored">
+        <source>{count} separate waypoints were ignored: the routes and tracks were used.</source>
+        <translation>{count} ayrı ara nokta yok sayıldı: rotalar ve izler kullanıldı.</translation>
+    </message>
+    <message id="routeErrorUnreadable">
+        <source>{file} cannot be read as a KML, GPX or Litchi CSV route.</source>
+        <translation>{file} KML, GPX veya Litchi CSV rotası olarak okunamıyor.</translation>
+    </message>
+    <message id="routeErrorNoPoints">
+        <source>{file} holds no route points.</source>
+        <translation>{file} hiç rota noktası içermiyor.</translation>
+    </message>
+    <message id="routeErrorAlreadyMission">
+        <source>{file} is already a DJI waypoint mission: it can be sent as it is.</source>
+        <translation>{file} zaten bir DJI ara nokta görevi: olduğu gibi gönderilebilir.</translation>
+    </message>
+    <message id="routeErrorCannotOpen">
+        <source>{file} cannot be opened.</source>
+        <translation>{file} açılamıyor.</translation>
+    </message>
+    <message id="routeErrorUnknownType">
+        <source>{file} is not a .kml, .kmz, .gpx or .csv file.</source>
+        <translation>{file} bir .kml, .kmz, .gpx veya .csv dosyası değil.</translation>
+    </message>
+    <message id="importRoute">
+        <source>Import route…</source>
+        <translation>Rota içe aktar…</translation>
+    </message>
+    <message id="importRouteTitle">
+        <source>Import route</source>
+        <translation>Rota içe aktar</translation>
+    </message>
+    <message id="importRouteHeight">
+        <source>Height where the file gives none</source>
+        <translation>Dosyada yoksa yükseklik</translation>
+    </message>
+    <message id="importRouteSpeed">
+        <source>Speed</source>
+        <translation>Hız</translation>
+    </message>
+    <message id="importRouteMaxWaypoints">
+        <source>Most waypoints</source>
+        <translation>En fazla ara nokta</translation>
+    </message>
+    <message id="importRouteTolerance">
+        <source>Thinning tolerance</source>
+        <translation>Seyreltme toleransı</translation>
+    </message>
+    <message id="importRouteTakeOffGiven">
+        <source>Take-off altitude above sea level</source>
+        <translation>Deniz seviyesine göre kalkış irtifası</translation>
+    </message>
+    <message id="importRouteTakeOffHint">
+        <source>Unticked, the first point is taken as the take-off point.</source>
+        <translation>İşaretlenmezse ilk nokta kalkış noktası sayılır.</translation>
+    </message>
+    <message id="importRouteSummary">
+        <source>{count} waypoints from {source} points</source>
+        <translation>{source} noktadan {count} ara nokta</translation>
+    </message>
+    <message id="importRouteNoChanges">
+        <source>Nothing was dropped or changed.</source>
+        <translation>Hiçbir şey çıkarılmadı veya değiştirilmedi.</translation>
+    </message>
+    <message id="importRouteSave">
+        <source>Save to folder</source>
+        <translation>Klasöre kaydet</translation>
+    </message>
+    <message id="importRouteSaved">
+        <source>Route saved as {file}</source>
+        <translation>Rota {file} olarak kaydedildi</translation>
+    </message>
+    <message id="importRouteFilter">
+        <source>Routes (*.kml *.kmz *.gpx *.csv)</source>
+        <translation>Rotalar (*.kml *.kmz *.gpx *.csv)</translation>
+    </message>
+    <message id="importRouteChanges">
+        <source>Changes</source>
+        <translation>Değişiklikler</translation>
+    </message>
 </context>
 </TS>

@@ -72,7 +72,8 @@ bool MissionFileStreamReader::feed(const QByteArray &chunk)
             }
             return true;
         case State::body: {
-            const qsizetype take = std::min<qsizetype>(chunk.size() - at, m_bodySize - m_body.size());
+            const qsizetype take =
+                std::min<qsizetype>(chunk.size() - at, m_bodySize - m_body.size());
             m_body.append(chunk.constData() + at, take);
             at += take;
             if (m_body.size() == m_bodySize) {
@@ -105,7 +106,8 @@ bool MissionFileStreamReader::takeLine(const QByteArray &line)
 {
     if (m_closingLines == 2) {
         if (!line.isEmpty())
-            return fail(QStringLiteral("the file ") + m_uuid + QStringLiteral(" is longer than told"));
+            return fail(QStringLiteral("the file ") + m_uuid +
+                        QStringLiteral(" is longer than told"));
         m_closingLines = 1;
         return true;
     }
@@ -145,7 +147,8 @@ bool MissionFileStreamReader::takeLine(const QByteArray &line)
     if (word != "velto-file")
         return fail(QStringLiteral("an unexpected line"));
     if (*size > m_maxFileBytes)
-        return fail(QStringLiteral("the file ") + uuid + QStringLiteral(" is larger than any mission"));
+        return fail(QStringLiteral("the file ") + uuid +
+                    QStringLiteral(" is larger than any mission"));
     m_uuid = uuid;
     m_bodySize = *size;
     m_body.clear();

@@ -118,7 +118,7 @@ std::optional<WaypointRootListing> parseWaypointRootWalk(const QString &output)
 namespace velto::adb {
 
 std::optional<QList<WaypointRootListing>> parseWaypointRootsWalk(const QString &output,
-                                                                  qsizetype roots)
+                                                                 qsizetype roots)
 {
     QList<WaypointRootListing> listings;
     QString part;

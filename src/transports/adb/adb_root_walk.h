@@ -38,6 +38,6 @@ std::optional<WaypointRootListing> parseWaypointRootWalk(const QString &output);
 QString waypointRootsWalkShellText(const QStringList &quotedRoots);
 // One listing per root, in order; nothing unless every root's part reads right.
 std::optional<QList<WaypointRootListing>> parseWaypointRootsWalk(const QString &output,
-                                                                  qsizetype roots);
+                                                                 qsizetype roots);
 
 } // namespace velto::adb

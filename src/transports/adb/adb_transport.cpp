@@ -184,19 +184,19 @@ QCoro::Task<bool> streamRootMissionFiles(AdbClient client, Device device, QStrin
     options.outputSink = [reader](const QByteArray &chunk) {
         return reader->feed(chunk);
     };
-    const CommandResult result = co_await client.session->runAdb(client.executableName, arguments,
-                                                                 true, std::move(options));
+    const CommandResult result =
+        co_await client.session->runAdb(client.executableName, arguments, true, std::move(options));
     // No adb, no answer in time, a cancel: reading file by file would meet the same.
     if (result.exitCode == 124 || result.exitCode == 127 || result.exitCode == 130)
         throwIfFailed(result, arguments);
     if (result.exitCode == 0 && reader->complete())
         co_return true;
-    client.session->log(QStringLiteral("[ADB] streamed read of ") + root + QStringLiteral(" on ") +
-                        device.id + QStringLiteral(" broke off (exit ") +
-                        QString::number(result.exitCode) + QStringLiteral(", ") +
-                        (reader->failure().isEmpty() ? QStringLiteral("cut short")
-                                                     : reader->failure()) +
-                        QStringLiteral("); reading the rest file by file"));
+    client.session->log(
+        QStringLiteral("[ADB] streamed read of ") + root + QStringLiteral(" on ") + device.id +
+        QStringLiteral(" broke off (exit ") + QString::number(result.exitCode) +
+        QStringLiteral(", ") +
+        (reader->failure().isEmpty() ? QStringLiteral("cut short") : reader->failure()) +
+        QStringLiteral("); reading the rest file by file"));
     co_return false;
 }
 

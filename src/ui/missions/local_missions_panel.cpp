@@ -12,6 +12,7 @@
 #include "ui/missions/mission_list_header.h"
 #include "ui/missions/mission_list_view.h"
 #include "ui/missions/panel_header_parts.h"
+#include "ui/route_import/route_import_flow.h"
 
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
@@ -50,6 +51,20 @@ QCoro::Task<void> addFiles(QPointer<app::LocalLibrary> library, QStringList path
     co_await library->addDroppedFiles(paths);
 }
 
+// Routes of other planners go to the import dialog, everything else to the folder as before.
+QCoro::Task<void> takeDrop(QPointer<QWidget> panel, QPointer<app::LocalLibrary> library,
+                           QStringList paths)
+{
+    QStringList routes;
+    QStringList others;
+    for (const QString &path : std::as_const(paths))
+        (isRouteFileToImport(path) ? routes : others).append(path);
+    if (!others.isEmpty())
+        co_await addFiles(library, others);
+    if (!routes.isEmpty())
+        co_await importRoutesIntoLibrary(panel, library, routes);
+}
+
 } // namespace
 
 LocalMissionsPanel::LocalMissionsPanel(app::LocalLibrary &library,
@@ -73,9 +88,12 @@ LocalMissionsPanel::LocalMissionsPanel(app::LocalLibrary &library,
         panelIconButton(this, QStringLiteral("refreshLocalButton"), QStringLiteral("refresh"));
     m_browse = panelIconButton(this, QStringLiteral("browseLocalFolderButton"),
                                QStringLiteral("folder_open"));
+    m_importRoute =
+        panelIconButton(this, QStringLiteral("importRouteButton"), QStringLiteral("map"));
     header->addWidget(m_send);
     header->addWidget(m_refresh);
     header->addWidget(m_browse);
+    header->addWidget(m_importRoute);
     header->addSpacing(kGap);
     m_title = panelTitle(this, QStringLiteral("localMissionsTitle"));
     header->addWidget(m_title);
@@ -93,6 +111,9 @@ LocalMissionsPanel::LocalMissionsPanel(app::LocalLibrary &library,
     connect(m_browse, &QToolButton::clicked, &m_library, [this] {
         runDetached(m_library.browseLocalFolder(l10n::tr(QStringLiteral("browseLocalFolder"))),
                     QStringLiteral("local folder choice"));
+    });
+    connect(m_importRoute, &QToolButton::clicked, &m_library, [this] {
+        runDetached(chooseAndImportRoute(this, &m_library), QStringLiteral("route import"));
     });
     connect(m_view, &MissionListView::rowChosen, &m_library, [this](const QModelIndex &index) {
         m_library.selectMission(index.data(app::PathRole).toString());
@@ -127,6 +148,7 @@ void LocalMissionsPanel::refreshState()
     m_send->setAccessibleDescription(refusal.value_or(QString()));
     m_refresh->setEnabled(!m_library.isScanning());
     const std::optional<QString> folder = m_library.folderPath();
+    m_importRoute->setEnabled(folder && !folder->isEmpty());
     m_title->setToolTip(folder && !folder->isEmpty() ? plainToolTip(*folder)
                                                      : l10n::tr(QStringLiteral("noLocalFolder")));
     if (m_model.rowCount() > 0)
@@ -139,6 +161,7 @@ void LocalMissionsPanel::retranslate()
 {
     setButtonTip(m_refresh, QStringLiteral("refreshLocalMissions"));
     setButtonTip(m_browse, QStringLiteral("browseLocalFolder"));
+    setButtonTip(m_importRoute, QStringLiteral("importRoute"));
     m_title->setText(l10n::tr(QStringLiteral("localMissions")));
     m_view->setAccessibleName(m_title->text());
     refreshState();
@@ -205,7 +228,7 @@ void LocalMissionsPanel::dropEvent(QDropEvent *event)
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    runDetached(addFiles(&m_library, paths), QStringLiteral("dropped files"));
+    runDetached(takeDrop(this, &m_library, paths), QStringLiteral("dropped files"));
 }
 
 } // namespace velto::ui

@@ -21,8 +21,9 @@ class MissionListView;
 
 // The local missions panel: a header row (send to device, refresh, browse, the title with
 // the folder as its tooltip) over the card with the local mission list. Rows are chosen,
-// their menu opens at the press, they can be dragged onto a device mission, and KMZ files
-// dropped from the file manager are copied into the folder.
+// their menu opens at the press, they can be dragged onto a device mission, KMZ files
+// dropped from the file manager are copied into the folder, and routes of other planners
+// (a button, or KML, GPX and CSV files dropped) open the import dialog.
 class LocalMissionsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
     QToolButton *sendButton() const { return m_send; }
     QToolButton *refreshButton() const { return m_refresh; }
     QToolButton *browseButton() const { return m_browse; }
+    QToolButton *importRouteButton() const { return m_importRoute; }
     QLabel *title() const { return m_title; }
     MissionListFrame *listFrame() const { return m_frame; }
     MissionListView *view() const { return m_view; }
@@ -63,6 +65,7 @@ private:
     QToolButton *m_send;
     QToolButton *m_refresh;
     QToolButton *m_browse;
+    QToolButton *m_importRoute;
     QLabel *m_title;
     MissionListView *m_view;
     MissionListFrame *m_frame;

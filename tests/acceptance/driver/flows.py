@@ -321,6 +321,45 @@ def flow_browse(s):
            "the choice to be remembered")
 
 
+ROUTE_GPX = """<?xml version="1.0" encoding="UTF-8"?>
+<gpx version="1.1" creator="acceptance"><rte>
+<rtept lat="47.3700" lon="8.5400"><ele>420</ele></rtept>
+<rtept lat="47.3712" lon="8.5431"><ele>455</ele></rtept>
+<rtept lat="47.3731" lon="8.5417"><ele>470</ele></rtept>
+</rte></gpx>
+"""
+
+
+def flow_import_route(s):
+    """A GPX route of another planner brought in with Import route: the dialog shows the
+    converted mission, and Save to folder lists it in the local folder."""
+    route = os.path.join(s.world.other_folder, "ridge_walk.gpx")
+    with open(route, "w") as out:
+        out.write(ROUTE_GPX)
+    s.start_app()
+    local = [n for n, _, _ in s.world.local_missions()]
+    wait_rows(s, LOCAL_LIST, local)
+    s.step("import")
+    press_button(s, "Import route…")
+    picker = s.wait(lambda: ui.find(s.app, "dialog", lambda n: True), 20, "the file picker")
+    s.shot("picker")
+    field = s.wait(lambda: ui.find(picker, "text"), 10, "the picker's name field")
+    ui.set_text(field, route)
+    s.desktop.key("Return")
+    s.step("the import dialog")
+    box = dialog(s, "Import route", 30)
+    s.wait(lambda: ui.find(box, "label", "3 waypoints from 3 points"), 30, "the converted route")
+    s.shot("import_dialog")
+    press_button(s, "Save to folder", root=box)
+    s.step("the mission listed")
+    wait_rows(s, LOCAL_LIST, local + ["ridge_walk.kmz"])
+    saved = os.path.join(s.world.local_folder, "ridge_walk.kmz")
+    with zipfile.ZipFile(saved) as kmz:
+        waylines = kmz.read("wpmz/waylines.wpml").decode("utf-8")
+    s.wait(lambda: waylines.count("<Placemark>") == 3, 1, "three waypoints in the saved mission")
+    s.shot("listed")
+
+
 def flow_details(s):
     """Details of a local and a device mission, with map tiles from the local server."""
     s.start_app()
