@@ -335,9 +335,10 @@ TEST_F(AdbMissionsE2eTest, KillNineAtAnyStepOfASendLeavesWholeFilesAndTheNextRun
     };
     const auto expectWholeBackups = [&] {
         for (const QString &path : filesUnder(home.filePath("data"))) {
-            if (path.endsWith(".kmz"))
+            if (path.endsWith(".kmz")) {
                 EXPECT_TRUE(readFile(path) == oldKmz || readFile(path) == newKmz)
                     << path.toStdString();
+            }
         }
     };
 
@@ -371,11 +372,13 @@ TEST_F(AdbMissionsE2eTest, KillNineAtAnyStepOfASendLeavesWholeFilesAndTheNextRun
         ASSERT_EQ(send({}), 0);
         EXPECT_EQ(readFile(missionFile), newKmz);
         expectWholeBackups();
-        for (const QString &path : filesUnder(fake.hostPath("/sdcard")))
+        for (const QString &path : filesUnder(fake.hostPath("/sdcard"))) {
             EXPECT_FALSE(QFileInfo(path).fileName().startsWith(".veltolink_push_"))
                 << path.toStdString();
-        for (const QString &path : filesUnder(home.filePath("data")))
+        }
+        for (const QString &path : filesUnder(home.filePath("data"))) {
             EXPECT_FALSE(path.endsWith(".part")) << path.toStdString();
+        }
         EXPECT_TRUE(
             QDir(privateTemp.path()).entryList({"veltolink_overwrite_*"}, QDir::Dirs).isEmpty());
     }
