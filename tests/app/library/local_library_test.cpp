@@ -154,6 +154,8 @@ TEST(LocalLibrary, ASlowFileIsLeftOutWithoutHoldingBackTheOthers)
     const QString slow = f.add("slow.kmz", 20);
     f.add("old.kmz", 30);
     std::atomic<bool> slowStopped{false};
+    // The files written above must not start a second scan from the folder watcher meanwhile.
+    f.library.setWatchDebounceMs(600000);
     f.library.setFileScanBudgetMs(1000);
     f.library.setFileScanner([&slow, &slowStopped](const QFileInfo &file) {
         if (file.filePath() == slow) {
