@@ -10,6 +10,8 @@ std::atomic<bool> interruptionRequested{false};
 // Written from a signal handler: only a lock-free atomic may be.
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+thread_local const std::atomic<bool> *threadStopFlag = nullptr;
+
 } // namespace
 
 void requestWorkInterruption() noexcept
@@ -19,12 +21,23 @@ void requestWorkInterruption() noexcept
 
 bool workInterruptionRequested() noexcept
 {
-    return interruptionRequested.load(std::memory_order_relaxed);
+    return interruptionRequested.load(std::memory_order_relaxed) ||
+           (threadStopFlag && threadStopFlag->load(std::memory_order_relaxed));
 }
 
 void clearWorkInterruption() noexcept
 {
     interruptionRequested.store(false, std::memory_order_relaxed);
+}
+
+ScopedWorkStopFlag::ScopedWorkStopFlag(const std::atomic<bool> &flag) noexcept
+{
+    threadStopFlag = &flag;
+}
+
+ScopedWorkStopFlag::~ScopedWorkStopFlag()
+{
+    threadStopFlag = nullptr;
 }
 
 WorkInterrupted::WorkInterrupted()

@@ -60,6 +60,22 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes)
            file.write(bytes) == bytes.size() && file.flush();
 }
 
+const QString kUnfinishedSuffix = QStringLiteral(".part");
+
+// Backup folders of a mission that a killed run left unfinished: a pulled copy never
+// checked and named, and no mission file.
+void removeUnfinishedBackups(const QString &missionFolder)
+{
+    const QDir dir(missionFolder);
+    const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QDir backup(dir.filePath(name));
+        if (!backup.entryList({QStringLiteral("*") + kUnfinishedSuffix}, QDir::Files).isEmpty() &&
+            backup.entryList({QStringLiteral("*.kmz")}, QDir::Files).isEmpty())
+            QDir(backup.path()).removeRecursively();
+    }
+}
+
 // Removes the new backup folder unless the backup was completed.
 struct PendingBackupFolder {
     QString folder;
@@ -153,6 +169,7 @@ QCoro::Task<MissionBackup> backupDeviceMission(MissionService &service, Device d
     PendingBackupFolder pending;
     const QString failedHead = QStringLiteral("Backup of ") + mission.kmzPath +
                                QStringLiteral(" failed; nothing was sent: ");
+    removeUnfinishedBackups(missionBackupsFolder(backupsRoot, device, mission.uuid));
     try {
         backup.folder = createMissionBackupFolder(backupsRoot, device, mission.uuid,
                                                   QDateTime::currentDateTime());
@@ -161,14 +178,17 @@ QCoro::Task<MissionBackup> backupDeviceMission(MissionService &service, Device d
     }
     pending.folder = backup.folder;
     backup.kmzPath = backup.folder + QLatin1Char('/') + safeFolderName(fileNameOf(mission.kmzPath));
+    // Pulled under a name no reader takes for a mission, and given the mission's name only
+    // once checked: a run killed half-way never leaves a cut-short copy that looks whole.
+    const QString partPath = backup.kmzPath + kUnfinishedSuffix;
 
     try {
-        co_await service.downloadMissionKmz(device, backup.kmzPath, mission);
+        co_await service.downloadMissionKmz(device, partPath, mission);
     } catch (const std::exception &error) {
         throw StateError(failedHead + errorText(error));
     }
     bool readOk = false;
-    backup.kmzBytes = readWholeFile(backup.kmzPath, &readOk);
+    backup.kmzBytes = readWholeFile(partPath, &readOk);
     if (!readOk || backup.kmzBytes.isEmpty())
         throw StateError(failedHead + QStringLiteral("the copy came back empty"));
     // A second, independent read: a pull that stopped early but reported success leaves a
@@ -188,6 +208,8 @@ QCoro::Task<MissionBackup> backupDeviceMission(MissionService &service, Device d
                                         "could not be checked; nothing was sent (force the "
                                         "overwrite to replace it anyway)"));
     }
+    if (!QFile::rename(partPath, backup.kmzPath))
+        throw StateError(failedHead + QStringLiteral("cannot name the copy ") + backup.kmzPath);
 
     if (mission.hasPreview && mission.previewPath) {
         try {

@@ -272,6 +272,33 @@ TEST(AdbPushRules, MtpHintAndFailureTexts)
               QStringLiteral("/sdcard/Download/.veltolink_push_1700000000123_42.tmp"));
 }
 
+// Only our own names, of processes gone (or of a day ago), never this process's own.
+TEST(AdbPushRules, StaleTemporariesAreOursFromEndedRuns)
+{
+    constexpr qint64 kNow = 1700000000000;
+    constexpr qint64 kDay = 24 * 60 * 60 * 1000LL;
+    const auto running = [](qint64 process) {
+        return process == 7 || process == 8;
+    };
+    struct Case {
+        QString name;
+        bool stale;
+    };
+    const Case cases[] = {
+        {QStringLiteral(".veltolink_push_1699999999000_42.tmp"), true},
+        {QStringLiteral(".veltolink_push_1699999999000_7.tmp"), false},
+        {QStringLiteral(".veltolink_push_%1_7.tmp").arg(kNow - kDay - 1), true},
+        {QStringLiteral(".veltolink_push_1699999999000_8.tmp"), false}, // this process
+        {QStringLiteral(".veltolink_push_%1_8.tmp").arg(kNow - kDay - 1), false},
+        {QStringLiteral(".veltolink_push_1_42.tmp.kmz"), false},
+        {QStringLiteral("veltolink_push_1_42.tmp"), false},
+        {QStringLiteral(".veltolink_push_x_42.tmp"), false},
+        {QStringLiteral("mission.kmz"), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isStaleTemporary(c.name, 8, kNow, running), c.stale) << c.name.toStdString();
+}
+
 TEST(AdbPushRules, SnapshotCoversBothWaypointSpellings)
 {
     const QString files = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/");

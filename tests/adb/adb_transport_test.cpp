@@ -371,9 +371,10 @@ TEST(AdbTransportPush, DjiRcControllersOnlyEverGetCat)
         runTask(fake.transport().pushFile(fake.device(QStringLiteral("RC2")), local, target));
         EXPECT_EQ(readFile(fake.hostPath(target)), QByteArray("new mission"));
         EXPECT_FALSE(fake.pushTargets().contains(target)) << target.toStdString();
-        const QStringList shell = fake.shellTexts();
-        ASSERT_FALSE(shell.isEmpty());
-        const QString copy = shell.first();
+        // Besides the look for temporary files left by earlier runs, one copy.
+        const QStringList copies = fake.shellTexts().filter(QStringLiteral(" > "));
+        ASSERT_EQ(copies.size(), 1);
+        const QString copy = copies.first();
         EXPECT_TRUE(copy.contains(QStringLiteral(" && cat '/sdcard/Download/.veltolink_push_")))
             << copy.toStdString();
         EXPECT_TRUE(copy.contains(QStringLiteral(" > ") + adb::shellQuote(target)));

@@ -35,7 +35,7 @@ fi
 
 status=0
 for target in fuzz_inspect fuzz_parse fuzz_read_template_author fuzz_rewrite_template_author \
-              fuzz_preview fuzz_route_kml fuzz_route_gpx fuzz_route_csv; do
+              fuzz_preview fuzz_map_preparation fuzz_route_kml fuzz_route_gpx fuzz_route_csv; do
   inputs="$build/inputs/$target"
   findings="$build/findings/$target"
   mkdir -p "$inputs" "$findings"

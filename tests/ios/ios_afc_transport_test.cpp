@@ -223,17 +223,40 @@ TEST_F(IosAfcTransportTest, PushAndPullKeepBlanksInBothPaths)
               (QStringList{QStringLiteral("get"), QStringLiteral("-f"), remote, back}));
 }
 
-// A device file far larger than any mission is not copied (into the backups, say): the
-// size is asked first.
-TEST_F(IosAfcTransportTest, OversizedFilesAreNotPulled)
+// A device file far larger than any mission is never copied (into the backups, or the
+// temporary folder of a read): the size is asked first.
+TEST_F(IosAfcTransportTest, OversizedFilesAreNeverCopied)
 {
+    QTemporaryDir tmp;
+    ScopedEnv tmpdir("TMPDIR", tmp.path().toUtf8());
     const QString remote = QStringLiteral("Documents/wayline_mission/%1/%1.kmz").arg(kUuidA);
     const QString huge = putInContainer(remote, "PK");
     // Sparse: no disk space is used for it.
     ASSERT_TRUE(QFile::resize(huge, kMaxMissionFileBytes + 1));
     const QString back = scratch.path() + QStringLiteral("/pulled.kmz");
-    EXPECT_THROW(runTask(transport().pullFile(device(), back, remote)), RemoteFileError);
+    struct Case {
+        const char *name;
+        std::function<void()> operation;
+    };
+    const Case cases[] = {
+        {"pull",
+         [&] {
+             EXPECT_THROW(runTask(transport().pullFile(device(), back, remote)), RemoteFileError);
+         }},
+        {"read",
+         [&] {
+             EXPECT_FALSE(runTask(transport().readFileBytes(device(), remote)).has_value());
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.operation();
+        for (const QStringList &run : afcRuns())
+            EXPECT_NE(run.value(5), QStringLiteral("get"))
+                << run.join(QLatin1Char(' ')).toStdString();
+    }
     EXPECT_FALSE(QFileInfo::exists(back));
+    EXPECT_TRUE(QDir(tmp.path()).isEmpty());
 }
 
 // A folder on the device named like a mission file is not a mission: it is never copied,
@@ -291,7 +314,7 @@ TEST_F(IosAfcTransportTest, ReadFileBytesUsesAPrivateFolderAndRemovesIt)
     EXPECT_THROW(runTask(transport().readFileBytes(device(), QStringLiteral("Documents/a.kmz"))),
                  CommandFailure);
 
-    const QString pulledTo = afcRuns().first().last();
+    const QString pulledTo = afcRuns()[1].last(); // after the size look
     EXPECT_TRUE(pulledTo.startsWith(tmp.path() + QStringLiteral("/veltolink_ios_")));
     EXPECT_TRUE(pulledTo.endsWith(QStringLiteral("/read.bin")));
     EXPECT_TRUE(QDir(tmp.path()).isEmpty());

@@ -70,9 +70,12 @@ TEST(KmzHostileFiles, ReadersRefuseOrReadThemInBoundedTimeAndMemory)
          KmzInspection{true, 20}, 20, 20, true},
         {"100,000 waypoints", makeKmz(manyPlacemarks(100000)),
          KmzInspection{true, std::nullopt, true}, 0, 0, false},
-        // The details take one point per Placemark, so they read the first tuple only.
+        // Waylines text past what the cap's waypoints can take is refused by its size, before
+        // it is inflated or parsed.
         {"20 million waypoints in one Placemark", makeKmz(manyTuplesInOnePlacemark(20'000'000)),
-         KmzInspection{true, std::nullopt, true}, 1, 1, false},
+         KmzInspection{true, std::nullopt, true}, 0, 0, false},
+        {"60 million waypoints in one Placemark", makeKmz(manyTuplesInOnePlacemark(60'000'000)),
+         KmzInspection{true, std::nullopt, true}, 0, 0, false},
         {"a whole mission at the cap", makeKmz(manyPlacemarks(kMaxMissionWaypoints)),
          KmzInspection{true, kMaxMissionWaypoints}, kMaxMissionWaypoints, 1, true},
     };

@@ -349,6 +349,86 @@ TEST_F(AdbSendFaultTest, EveryFaultLeavesAWholeMissionAVerifiedBackupAndAnHonest
     }
 }
 
+// kill -9 of the program at each kind of step of a send that writes a file (pull, push,
+// rename; the fake kills it there, FAKE_ADB_KILL_AT): the device holds the old or the new
+// mission whole, every backup is whole, and the next run leaves none of our temporary files
+// behind, on the device or on this computer.
+TEST_F(AdbMissionsE2eTest, KillNineAtAnyStepOfASendLeavesWholeFilesAndTheNextRunTidiesUp)
+{
+    const QString source = writeFile(home.filePath("route.kmz"), newKmz);
+    const QString missionFile = host(missionKmzPathIn(kLower, kTarget));
+    const QString counter = fake.scratch("calls-counted");
+    const auto send = [&](const QString &killAt) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", home.filePath("data"));
+        environment.insert("FAKE_ADB_KILL_COUNTER", counter);
+        if (!killAt.isEmpty())
+            environment.insert("FAKE_ADB_KILL_AT", killAt);
+        QFile::remove(counter);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(cliPath(), {"send", source, "SER1", kTarget});
+        EXPECT_TRUE(process.waitForFinished(120000));
+        return process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode();
+    };
+    const auto filesUnder = [](const QString &folder) {
+        QStringList paths;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths << it.next();
+        return paths;
+    };
+    const auto expectWholeBackups = [&] {
+        for (const QString &path : filesUnder(home.filePath("data"))) {
+            if (path.endsWith(".kmz")) {
+                EXPECT_TRUE(readFile(path) == oldKmz || readFile(path) == newKmz)
+                    << path.toStdString();
+            }
+        }
+    };
+
+    // A first send settles what later runs remember (the device's mission folder); the
+    // second numbers the calls of a send as every later one makes them.
+    ASSERT_EQ(send({}), 0);
+    writeFile(missionFile, oldKmz);
+    fake.clearCalls();
+    ASSERT_EQ(send({}), 0);
+    // Every pull and push, and the first rename (the second is the same step for the preview).
+    QStringList killPoints;
+    bool renamed = false;
+    const QList<FakeAdbCall> calls = fake.calls();
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        const QStringList &argv = calls[i].argv;
+        const bool rename = argv.value(2) == "shell" && argv.value(3).startsWith("mv -f ");
+        if (argv.value(2) == "push" || argv.value(2) == "pull" || (rename && !renamed))
+            killPoints << QString::number(i + 1);
+        renamed = renamed || rename;
+    }
+    ASSERT_GE(killPoints.size(), 4) << "the backup's pull, two pushes and a rename";
+
+    for (const QString &killAt : std::as_const(killPoints)) {
+        SCOPED_TRACE(("killed at call " + killAt).toStdString());
+        writeFile(missionFile, oldKmz);
+        ASSERT_EQ(send(killAt), -1) << "the program was not killed";
+        const QByteArray held = readFile(missionFile);
+        EXPECT_TRUE(held == oldKmz || held == newKmz) << held.size() << " bytes";
+        expectWholeBackups();
+
+        ASSERT_EQ(send({}), 0);
+        EXPECT_EQ(readFile(missionFile), newKmz);
+        expectWholeBackups();
+        for (const QString &path : filesUnder(fake.hostPath("/sdcard"))) {
+            EXPECT_FALSE(QFileInfo(path).fileName().startsWith(".veltolink_push_"))
+                << path.toStdString();
+        }
+        for (const QString &path : filesUnder(home.filePath("data"))) {
+            EXPECT_FALSE(path.endsWith(".part")) << path.toStdString();
+        }
+        EXPECT_TRUE(
+            QDir(privateTemp.path()).entryList({"veltolink_overwrite_*"}, QDir::Dirs).isEmpty());
+    }
+}
+
 // The installed program, interrupted while the push hangs: the child adb is stopped, the
 // previous mission is put back and the program says so.
 TEST_F(AdbMissionsE2eTest, SigtermDuringThePushRestoresThePreviousMission)

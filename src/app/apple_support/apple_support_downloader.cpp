@@ -97,7 +97,7 @@ AppleSupportDownloader::downloadInstaller(AppleSupportOptions options, QString u
                                           AppleSupportProgressCallback onProgress,
                                           AppleSupportLogger logger)
 {
-    QDir().mkpath(options.workFolder());
+    requirePrivateFolder(options.workFolder());
     const QString target = installerPath(options, url);
     if (QFileInfo(target).size() >= kMinimumInstallerBytes) {
         logger.info(kStage, QStringLiteral("Reusing existing installer: ") + target);

@@ -80,7 +80,7 @@ AppleSupportExtractor::extractRequiredMsis(AppleSupportOptions options, QString 
     const QString root =
         joinNativePath({options.workFolder(),
                         QStringLiteral("extracted_%1").arg(QDateTime::currentMSecsSinceEpoch())});
-    QDir().mkpath(root);
+    requirePrivateFolder(root);
     logger.info(kStage, QStringLiteral("Using extraction root: ") + root);
     // Downloads arrive without the execute bit on systems that have one.
     QFile::setPermissions(installerPath,

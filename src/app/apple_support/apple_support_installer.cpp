@@ -66,14 +66,20 @@ AppleSupportInstaller::installRequiredMsis(AppleSupportOptions options, AppleSup
                                            AppleSupportProgressCallback onProgress,
                                            AppleSupportLogger logger)
 {
-    QDir().mkpath(options.workFolder());
+    requirePrivateFolder(options.workFolder());
+    requirePrivateFolder(options.logsFolder());
     const QString scriptPath = QDir(options.workFolder()).filePath(QLatin1String(kScriptName));
     writeHelperScript(scriptPath);
-    QDir().mkpath(options.logsFolder());
     if (onProgress)
         onProgress(
             {kInstallStage,
              QStringLiteral("Installing Apple USB support (requires admin confirmation)...")});
+    // Asked again right before the elevated run, whatever was checked before (the extraction
+    // ran a program in between); the elevated script checks once more before each msiexec.
+    for (const QString &package : {set.mobileSupportMsi, set.appSupportMsi}) {
+        if (!package.isEmpty())
+            co_await AppleSignatureCheck::requireSignedByApple(options, package, logger);
+    }
 
     ProcessRequest request;
     request.program = options.powershellProgram;

@@ -1,5 +1,6 @@
 #include "app/apple_support/apple_support_logger.h"
 
+#include "platform/app_paths.h"
 #include "platform/startup_diagnostics.h"
 
 #include <QDateTime>
@@ -20,7 +21,8 @@ QString localTimestamp()
 
 AppleSupportLogger AppleSupportLogger::create(const QString &logsFolder)
 {
-    QDir().mkpath(logsFolder);
+    // Nothing is written to a folder that is not this user's own.
+    makePrivateFolder(logsFolder);
     AppleSupportLogger logger;
     QString stamp = localTimestamp();
     stamp.replace(QLatin1Char(':'), QLatin1Char('-'));

@@ -42,13 +42,38 @@ if (-not $principal.IsInRole([Security.Principal.WindowsBuiltInRole]::Administra
 
 New-Item -ItemType Directory -Force -Path $LogDirectory | Out-Null
 
+# A new folder only administrators and the system can change: the user's folder the packages
+# came from stays writable by the user (and whatever runs as the user) while msiexec reads.
+function New-AdminOnlyFolder {
+  $folder = Join-Path (Join-Path $env:SystemRoot 'Temp') ('VeltoLink-' + [guid]::NewGuid())
+  $acl = New-Object Security.AccessControl.DirectorySecurity
+  $acl.SetAccessRuleProtection($true, $false)
+  foreach ($sid in @('S-1-5-32-544', 'S-1-5-18')) {
+    $identity = New-Object Security.Principal.SecurityIdentifier($sid)
+    $rule = New-Object Security.AccessControl.FileSystemAccessRule($identity, 'FullControl',
+      'ContainerInherit,ObjectInherit', 'None', 'Allow')
+    $acl.AddAccessRule($rule)
+  }
+  # Made with its rights in one step, so it is never open to others for a moment.
+  [IO.Directory]::CreateDirectory($folder, $acl) | Out-Null
+  return $folder
+}
+
 function Install-Msi([string]$Package, [string]$LogName, [string]$Label) {
-  # Checked again right before msiexec: the elevated run trusts nothing it was handed.
-  Assert-SignedByApple $Package
-  $log = Join-Path $LogDirectory $LogName
-  $msiArguments = @('/i', "`"$Package`"", '/qn', '/norestart', '/L*v', "`"$log`"")
-  $process = Start-Process -FilePath 'msiexec.exe' -ArgumentList $msiArguments -Wait -PassThru
-  $code = $process.ExitCode
+  # Copied where only administrators can write, and checked there right before msiexec: the
+  # elevated run trusts nothing it was handed, and nothing can change what it checked.
+  $folder = New-AdminOnlyFolder
+  try {
+    $copy = Join-Path $folder (Split-Path -Leaf $Package)
+    Copy-Item -LiteralPath $Package -Destination $copy
+    Assert-SignedByApple $copy
+    $log = Join-Path $LogDirectory $LogName
+    $msiArguments = @('/i', "`"$copy`"", '/qn', '/norestart', '/L*v', "`"$log`"")
+    $process = Start-Process -FilePath 'msiexec.exe' -ArgumentList $msiArguments -Wait -PassThru
+    $code = $process.ExitCode
+  } finally {
+    Remove-Item -LiteralPath $folder -Recurse -Force -ErrorAction SilentlyContinue
+  }
   if ($code -ne 0 -and $code -ne 3010 -and $code -ne 1641) {
     throw "$Label MSI failed with exit code $code"
   }

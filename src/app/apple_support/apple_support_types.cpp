@@ -2,6 +2,8 @@
 
 #include "platform/app_paths.h"
 
+#include <QStandardPaths>
+
 namespace velto::app {
 
 QList<std::pair<QString, bool>> AppleSupportStatus::toJson() const
@@ -23,12 +25,26 @@ QString AppleSupportStatus::toLogText() const
 
 QString AppleSupportOptions::workFolder() const
 {
-    return joinNativePath({tempRoot, QStringLiteral("VeltoLink"), QStringLiteral("AppleSupport")});
+    return joinNativePath({workRoot, QStringLiteral("AppleSupport")});
 }
 
 QString AppleSupportOptions::logsFolder() const
 {
-    return joinNativePath({tempRoot, QStringLiteral("VeltoLink"), QStringLiteral("logs")});
+    return joinNativePath({workRoot, QStringLiteral("logs")});
+}
+
+QString defaultAppleSupportRoot()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return QDir::toNativeSeparators(cache.isEmpty() ? appSupportFolder() : cache);
+}
+
+void requirePrivateFolder(const QString &path)
+{
+    if (!makePrivateFolder(path))
+        throw StateError(QStringLiteral("The folder %1 cannot be made private to this user; "
+                                        "the Apple setup does not use it.")
+                             .arg(path));
 }
 
 AppleSignatureError::AppleSignatureError(QString filePath, QString detail)

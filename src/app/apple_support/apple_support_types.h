@@ -52,10 +52,15 @@ struct AppleSupportInstallResult {
     bool rebootRequired = false;
 };
 
+// This user's own cache folder for the setup's files.
+QString defaultAppleSupportRoot();
+
 // Where the setup works and which programs it runs; tests point these elsewhere.
 struct AppleSupportOptions {
-    // The system temporary folder.
-    QString tempRoot = QDir::toNativeSeparators(QDir::tempPath());
+    // This user's own cache folder (below %LOCALAPPDATA% on Windows), never a
+    // shared temporary one: what is checked here is later run, partly elevated, so nobody
+    // else may be able to change it in between.
+    QString workRoot = defaultAppleSupportRoot();
     // Apple's iTunes for Windows 64-bit installer.
     QString downloadUrl = QStringLiteral("https://www.apple.com/itunes/download/win64");
     // Empty: the usual Mobile Device Support folders under the program-files folders.
@@ -71,11 +76,15 @@ struct AppleSupportOptions {
     // Includes the administrator confirmation, which waits for the user.
     std::chrono::milliseconds installDeadline{3'600'000};
 
-    // %TEMP%\VeltoLink\AppleSupport
+    // <workRoot>\AppleSupport
     QString workFolder() const;
-    // %TEMP%\VeltoLink\logs
+    // <workRoot>\logs
     QString logsFolder() const;
 };
+
+// Creates `path` as a folder only this user (and the administrators) can write, or throws
+// StateError: nothing of the setup goes into a folder someone else could change.
+void requirePrivateFolder(const QString &path);
 
 // A file the setup was about to run is not signed by Apple.
 class AppleSignatureError : public StateError {

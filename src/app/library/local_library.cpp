@@ -4,8 +4,10 @@
 #include "app/library/local_preview_store.h"
 #include "app/library/send_refusal.h"
 #include "app/user_prompts.h"
+#include "core/work_interruption.h"
 #include "l10n/app_localizations.h"
 #include "missions/download_path.h"
+#include "platform/cancellable_await.h"
 #include "platform/error_hooks.h"
 #include "platform/off_loop.h"
 
@@ -15,7 +17,11 @@
 #include <QImage>
 #include <QPointer>
 #include <QSaveFile>
+#include <QSet>
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 
 namespace velto::app {
@@ -148,60 +154,134 @@ void LocalLibrary::setScanning(bool starting)
         emit scanningChanged(isScanning());
 }
 
+QCoro::Task<std::optional<LocalFileScan>> LocalLibrary::scanFileWithinBudget(QFileInfo file)
+{
+    // Raised when the budget runs out: the reader stops at its next step (a file stuck in
+    // the file system itself is only given up on, its worker ends when the read does).
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    FileScanner scanner = m_fileScanner ? m_fileScanner : [](const QFileInfo &entry) {
+        return scanLocalMissionFile(entry);
+    };
+    std::function<LocalFileScan()> work = [scanner, file, stop] {
+        const ScopedWorkStopFlag stopFlag(*stop);
+        return scanner(file);
+    };
+    const CancellationTokenPtr outOfTime = CancellationToken::create();
+    QTimer budget;
+    budget.setSingleShot(true);
+    connect(&budget, &QTimer::timeout, outOfTime.get(), &CancellationToken::cancel);
+    budget.start(m_fileScanBudgetMs);
+    std::optional<LocalFileScan> scan = co_await awaitUnlessCancelled(runOffLoop(work), outOfTime);
+    if (!scan)
+        stop->store(true);
+    co_return scan;
+}
+
+void LocalLibrary::applyFileScan(const QString &path, const LocalFileScan &scan)
+{
+    const std::optional<QString> before = versionOf(path);
+    if (!scan.mission || before != scan.version)
+        m_previews.forgetPath(path);
+    m_missions.removeIf([&](const LocalMission &mission) { return mission.path == path; });
+    if (!scan.mission) {
+        m_versions.remove(path);
+        emit missionsChanged();
+        return;
+    }
+    m_versions.insert(path, scan.version);
+    const auto place =
+        std::find_if(m_missions.begin(), m_missions.end(),
+                     [&](const LocalMission &m) { return m.modified < scan.mission->modified; });
+    m_missions.insert(place, *scan.mission);
+    emit missionsChanged();
+}
+
 QCoro::Task<void> LocalLibrary::scanLocalMissions()
 {
     QPointer<LocalLibrary> self(this);
     if (!m_folderPath || m_folderPath->isEmpty())
         co_return;
     const QString folder = *m_folderPath;
+    const quint64 generation = ++m_scanGeneration;
     setScanning(true);
     log(QStringLiteral("Scanning local KMZ folder: %1").arg(folder));
-    std::function<LocalFolderScan()> work = [folder] {
-        return scanLocalMissionFolder(folder);
+    // Another folder chosen or a newer scan started meanwhile: that one fills the list.
+    const auto superseded = [&] {
+        return m_folderPath != folder || m_scanGeneration != generation;
     };
-    LocalFolderScan scan;
+    std::function<LocalFolderListing()> list = [folder] {
+        return listLocalMissionFolder(folder);
+    };
+    LocalFolderListing listing;
     try {
-        scan = co_await runOffLoop(work);
+        listing = co_await runOffLoop(list);
     } catch (const std::exception &error) {
-        scan.error = errorText(error);
+        listing.error = errorText(error);
     }
     if (!self)
         co_return;
-    if (m_folderPath != folder) {
-        // Another folder was chosen meanwhile; its own scan fills the list.
+    if (superseded()) {
         setScanning(false);
         co_return;
     }
     watchFolder();
-    if (scan.error) {
-        log(QStringLiteral("Local mission scan error: %1").arg(*scan.error));
-    } else if (!scan.folderExists) {
+    if (listing.error) {
+        log(QStringLiteral("Local mission scan error: %1").arg(*listing.error));
+        setScanning(false);
+        co_return;
+    }
+    if (!listing.folderExists) {
         m_missions.clear();
         emit missionsChanged();
         log(QStringLiteral("Local folder does not exist: %1").arg(folder));
-    } else {
-        for (const QString &note : std::as_const(scan.skippedNotes))
-            log(note);
-        std::optional<LocalMission> selection;
-        for (const LocalMission &mission : std::as_const(scan.missions)) {
-            if (m_selected && mission.path == m_selected->path)
-                selection = mission;
-        }
-        if (!selection && !scan.missions.isEmpty())
-            selection = scan.missions.first();
-        for (auto it = m_versions.cbegin(); it != m_versions.cend(); ++it) {
-            if (scan.versions.value(it.key()) != it.value())
-                m_previews.forgetPath(it.key());
-        }
-        m_versions = scan.versions;
-        m_missions = scan.missions;
-        m_selected = selection;
-        emit missionsChanged();
-        emit selectionChanged();
-        log(QStringLiteral("Local missions found: %1.").arg(m_missions.size()));
-        if (scan.hasUnsettledFiles)
-            m_debounce.start();
+        setScanning(false);
+        co_return;
     }
+    QSet<QString> listed;
+    for (const QFileInfo &file : std::as_const(listing.files))
+        listed.insert(file.filePath());
+    for (const LocalMission &mission : std::as_const(m_missions)) {
+        if (!listed.contains(mission.path))
+            m_previews.forgetPath(mission.path);
+    }
+    if (m_missions.removeIf([&](const LocalMission &m) { return !listed.contains(m.path); }) > 0)
+        emit missionsChanged();
+    m_versions.removeIf([&](const auto &entry) { return !listed.contains(entry.key()); });
+
+    bool unsettled = false;
+    for (const QFileInfo &file : std::as_const(listing.files)) {
+        std::optional<LocalFileScan> scan = co_await scanFileWithinBudget(file);
+        if (!self)
+            co_return;
+        if (superseded()) {
+            setScanning(false);
+            co_return;
+        }
+        if (!scan) {
+            scan.emplace();
+            scan->skippedNote = QStringLiteral("Local mission skipped (unreadable within %1 s): %2")
+                                    .arg(m_fileScanBudgetMs / 1000.0)
+                                    .arg(file.fileName());
+        }
+        if (scan->skippedNote)
+            log(*scan->skippedNote);
+        unsettled = unsettled || scan->unsettled;
+        applyFileScan(file.filePath(), *scan);
+    }
+
+    std::optional<LocalMission> selection;
+    for (const LocalMission &mission : std::as_const(m_missions)) {
+        if (m_selected && mission.path == m_selected->path)
+            selection = mission;
+    }
+    if (!selection && !m_missions.isEmpty())
+        selection = m_missions.first();
+    m_selected = selection;
+    emit missionsChanged();
+    emit selectionChanged();
+    log(QStringLiteral("Local missions found: %1.").arg(m_missions.size()));
+    if (unsettled)
+        m_debounce.start();
     setScanning(false);
 }
 

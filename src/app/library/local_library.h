@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/library/local_mission.h"
+#include "app/library/local_mission_scan.h"
 #include "app/mission_lists/menu_entry.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 namespace velto::app {
@@ -30,6 +32,11 @@ public:
     static inline const QString kPreferenceFileName =
         QStringLiteral("local_missions_folder_path.txt");
     static constexpr int kDefaultWatchDebounceMs = 500;
+    // How long one file may take to read and inspect before it is left out (and its work
+    // asked to stop), so one slow or hostile file never holds back the rest of the list.
+    static constexpr int kDefaultFileScanBudgetMs = 20000;
+    // Reads one listed file (worker thread); scanLocalMissionFile unless replaced.
+    using FileScanner = std::function<LocalFileScan(const QFileInfo &)>;
 
     // `previews` gets the recorded versions as its lookup while the library lives; the prompts
     // and the store must outlive the library.
@@ -50,6 +57,8 @@ public:
     // "<seconds>:<size>" as the last scan recorded it.
     std::optional<QString> versionOf(const QString &path) const;
     void setWatchDebounceMs(int ms);
+    void setFileScanBudgetMs(int ms) { m_fileScanBudgetMs = ms; }
+    void setFileScanner(FileScanner scanner) { m_fileScanner = std::move(scanner); }
 
     // The menu of `mission`; "send_to_device" is disabled with the reason for a mission
     // that cannot be sent.
@@ -59,6 +68,9 @@ public slots:
     void selectMission(const QString &path);
 
 public:
+    // Lists the folder, then reads its files one by one (newest first), each within the file
+    // budget; the list follows as each file is read (missionsChanged per change). A newer scan
+    // or another folder takes over from a running one.
     QCoro::Task<void> scanLocalMissions();
     QCoro::Task<void> browseLocalFolder(QString dialogTitle);
     void persistLocalFolderPath(const QString &path);
@@ -90,6 +102,9 @@ signals:
 private:
     void log(const QString &line) { emit logMessage(line); }
     void setScanning(bool starting);
+    QCoro::Task<std::optional<LocalFileScan>> scanFileWithinBudget(QFileInfo file);
+    // Puts a read mission in its place (newest first), or takes a left-out file's entry away.
+    void applyFileScan(const QString &path, const LocalFileScan &scan);
     void watchFolder();
     void onFolderNotice();
     QCoro::Task<void> checkFolderSettled();
@@ -102,6 +117,10 @@ private:
     std::optional<LocalMission> m_selected;
     QHash<QString, QString> m_versions;
     int m_scanCount = 0;
+    // Raised by each scan; an older scan that sees a newer number stops.
+    quint64 m_scanGeneration = 0;
+    int m_fileScanBudgetMs = kDefaultFileScanBudgetMs;
+    FileScanner m_fileScanner;
     QFileSystemWatcher m_watcher;
     QTimer m_debounce;
     // The sizes and dates of the folder's ".kmz" files at the last debounce tick; a scan

@@ -31,47 +31,49 @@ FileState stateOf(const QString &path)
     return {info.lastModified(), info.size()};
 }
 
-// Reads and inspects one listed file; nothing when it is not listed.
-std::optional<LocalMission> scanOne(const QFileInfo &entry, qint64 maxFileBytes,
-                                    LocalFolderScan &scan)
+QString skipped(const char *reason, const QFileInfo &entry)
 {
+    return QStringLiteral("Local mission skipped (%1): %2")
+        .arg(QLatin1String(reason), entry.fileName());
+}
+
+} // namespace
+
+LocalFileScan scanLocalMissionFile(const QFileInfo &entry, qint64 maxFileBytes)
+{
+    LocalFileScan scan;
     const QString path = entry.filePath();
     const FileState before = stateOf(path);
     if (before.size < 0)
-        return std::nullopt; // removed since it was listed
+        return scan; // removed since it was listed
     if (before.size > maxFileBytes) {
-        scan.skippedNotes.append(QStringLiteral("Local mission skipped (larger than %1 MiB): %2")
-                                     .arg(maxFileBytes / (qint64{1024} * 1024))
-                                     .arg(entry.fileName()));
-        return std::nullopt;
+        scan.skippedNote = QStringLiteral("Local mission skipped (larger than %1 MiB): %2")
+                               .arg(maxFileBytes / (qint64{1024} * 1024))
+                               .arg(entry.fileName());
+        return scan;
     }
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes) {
-        scan.skippedNotes.append(
-            QStringLiteral("Local mission skipped (unreadable): %1").arg(entry.fileName()));
-        return std::nullopt;
+        scan.skippedNote = skipped("unreadable", entry);
+        return scan;
     }
     if (stateOf(path) != before || bytes->size() != before.size) {
         // Still being written: the folder watcher rescans once it settles.
-        scan.hasUnsettledFiles = true;
-        scan.skippedNotes.append(
-            QStringLiteral("Local mission skipped (changed while read): %1").arg(entry.fileName()));
-        return std::nullopt;
+        scan.unsettled = true;
+        scan.skippedNote = skipped("changed while read", entry);
+        return scan;
     }
     const KmzInspection inspection = KmzWaypointParser::inspect(*bytes);
     if (inspection.tooManyWaypoints) {
         // Never listed, so no preview of it is ever rendered.
-        scan.skippedNotes.append(
-            QStringLiteral("Local mission skipped (more than %1 waypoints): %2")
-                .arg(kMaxMissionWaypoints)
-                .arg(entry.fileName()));
-        return std::nullopt;
+        scan.skippedNote = QStringLiteral("Local mission skipped (more than %1 waypoints): %2")
+                               .arg(kMaxMissionWaypoints)
+                               .arg(entry.fileName());
+        return scan;
     }
     if (!inspection.hasWaylinesWpml) {
-        scan.skippedNotes.append(
-            QStringLiteral("Local mission skipped (not a waypoint mission): %1")
-                .arg(entry.fileName()));
-        return std::nullopt;
+        scan.skippedNote = skipped("not a waypoint mission", entry);
+        return scan;
     }
     LocalMission mission;
     mission.name = entry.fileName().isEmpty() ? path : entry.fileName();
@@ -80,11 +82,10 @@ std::optional<LocalMission> scanOne(const QFileInfo &entry, qint64 maxFileBytes,
     mission.waypointCount = inspection.waypointCount;
     mission.coordinatesUnreadable =
         inspection.waypointCount == 0 && hasBlankSeparatedCoordinates(*bytes);
-    scan.versions.insert(path, localMissionVersion(before.modified, before.size));
-    return mission;
+    scan.version = localMissionVersion(before.modified, before.size);
+    scan.mission = std::move(mission);
+    return scan;
 }
-
-} // namespace
 
 std::optional<QByteArray> readWholeFile(const QString &path)
 {
@@ -131,26 +132,47 @@ QHash<QString, QString> snapshotKmzFiles(const QString &folder)
     return snapshot;
 }
 
-LocalFolderScan scanLocalMissionFolder(const QString &folder, qint64 maxFileBytes)
+LocalFolderListing listLocalMissionFolder(const QString &folder)
 {
-    LocalFolderScan scan;
+    LocalFolderListing listing;
     const QDir dir(folder);
     if (!dir.exists()) {
-        scan.folderExists = false;
-        return scan;
+        listing.folderExists = false;
+        return listing;
     }
     if (!QFileInfo(folder).isReadable()) {
-        scan.error = QStringLiteral("cannot list %1").arg(QDir::toNativeSeparators(folder));
-        return scan;
+        listing.error = QStringLiteral("cannot list %1").arg(QDir::toNativeSeparators(folder));
+        return listing;
     }
     const QFileInfoList entries = dir.entryInfoList(
         QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::NoSort);
     for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink() || !entry.isFile() || !hasKmzSuffix(entry.fileName()))
-            continue;
-        if (std::optional<LocalMission> mission = scanOne(entry, maxFileBytes, scan))
-            scan.missions.append(std::move(*mission));
+        if (!entry.isSymLink() && entry.isFile() && hasKmzSuffix(entry.fileName()))
+            listing.files.append(entry);
     }
+    std::stable_sort(
+        listing.files.begin(), listing.files.end(),
+        [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() > b.lastModified(); });
+    return listing;
+}
+
+LocalFolderScan scanLocalMissionFolder(const QString &folder, qint64 maxFileBytes)
+{
+    LocalFolderScan scan;
+    const LocalFolderListing listing = listLocalMissionFolder(folder);
+    scan.folderExists = listing.folderExists;
+    scan.error = listing.error;
+    for (const QFileInfo &entry : listing.files) {
+        LocalFileScan file = scanLocalMissionFile(entry, maxFileBytes);
+        if (file.skippedNote)
+            scan.skippedNotes.append(*file.skippedNote);
+        scan.hasUnsettledFiles = scan.hasUnsettledFiles || file.unsettled;
+        if (file.mission) {
+            scan.versions.insert(file.mission->path, file.version);
+            scan.missions.append(std::move(*file.mission));
+        }
+    }
+    // Each file's own date, read again while it was read, decides.
     std::stable_sort(
         scan.missions.begin(), scan.missions.end(),
         [](const LocalMission &a, const LocalMission &b) { return a.modified > b.modified; });

@@ -1,11 +1,12 @@
 #pragma once
 
-// The blocking part of a local folder scan: listing, reading and inspecting the KMZ files.
-// Runs on a worker thread; touches no shared state.
+// The blocking parts of a local folder scan: listing the KMZ files, and reading and inspecting
+// one of them. Run on worker threads; touch no shared state.
 
 #include "app/library/local_mission.h"
 #include "core/command_result.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -17,6 +18,27 @@ namespace velto::app {
 
 // Files larger than this are left out of the list (and logged) instead of being read whole.
 inline constexpr qint64 kMaxLocalMissionBytes = kMaxMissionFileBytes;
+
+// What one file of the folder gave.
+struct LocalFileScan {
+    // Absent when the file is left out of the list.
+    std::optional<LocalMission> mission;
+    // "<seconds>:<size>" of a listed mission.
+    QString version;
+    // Why the file was left out, when the user may act on it.
+    std::optional<QString> skippedNote;
+    // The file changed while it was read: scan again once it settles.
+    bool unsettled = false;
+};
+
+// The ".kmz" files of a folder, to read one by one.
+struct LocalFolderListing {
+    bool folderExists = true;
+    // Newest first (ties keep the folder's order).
+    QFileInfoList files;
+    // Set when the folder could not be listed; the rest is then empty.
+    std::optional<QString> error;
+};
 
 struct LocalFolderScan {
     bool folderExists = true;
@@ -32,10 +54,17 @@ struct LocalFolderScan {
     std::optional<QString> error;
 };
 
-// Lists the regular files of `folder` (not recursively, links skipped) whose lower-cased
-// name ends with ".kmz", reads and inspects each, and keeps the waypoint missions. A file
-// that cannot be read, is larger than `maxFileBytes`, changes while it is read or is not a
-// waypoint mission is left out.
+// The regular files of `folder` (not recursively, links skipped) whose lower-cased name ends
+// with ".kmz".
+LocalFolderListing listLocalMissionFolder(const QString &folder);
+
+// Reads and inspects one listed file and keeps it when it is a waypoint mission. A file that
+// cannot be read, is larger than `maxFileBytes`, changes while it is read or is not a
+// waypoint mission is left out. Raises WorkInterrupted when its work was asked to stop.
+LocalFileScan scanLocalMissionFile(const QFileInfo &file,
+                                   qint64 maxFileBytes = kMaxLocalMissionBytes);
+
+// The listing and every file's scan in one go (the tools' and the tests' form).
 LocalFolderScan scanLocalMissionFolder(const QString &folder,
                                        qint64 maxFileBytes = kMaxLocalMissionBytes);
 

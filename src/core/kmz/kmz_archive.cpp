@@ -170,6 +170,15 @@ std::optional<QByteArray> KmzArchive::readEntry(std::uint64_t index, std::uint64
     return content;
 }
 
+std::optional<std::uint64_t> KmzArchive::declaredSize(std::uint64_t index) const
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(m_zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    return stat.size;
+}
+
 bool KmzArchive::canReadEntry(std::uint64_t index, std::uint64_t maxBytes) const
 {
     std::uint64_t declared = 0;

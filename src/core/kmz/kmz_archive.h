@@ -45,6 +45,9 @@ public:
     std::optional<QByteArray> readEntry(std::uint64_t index,
                                         std::uint64_t maxBytes = kMaxEntryInflateBytes) const;
 
+    // The size the archive declares for the entry's content (what readEntry holds it to).
+    std::optional<std::uint64_t> declaredSize(std::uint64_t index) const;
+
     // Whether the whole content can be obtained (same rule as readEntry), streaming it
     // through a small buffer instead of holding it.
     bool canReadEntry(std::uint64_t index, std::uint64_t maxBytes = kMaxEntryInflateBytes) const;

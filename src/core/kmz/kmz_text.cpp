@@ -9,13 +9,19 @@ std::optional<std::uint64_t> findWaylinesWpmlFile(const KmzArchive &archive)
 
 std::optional<QByteArray> readArchiveFileAsString(const KmzArchive &archive, std::uint64_t entry)
 {
-    const std::optional<QByteArray> content = archive.readEntry(entry);
+    const std::optional<QByteArray> content = archive.readEntry(entry, kMaxWaylinesBytes);
     if (!content || content->isEmpty())
         return std::nullopt;
     QByteArray text = withoutUtf8Bom(*content);
     if (text.isEmpty())
         return std::nullopt;
     return text;
+}
+
+bool waylinesPastWaypointCap(const KmzArchive &archive, std::uint64_t entry)
+{
+    const std::optional<std::uint64_t> size = archive.declaredSize(entry);
+    return size && *size > kMaxWaylinesBytes;
 }
 
 std::optional<std::uint64_t> findTemplateKmlFile(const KmzArchive &archive)
@@ -70,7 +76,7 @@ bool isStrictUtf8(const char *data, std::size_t size)
 std::optional<QByteArray> readArchiveFileAsUtf8String(const KmzArchive &archive,
                                                       std::uint64_t entry)
 {
-    const std::optional<QByteArray> content = archive.readEntry(entry);
+    const std::optional<QByteArray> content = archive.readEntry(entry, kMaxWaylinesBytes);
     if (!content || content->isEmpty())
         return std::nullopt;
     QByteArray text = withoutUtf8Bom(*content);

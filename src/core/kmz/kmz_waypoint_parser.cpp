@@ -21,6 +21,8 @@ KmzInspection KmzWaypointParser::inspect(const QByteArray &bytes)
         const std::optional<std::uint64_t> entry = detail::findWaylinesWpmlFile(*archive);
         if (!entry)
             return {};
+        if (detail::waylinesPastWaypointCap(*archive, *entry))
+            return {true, std::nullopt, true};
         std::optional<QByteArray> text = detail::readArchiveFileAsString(*archive, *entry);
         if (!text)
             return {true, std::nullopt};

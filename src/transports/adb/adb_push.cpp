@@ -1,6 +1,7 @@
 #include "transports/adb/adb_push.h"
 
 #include "core/errors.h"
+#include "platform/process_liveness.h"
 #include "transports/adb/adb_command.h"
 #include "transports/adb/adb_push_rules.h"
 #include "transports/adb/adb_shell.h"
@@ -33,6 +34,31 @@ AdbClient uncancellable(AdbClient client)
 QCoro::Task<void> removeQuietly(AdbClient client, QString serial, QString remotePath)
 {
     co_await client.run(shellArguments(serial, deleteFileShellText(shellQuote(remotePath))));
+}
+
+// Removes what earlier runs of ours left in `folder` when they ended half-way (killed, the
+// cable pulled): temporary files of processes that no longer run. Best effort: a folder that
+// cannot be listed or cleaned does not stop the write.
+QCoro::Task<void> removeStaleTemporaries(AdbClient client, QString serial, QString folder)
+{
+    const QString quotedFolder = shellQuote(folder);
+    const CommandResult listed =
+        co_await client.run(shellArguments(serial, ourTemporariesShellText(quotedFolder)));
+    if (listed.exitCode != 0)
+        co_return;
+    const qint64 ownProcess = QCoreApplication::applicationPid();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QStringList stale;
+    for (const QString &line : listed.stdoutText.split(QLatin1Char('\n'))) {
+        const QString name = line.trimmed();
+        if (isStaleTemporary(name, ownProcess, now, processIsRunning))
+            stale << shellQuote(folder + QLatin1Char('/') + name);
+    }
+    if (stale.isEmpty())
+        co_return;
+    client.session->log(QStringLiteral("[ADB] removing temporary files left by earlier runs in ") +
+                        folder + QStringLiteral(": ") + QString::number(stale.size()));
+    co_await client.run(shellArguments(serial, removeFilesShellText(stale)));
 }
 
 std::chrono::milliseconds pushDeadline(const AdbClient &client, const QString &localPath)
@@ -84,6 +110,7 @@ QCoro::Task<void> pushThroughDownloadCopy(AdbClient client, QString serial, QStr
 {
     const QString staging =
         stagingPath(QDateTime::currentMSecsSinceEpoch(), QCoreApplication::applicationPid());
+    co_await removeStaleTemporaries(client, serial, remoteParentFolder(staging));
     const QStringList pushArguments = {QStringLiteral("-s"), serial, QStringLiteral("push"),
                                        localPath, staging};
     const CommandResult pushed =
@@ -143,6 +170,7 @@ QCoro::Task<void> pushFileVerified(AdbClient client, QString serial, QString loc
                                    QString remotePath)
 {
     AdbSession &session = *client.session;
+    co_await removeStaleTemporaries(client, serial, remoteParentFolder(remotePath));
     if (session.isDjiRcController(serial) && isForcedCatTarget(remotePath)) {
         session.log(QStringLiteral("[ADB] force cat-overwrite strategy on ") + remotePath +
                     QStringLiteral(" (rc_pro_2)"));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace velto::adb {
@@ -37,6 +38,14 @@ QString stagingPath(qint64 millisecondsSinceEpoch, qint64 processId);
 // file is renamed over R, so an interrupted push never leaves R cut short.
 QString besideTargetTemporaryPath(const QString &remotePath, qint64 millisecondsSinceEpoch,
                                   qint64 processId);
+
+// Whether a file of ours (`fileName` as besideTargetTemporaryPath and stagingPath name them)
+// was left behind by a run that ended before it could remove it (a crash, a kill, a cable
+// pulled): made by another process of this machine that no longer runs, or more than a day
+// ago. Never one of this process, never a name of another form.
+bool isStaleTemporary(const QString &fileName, qint64 ownProcessId,
+                      qint64 nowMillisecondsSinceEpoch,
+                      const std::function<bool(qint64)> &processIsRunning);
 
 // "ADB write verification failed for R: local=N remote=M" ("remote=missing" without a size).
 QString verificationFailureText(const QString &remotePath, qint64 localSize,

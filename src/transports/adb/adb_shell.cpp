@@ -59,6 +59,18 @@ QString deleteFileShellText(const QString &quotedPath)
            quotedPath + QStringLiteral("; fi");
 }
 
+QString ourTemporariesShellText(const QString &quotedFolder)
+{
+    return QStringLiteral("cd ") + quotedFolder +
+           QStringLiteral(" 2>/dev/null && for f in .veltolink_push_*.tmp; do "
+                          "[ -f \"$f\" ] && echo \"$f\"; done; true");
+}
+
+QString removeFilesShellText(const QStringList &quotedPaths)
+{
+    return QStringLiteral("rm -f ") + quotedPaths.join(QLatin1Char(' '));
+}
+
 QString lastModifiedShellText(const QString &quotedPath)
 {
     const QString &p = quotedPath;

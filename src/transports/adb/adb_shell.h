@@ -33,6 +33,11 @@ QString existenceTest(RemoteTest test, const QString &quotedPath);
 QString existenceShellText(RemoteTest test, const QString &quotedPath);
 QString createDirectoryShellText(const QString &quotedPath);
 QString deleteFileShellText(const QString &quotedPath);
+// The names (one a line) of the ".veltolink_push_*.tmp" files in a folder; nothing when the
+// folder is missing.
+QString ourTemporariesShellText(const QString &quotedFolder);
+// Removes the given files (already quoted), quietly.
+QString removeFilesShellText(const QStringList &quotedPaths);
 // Prints the modification time in whole seconds since 1970, or nothing.
 QString lastModifiedShellText(const QString &quotedPath);
 QString touchShellText(const QString &quotedPath);

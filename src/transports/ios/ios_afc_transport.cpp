@@ -455,6 +455,14 @@ IosAfcTransport::readFileBytesWith(Context ctx, Device device, QString remotePat
     if (!folder.isValid())
         throw StateError(QStringLiteral("Cannot create a temporary folder: ") +
                          folder.errorString());
+    // Asked before the copy: a file larger than any mission would fill the disk on its way in.
+    const std::optional<AfcStat> info = co_await stat(ctx, device, remotePath);
+    if (!info)
+        co_return std::nullopt;
+    if (info->isDirectory)
+        throw RemoteFileError(QStringLiteral("Not a file"), remotePath);
+    if (info->size && *info->size > kMaxMissionFileBytes)
+        co_return std::nullopt;
     const QString localPath = folder.path() + QStringLiteral("/read.bin");
     const QString output = co_await runOne(ctx, device,
                                            QStringLiteral("get -f ") + quote(remotePath) +

@@ -12,7 +12,7 @@ namespace velto::test {
 
 AppleSetupFixture::AppleSetupFixture()
 {
-    options.tempRoot = dir.filePath("tmp");
+    options.workRoot = dir.filePath("cache/VeltoLink");
     options.downloadUrl = QString::fromLatin1(server.baseUrl()) + "/itunes/download/win64";
     supportFolder = dir.filePath("pf/Common Files/Apple/Mobile Device Support");
     options.supportFolders = {supportFolder};

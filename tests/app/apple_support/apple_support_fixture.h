@@ -13,7 +13,7 @@
 namespace velto::test {
 
 // A machine without (or with) Apple's USB support: fake sc, PowerShell and installer on
-// PATH, program files and %TEMP% in a temporary folder, and a local server for the
+// PATH, program files and the user's cache folder in a temporary folder, and a local server for the
 // download.
 class AppleSetupFixture {
 public:

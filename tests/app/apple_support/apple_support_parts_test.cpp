@@ -86,10 +86,18 @@ TEST(AppleSupportInstaller, ScriptChecksSignaturesBeforeEveryRun)
     EXPECT_TRUE(script.contains("exit $NotSignedByAppleExitCode"));
     EXPECT_TRUE(script.contains("AppleApplicationSupport64.msi.log"));
     EXPECT_TRUE(script.contains("AppleMobileDeviceSupport64.msi.log"));
-    // The signature check happens inside Install-Msi, before msiexec starts.
+    // Inside Install-Msi the package is copied to a folder only administrators can change,
+    // the copy's signature is checked, and msiexec installs that very copy.
     const qsizetype install = script.indexOf("function Install-Msi");
-    EXPECT_LT(script.indexOf("Assert-SignedByApple $Package", install),
-              script.indexOf("Start-Process -FilePath 'msiexec.exe'", install));
+    const qsizetype copied =
+        script.indexOf("Copy-Item -LiteralPath $Package -Destination $copy", install);
+    const qsizetype checked = script.indexOf("Assert-SignedByApple $copy", install);
+    const qsizetype run = script.indexOf("Start-Process -FilePath 'msiexec.exe'", install);
+    EXPECT_LT(script.indexOf("$folder = New-AdminOnlyFolder", install), copied);
+    EXPECT_LT(copied, checked);
+    EXPECT_LT(checked, run);
+    EXPECT_TRUE(script.contains("$msiArguments = @('/i', \"`\"$copy`\"\""));
+    EXPECT_TRUE(script.contains("$acl.SetAccessRuleProtection($true, $false)"));
 }
 
 TEST(AppleSignatureCheck, SignerMustBeAppleInc)

@@ -2,9 +2,11 @@
 
 #include "app/apple_support/apple_support_downloader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -49,11 +51,15 @@ TEST(AppleSupportSetup, InstallsFromADownloadWithAndWithoutContentLength)
         EXPECT_FALSE(QFile::exists(setup.installerPath() + ".part"));
         EXPECT_EQ(QFileInfo(setup.installerPath()).fileName(), "win64");
 
-        // The signature query, then the installer script with the exact arguments.
+        // The installer's signature before it runs; each package's again right before the
+        // elevated run, nothing in between; then the installer script with the exact arguments.
         const QList<QStringList> runs = setup.powershellRuns();
-        ASSERT_EQ(runs.size(), 2);
+        ASSERT_EQ(runs.size(), 4);
         EXPECT_TRUE(runs[0].contains("-Command"));
-        const QStringList &install = runs[1];
+        EXPECT_EQ(runs[0].last(), "VELTOLINK_SIGNATURE_FILE=" + setup.installerPath());
+        EXPECT_TRUE(runs[1].last().endsWith("payload/x64/AppleMobileDeviceSupport64.msi"));
+        EXPECT_TRUE(runs[2].last().endsWith("AppleApplicationSupport64.msi"));
+        const QStringList &install = runs[3];
         ASSERT_EQ(install.size(), 13);
         EXPECT_EQ(install.mid(0, 6), (QStringList{"-NoProfile", "-WindowStyle", "Hidden",
                                                   "-ExecutionPolicy", "Bypass", "-File"}));
@@ -266,6 +272,32 @@ TEST(AppleSupportSetup, PackagesNotSignedByAppleAreRefused)
     EXPECT_TRUE(result.message.contains("not signed by Apple"));
     EXPECT_FALSE(QFile::exists(setup.installerPath()));
     EXPECT_FALSE(QDir(setup.supportFolder).exists());
+}
+
+// What is checked and later run elevated sits in a folder of this user's own: never the
+// shared temporary folder, never one someone else made or a link to one.
+TEST(AppleSupportSetup, WorksOnlyInAFolderOfThisUsersOwn)
+{
+    EXPECT_FALSE(QDir::fromNativeSeparators(AppleSupportOptions{}.workFolder())
+                     .startsWith(QDir::tempPath() + '/'));
+    {
+        AppleSetupFixture setup;
+        QDir().mkpath(setup.options.workFolder());
+        QFile::setPermissions(setup.options.workFolder(), QFileDevice::Permissions(0x7777));
+        EXPECT_EQ(setup.run().state, State::installedNow) << setup.lastResult.message.toStdString();
+        EXPECT_EQ(QFileInfo(setup.options.workFolder()).permissions() & 0x0077, 0);
+    }
+    {
+        AppleSetupFixture setup;
+        QTemporaryDir elsewhere;
+        QDir().mkpath(setup.options.workRoot);
+        ASSERT_TRUE(QFile::link(elsewhere.path(), setup.options.workFolder()));
+        const auto result = setup.run();
+        EXPECT_EQ(result.state, State::failed);
+        EXPECT_TRUE(setup.server.requests.isEmpty());
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+        EXPECT_TRUE(setup.setupLog().contains("cannot be made private"));
+    }
 }
 
 TEST(AppleSupportSetup, StalledDownloadIsAbandoned)

@@ -3,15 +3,20 @@
 #include "app/library/local_preview_store.h"
 
 #include "app_test_support.h"
+#include "core/work_interruption.h"
 #include "kmz_fixtures.h"
 #include "scripted_user_prompts.h"
 #include "test_support.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +143,46 @@ TEST(LocalLibrary, SelectionSurvivesARescanAndAChangedFileLosesItsPreview)
     EXPECT_EQ(f.library.selectedMission()->waypointCount, 9);
     EXPECT_EQ(f.names().first(), QStringLiteral("older.kmz"));
     EXPECT_FALSE(f.previews.cachedPreview(older).has_value());
+}
+
+// A file whose reading runs past its budget is left out and its reader told to stop, while
+// the others fill the list as each is read.
+TEST(LocalLibrary, ASlowFileIsLeftOutWithoutHoldingBackTheOthers)
+{
+    LibraryFixture f;
+    f.add("new.kmz", 10);
+    const QString slow = f.add("slow.kmz", 20);
+    f.add("old.kmz", 30);
+    std::atomic<bool> slowStopped{false};
+    // The files written above must not start a second scan from the folder watcher meanwhile.
+    f.library.setWatchDebounceMs(600000);
+    f.library.setFileScanBudgetMs(1000);
+    f.library.setFileScanner([&slow, &slowStopped](const QFileInfo &file) {
+        if (file.filePath() == slow) {
+            // A reader stuck on a hostile file: it ends only when told to stop.
+            const QDeadlineTimer giveUp(60000);
+            while (!workInterruptionRequested() && !giveUp.hasExpired())
+                QThread::msleep(5);
+            slowStopped = workInterruptionRequested();
+            throwIfWorkInterrupted();
+        }
+        return scanLocalMissionFile(file);
+    });
+    QStringList events;
+    QObject::connect(&f.library, &LocalLibrary::missionsChanged,
+                     [&] { events.append("list: " + f.names().join(", ")); });
+    QObject::connect(&f.library, &LocalLibrary::logMessage,
+                     [&](const QString &line) { events.append(line); });
+
+    f.scan();
+    EXPECT_EQ(f.names(), (QStringList{"new.kmz", "old.kmz"}));
+    const QString note = QStringLiteral("Local mission skipped (unreadable within 1 s): slow.kmz");
+    EXPECT_EQ(f.log.count(note), 1);
+    EXPECT_EQ(f.log.lines.last(), QStringLiteral("Local missions found: 2."));
+    const qsizetype firstListed = events.indexOf("list: new.kmz");
+    EXPECT_GE(firstListed, 0);
+    EXPECT_LT(firstListed, events.indexOf(note));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slowStopped.load(); }, 10000));
 }
 
 TEST(LocalLibrary, AMissingFolderEmptiesTheList)

@@ -46,6 +46,11 @@ Environment:
                              when the fault fires), so the fault hits exactly once; unset,
                              it hits every time
   FAKE_HANG_FLAG             a file the fake creates the moment it starts to hang
+  FAKE_ADB_KILL_COUNTER      a file counting the calls (every call adds one)
+  FAKE_ADB_KILL_AT           with the counter: the call of this number ends its caller with
+                             SIGKILL, as a kill -9 of the program would at that step: a push
+                             or pull writes half its file first, a device-shell command runs
+                             to its end first (the device did it; the program never heard)
 """
 
 import base64
@@ -53,6 +58,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -131,6 +137,34 @@ def canned_answer(serial, text):
         return json.load(answers).get(serial or "", {}).get(text)
 
 
+def kill_point():
+    """Counts this call; True when it is the one at which the caller dies."""
+    counter = os.environ.get("FAKE_ADB_KILL_COUNTER")
+    if not counter:
+        return False
+    number = 1
+    if os.path.exists(counter):
+        with open(counter) as f:
+            number += int(f.read() or 0)
+    with open(counter, "w") as f:
+        f.write(str(number))
+    return os.environ.get("FAKE_ADB_KILL_AT") == str(number)
+
+
+def kill_caller(code=1):
+    """The program that ran this adb dies at once; this adb with it, its work cut off."""
+    sys.stdout.flush()
+    os.kill(os.getppid(), signal.SIGKILL)
+    os._exit(code)
+
+
+def write_half(source, target):
+    with open(source, "rb") as f:
+        data = f.read()
+    with open(target, "wb") as out:
+        out.write(data[: len(data) // 2])
+
+
 def fault_armed(kind):
     if os.environ.get("FAKE_ADB_FAULT") != kind:
         return False
@@ -173,6 +207,8 @@ def run_device_shell(serial, words, command):
         text = NO_SPACE_CAT + text
     sys.stdout.flush()
     done = subprocess.run(["/bin/sh", "-c", map_shell_text(text)], cwd=ROOT or None)
+    if KILL_HERE:
+        kill_caller(done.returncode)
     sys.exit(done.returncode)
 
 
@@ -191,6 +227,9 @@ def push(local, remote):
     state = os.environ.get("FAKE_ADB_FAULT_STATE")
     if state:
         open(state + ".pushed", "w").close()
+    if KILL_HERE:
+        write_half(local, target)
+        kill_caller()
     if local.endswith(".kmz") and push_fault(local, remote, target):
         return
     writes = os.environ.get("FAKE_ADB_PUSH_WRITES", "")
@@ -244,6 +283,9 @@ def pull(remote, local):
     source = host_path(remote)
     if not os.path.isfile(source):
         fail("adb: error: failed to stat remote object '%s': No such file or directory" % remote)
+    if KILL_HERE:
+        write_half(source, local)
+        kill_caller()
     if fault_armed("pull-truncate"):
         fault_fired()
         with open(source, "rb") as device_file, open(local, "wb") as out:
@@ -265,8 +307,13 @@ def daemon_down():
     return False
 
 
+KILL_HERE = False
+
+
 def main(argv):
+    global KILL_HERE
     log_call(argv)
+    KILL_HERE = kill_point()
     delay = float(os.environ.get("FAKE_ADB_DELAY_MS", "0") or 0)
     if delay > 0:
         time.sleep(delay / 1000.0)
@@ -300,6 +347,8 @@ def main(argv):
 
     if command == "devices":
         sys.stdout.write("List of devices attached\n" + listed_devices() + "\n")
+        if KILL_HERE:
+            kill_caller(0)
         return
     if command == "track-devices":
         track_devices()

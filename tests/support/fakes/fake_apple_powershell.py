@@ -11,7 +11,8 @@ plays the installer script: refuses packages not signed by Apple Inc. (JSON
 ("<app>,<mobile>", default "0,0"), writes the MSI logs, and on success installs the
 service (FAKE_SC_STATE) and creates FAKE_SUPPORT_DIR. FAKE_POWERSHELL_NOISE is printed
 before the JSON; FAKE_POWERSHELL_OUTPUT replaces the JSON. Every call's arguments are
-appended as one JSON line to FAKE_POWERSHELL_LOG."""
+appended as one JSON line to FAKE_POWERSHELL_LOG (a signature query's with
+"VELTOLINK_SIGNATURE_FILE=<path>" added)."""
 import json
 import os
 import sys
@@ -19,8 +20,11 @@ import sys
 APPLE_SUBJECT = "CN=Apple Inc., OU=Digital Security, O=Apple Inc., L=Cupertino, S=California, C=US"
 args = sys.argv[1:]
 if os.environ.get("FAKE_POWERSHELL_LOG"):
+    logged = list(args)
+    if "-Command" in args and os.environ.get("VELTOLINK_SIGNATURE_FILE"):
+        logged.append("VELTOLINK_SIGNATURE_FILE=" + os.environ["VELTOLINK_SIGNATURE_FILE"])
     with open(os.environ["FAKE_POWERSHELL_LOG"], "a") as log:
-        log.write(json.dumps(args) + "\n")
+        log.write(json.dumps(logged) + "\n")
 
 
 def signer(path):
