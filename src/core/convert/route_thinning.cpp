@@ -1,11 +1,11 @@
 #include "core/convert/route_thinning.h"
 
+#include "core/geo/douglas_peucker.h"
 #include "core/work_interruption.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 namespace velto::convert {
 
@@ -71,36 +71,12 @@ std::vector<char> simplify(const std::vector<Metres> &plane, const std::vector<c
                            double tolerance)
 {
     std::vector<char> keep = anchors;
-    keep.front() = keep.back() = 1;
-    const double tolerance2 = tolerance * tolerance;
-    std::vector<std::pair<std::size_t, std::size_t>> stack;
-    // Anchors split the path: each piece between two kept points is simplified on its own.
-    std::size_t start = 0;
-    for (std::size_t i = 1; i < plane.size(); ++i) {
-        if (keep[i]) {
-            stack.emplace_back(start, i);
-            start = i;
-        }
-    }
-    while (!stack.empty()) {
-        throwIfWorkInterrupted();
-        const auto [first, last] = stack.back();
-        stack.pop_back();
-        double worst = -1;
-        std::size_t worstIndex = first;
-        for (std::size_t i = first + 1; i < last; ++i) {
-            const double d = squaredDistanceToSegment(plane[i], plane[first], plane[last]);
-            if (d > worst) {
-                worst = d;
-                worstIndex = i;
-            }
-        }
-        if (worst > tolerance2) {
-            keep[worstIndex] = 1;
-            stack.emplace_back(first, worstIndex);
-            stack.emplace_back(worstIndex, last);
-        }
-    }
+    geo::markDouglasPeucker(
+        keep, tolerance * tolerance,
+        [&plane](std::size_t i, std::size_t first, std::size_t last) {
+            return squaredDistanceToSegment(plane[i], plane[first], plane[last]);
+        },
+        [] { throwIfWorkInterrupted(); });
     return keep;
 }
 

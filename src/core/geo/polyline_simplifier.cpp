@@ -1,10 +1,10 @@
 #include "core/geo/polyline_simplifier.h"
 
+#include "core/geo/douglas_peucker.h"
 #include "core/geo/web_mercator.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace velto::geo {
 
@@ -30,28 +30,10 @@ std::vector<QPointF> simplifyDouglasPeucker(const std::vector<QPointF> &points, 
     if (points.size() <= 2)
         return points;
     std::vector<char> keep(points.size(), 0);
-    keep.front() = keep.back() = 1;
-    const double tol2 = tolerance * tolerance;
-    // An explicit stack: recursion depth would follow the point count on a spiral.
-    std::vector<std::pair<std::size_t, std::size_t>> stack{{0, points.size() - 1}};
-    while (!stack.empty()) {
-        const auto [first, last] = stack.back();
-        stack.pop_back();
-        double worst = -1;
-        std::size_t worstAt = first;
-        for (std::size_t i = first + 1; i < last; ++i) {
-            const double d = squaredDistanceToSegment(points[i], points[first], points[last]);
-            if (d > worst) {
-                worst = d;
-                worstAt = i;
-            }
-        }
-        if (worst > tol2) {
-            keep[worstAt] = 1;
-            stack.emplace_back(first, worstAt);
-            stack.emplace_back(worstAt, last);
-        }
-    }
+    markDouglasPeucker(keep, tolerance * tolerance,
+                       [&points](std::size_t i, std::size_t first, std::size_t last) {
+                           return squaredDistanceToSegment(points[i], points[first], points[last]);
+                       });
     std::vector<QPointF> out;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (keep[i])
