@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -304,6 +305,11 @@ TEST(DialogUserPrompts, AChoiceNeedsASelectedItemBeforeItCanBeConfirmed)
     test::answerWhenShown<ui::PromptDialog>(&window, [](ui::PromptDialog *dialog) {
         ASSERT_NE(dialog->choiceList(), nullptr);
         EXPECT_EQ(dialog->choiceList()->count(), 2);
+        EXPECT_FALSE(dialog->button(1)->isEnabled());
+        // Taking the focus makes the first row current without choosing it.
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(dialog->choiceList(), &focusIn);
+        EXPECT_EQ(dialog->choiceList()->currentRow(), 0);
         EXPECT_FALSE(dialog->button(1)->isEnabled());
         dialog->choiceList()->setCurrentRow(1);
         EXPECT_TRUE(dialog->button(1)->isEnabled());

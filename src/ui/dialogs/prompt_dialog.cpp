@@ -155,12 +155,17 @@ void PromptDialog::addChoices(const QList<app::PromptChoice> &choices)
     }
     m_choices->setMinimumHeight(qMin(4, int(choices.size())) * 80);
     content()->addWidget(m_choices, 1);
-    connect(m_choices, &QListWidget::currentRowChanged, this, [this] {
+    // The selection, not the current row: a list that takes the focus makes its first row
+    // current without selecting it, and the pilot has then chosen nothing.
+    connect(m_choices, &QListWidget::itemSelectionChanged, this, [this] {
         if (QPushButton *confirm = m_buttons.value(m_confirmButton))
-            confirm->setEnabled(m_choices->currentRow() >= 0 &&
-                                m_remaining.value(m_confirmButton) <= 0);
+            confirm->setEnabled(chosenRow() >= 0 && m_remaining.value(m_confirmButton) <= 0);
     });
-    connect(m_choices, &QListWidget::itemActivated, this, [this] { finishWith(m_confirmButton); });
+    // Activating a row (double click, Enter) chooses that row.
+    connect(m_choices, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        item->setSelected(true);
+        finishWith(m_confirmButton);
+    });
 }
 
 void PromptDialog::finishWith(int index)
@@ -169,8 +174,14 @@ void PromptDialog::finishWith(int index)
         done(index);
         return;
     }
-    const int row = m_choices->currentRow();
+    const int row = chosenRow();
     done(index == m_confirmButton && row >= 0 ? row : -1);
+}
+
+int PromptDialog::chosenRow() const
+{
+    const QList<QListWidgetItem *> selected = m_choices->selectedItems();
+    return selected.isEmpty() ? -1 : m_choices->row(selected.front());
 }
 
 void PromptDialog::setCountdownTimerEnabled(bool enabled)
@@ -211,8 +222,8 @@ void PromptDialog::updateButton(int index)
         button->setEnabled(false);
     } else {
         button->setText(spec.text);
-        button->setEnabled(spec.enabled && (!m_choices || index != m_confirmButton ||
-                                            m_choices->currentRow() >= 0));
+        button->setEnabled(spec.enabled &&
+                           (!m_choices || index != m_confirmButton || chosenRow() >= 0));
     }
     button->setAccessibleName(button->text());
 }

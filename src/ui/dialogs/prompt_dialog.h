@@ -43,6 +43,7 @@ private:
     void addPictures();
     void addChoices(const QList<app::PromptChoice> &choices);
     void finishWith(int index);
+    int chosenRow() const; // the selected choice, -1 for none
 
     app::Prompt m_prompt;
     QList<QPushButton *> m_buttons;
