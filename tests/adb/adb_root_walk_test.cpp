@@ -160,6 +160,29 @@ TEST(AdbRootWalk, OneRunSeesTheRootAsTheStepByStepOperationsDo)
               QStringLiteral("root=0"));
 }
 
+// Past one `stat`'s share of folders the times still reach every folder, in one run.
+TEST(AdbRootWalk, EveryFolderOfALargeRootGetsItsTime)
+{
+    FakeAdbDevice fake;
+    const QString root = QStringLiteral("/sdcard/Waypoint");
+    const int count = kWalkStatFolders + 2;
+    for (int i = 0; i < count; ++i) {
+        const QString uuid =
+            QStringLiteral("0a1b2c3d-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'));
+        writeFile(fake.hostPath(root + "/" + uuid + "/" + uuid + ".kmz"), "m");
+    }
+    fake.clearCalls();
+    const std::optional<WaypointRootListing> listing =
+        runTask(fake.transport().listWaypointRoot(fake.device(), root));
+    EXPECT_EQ(fake.calls().size(), 1);
+    ASSERT_TRUE(listing.has_value());
+    ASSERT_EQ(listing->folders.size(), count);
+    for (const WaypointRootFolder &folder : listing->folders) {
+        EXPECT_TRUE(folder.hasMissionFile) << folder.name.toStdString();
+        EXPECT_TRUE(folder.missionFileTime.has_value()) << folder.name.toStdString();
+    }
+}
+
 TEST(AdbRootWalk, UnreadableAnswerIsLoggedAndLeavesTheStepByStepWalk)
 {
     FakeAdbDevice fake;
