@@ -5,7 +5,11 @@
 
 #include "transports/adb/adb_device_tracker.h"
 
+#include <QPointer>
+#include <QProcess>
 #include <QTest>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -68,4 +72,26 @@ TEST(AdbDeviceTracker, FollowsOnceTheServerAnsweredAndTellsEachChange)
     runTask(fake.transport().getConnectedDevices());
     QTest::qWait(300);
     EXPECT_EQ(trackerRuns(), 1);
+}
+
+// At exit the stream is killed and left to end by itself; it still ends, and its process
+// is reaped and freed.
+TEST(AdbDeviceTracker, GoingAwayLeavesNoStreamBehind)
+{
+    FakeAdbDevice fake;
+    auto tracker = std::make_unique<AdbDeviceTracker>(fake.session());
+    runTask(fake.transport().getConnectedDevices());
+    QPointer<QProcess> stream;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            stream = tracker->findChild<QProcess *>();
+            return stream && stream->state() == QProcess::Running;
+        },
+        10000));
+    const qint64 pid = stream->processId();
+    ASSERT_GT(pid, 0);
+
+    tracker.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stream.isNull(); }, 10000));
+    EXPECT_EQ(::kill(static_cast<pid_t>(pid), 0), -1) << "the stream's process is still there";
 }

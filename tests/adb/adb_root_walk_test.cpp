@@ -57,24 +57,33 @@ TEST(AdbRootWalk, ReadsOnlyCompleteWellFormedOutput)
     const Case cases[] = {
         {"empty root", "velto-walk 1\nvelto-end\n", "root=1"},
         {"missing root", "velto-walk 0\nvelto-end\n", "root=0"},
-        {"folders in order",
-         "velto-walk 1\nF b 1 1700000000 - png\nF a 0 - - -\nF c 1 - 1600000000 jpeg\n"
-         "velto-end\n",
+        {"folders in order, times joined by name",
+         "velto-walk 1\nF b 1 png\nF a 0 -\nT 1700000000 b\nT 1700000000 b/b.kmz\nF c 1 jpeg\n"
+         "T 1600000000 c\nvelto-end\n",
          "root=1 | b 1 1700000000 - png | a 0 - - - | c 1 - 1600000000 jpeg"},
+        {"times before their folder", "velto-walk 1\nT 5 a/a.kmz\nF a 1 jpg\nvelto-end\n",
+         "root=1 | a 1 5 - jpg"},
         {"terminal line ends and blank lines",
-         "\r\nvelto-walk 1\r\nF a 1 5 - jpg\r\n\r\nvelto-end\r\n", "root=1 | a 1 5 - jpg"},
-        {"unreadable time is no time", "velto-walk 1\nF a 1 soon - -\nvelto-end\n",
-         "root=1 | a 1 - - -"},
+         "\r\nvelto-walk 1\r\nF a 1 jpg\r\nT 5 a/a.kmz\r\n\r\nvelto-end\r\n",
+         "root=1 | a 1 5 - jpg"},
+        {"no time read", "velto-walk 1\nF a 1 -\nvelto-end\n", "root=1 | a 1 - - -"},
         {"nothing at all", "", "unreadable"},
-        {"cut short", "velto-walk 1\nF a 1 5 - jpg\n", "unreadable"},
-        {"no header", "F a 1 5 - jpg\nvelto-end\n", "unreadable"},
+        {"cut short", "velto-walk 1\nF a 1 jpg\n", "unreadable"},
+        {"no header", "F a 1 jpg\nvelto-end\n", "unreadable"},
         {"unknown header", "velto-walk 2\nvelto-end\n", "unreadable"},
         {"shell error in between", "velto-walk 1\nsh: stat: not found\nvelto-end\n", "unreadable"},
-        {"a field too many", "velto-walk 1\nF a 1 5 6 - jpg\nvelto-end\n", "unreadable"},
-        {"a field missing", "velto-walk 1\nF a 1 5 -\nvelto-end\n", "unreadable"},
-        {"odd mission flag", "velto-walk 1\nF a 2 5 - jpg\nvelto-end\n", "unreadable"},
-        {"odd preview", "velto-walk 1\nF a 1 5 - gif\nvelto-end\n", "unreadable"},
-        {"folders under a missing root", "velto-walk 0\nF a 1 5 - -\nvelto-end\n", "unreadable"},
+        {"a field too many", "velto-walk 1\nF a 1 5 jpg\nvelto-end\n", "unreadable"},
+        {"a field missing", "velto-walk 1\nF a 1\nvelto-end\n", "unreadable"},
+        {"odd mission flag", "velto-walk 1\nF a 2 jpg\nvelto-end\n", "unreadable"},
+        {"odd preview", "velto-walk 1\nF a 1 gif\nvelto-end\n", "unreadable"},
+        {"folders under a missing root", "velto-walk 0\nF a 1 -\nvelto-end\n", "unreadable"},
+        {"a time that is no number", "velto-walk 1\nF a 1 -\nT soon a/a.kmz\nvelto-end\n",
+         "unreadable"},
+        {"a time of no listed folder", "velto-walk 1\nF a 1 -\nT 5 b/b.kmz\nvelto-end\n",
+         "unreadable"},
+        {"a time of a folder without its file", "velto-walk 1\nF a 0 -\nT 5 a\nvelto-end\n",
+         "unreadable"},
+        {"a time of another file", "velto-walk 1\nF a 1 -\nT 5 a/b.kmz\nvelto-end\n", "unreadable"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(described(parseWaypointRootWalk(QString::fromUtf8(c.output))),
@@ -151,6 +160,29 @@ TEST(AdbRootWalk, OneRunSeesTheRootAsTheStepByStepOperationsDo)
               QStringLiteral("root=0"));
 }
 
+// Past one `stat`'s share of folders the times still reach every folder, in one run.
+TEST(AdbRootWalk, EveryFolderOfALargeRootGetsItsTime)
+{
+    FakeAdbDevice fake;
+    const QString root = QStringLiteral("/sdcard/Waypoint");
+    const int count = kWalkStatFolders + 2;
+    for (int i = 0; i < count; ++i) {
+        const QString uuid =
+            QStringLiteral("0a1b2c3d-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'));
+        writeFile(fake.hostPath(root + "/" + uuid + "/" + uuid + ".kmz"), "m");
+    }
+    fake.clearCalls();
+    const std::optional<WaypointRootListing> listing =
+        runTask(fake.transport().listWaypointRoot(fake.device(), root));
+    EXPECT_EQ(fake.calls().size(), 1);
+    ASSERT_TRUE(listing.has_value());
+    ASSERT_EQ(listing->folders.size(), count);
+    for (const WaypointRootFolder &folder : listing->folders) {
+        EXPECT_TRUE(folder.hasMissionFile) << folder.name.toStdString();
+        EXPECT_TRUE(folder.missionFileTime.has_value()) << folder.name.toStdString();
+    }
+}
+
 TEST(AdbRootWalk, UnreadableAnswerIsLoggedAndLeavesTheStepByStepWalk)
 {
     FakeAdbDevice fake;
@@ -159,7 +191,7 @@ TEST(AdbRootWalk, UnreadableAnswerIsLoggedAndLeavesTheStepByStepWalk)
                 QStringLiteral("/system/bin/sh: syntax error: unexpected '('\n"), 2);
     EXPECT_EQ(runTask(fake.transport().listWaypointRoot(fake.device(), root)), std::nullopt);
     ASSERT_FALSE(fake.logLines().isEmpty());
-    EXPECT_TRUE(fake.logLines().last().contains(QStringLiteral("walking its folders one by one")))
+    EXPECT_TRUE(fake.logLines().last().contains(QStringLiteral("walking the folders one by one")))
         << fake.logLines().last().toStdString();
 }
 

@@ -163,8 +163,14 @@ TEST_F(AdbMissionsE2eTest, OneRunListingFindsWhatTheFolderWalkFinds)
                     {"-c", adb::missionFilesStreamShellText(adb::shellQuote(host(kLower)))});
         ASSERT_TRUE(shell.waitForFinished(30000));
         const QByteArray stream = shell.readAllStandardOutput();
-        const qsizetype second = stream.indexOf("velto-file", stream.indexOf("velto-eof"));
-        ASSERT_GT(second, 0);
+        const qsizetype listed = stream.indexOf("velto-file ");
+        const qsizetype data = stream.indexOf("\nvelto-data\n");
+        ASSERT_GE(listed, 0);
+        ASSERT_GT(data, listed);
+        const qsizetype firstSize =
+            stream.mid(listed, stream.indexOf('\n', listed) - listed).split(' ').at(2).toLongLong();
+        const qsizetype second = data + qsizetype{sizeof "\nvelto-data\n"} - 1 + firstSize;
+        ASSERT_LT(second + 60, stream.indexOf("\nvelto-check\n"));
         fake.answerBytes("SER1", adb::missionFilesStreamShellText(adb::shellQuote(kLower)),
                          stream.left(second + 60));
         sameAsWalked(listing(true));

@@ -20,6 +20,12 @@ bool needsDaemonRetry(const CommandResult &result)
     return false;
 }
 
+bool deviceCouldNotBeAsked(const CommandResult &result)
+{
+    return result.exitCode == kExitTimedOut || result.exitCode == kExitCannotStart ||
+           result.exitCode == kExitCancelled;
+}
+
 QString timeoutMessage(std::chrono::milliseconds deadline, const QString &executable,
                        const QStringList &arguments)
 {

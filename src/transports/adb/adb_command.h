@@ -17,6 +17,10 @@ namespace velto::adb {
 // command after the server stopped often loses that race); worth exactly one more try.
 bool needsDaemonRetry(const CommandResult &result);
 
+// No adb program, a device that did not answer in time, or a cancel: asking the same
+// device again step by step (folder by folder, file by file) would only meet the same.
+bool deviceCouldNotBeAsked(const CommandResult &result);
+
 // "ADB command timed out after 12s: <executable> <arguments>".
 QString timeoutMessage(std::chrono::milliseconds deadline, const QString &executable,
                        const QStringList &arguments);

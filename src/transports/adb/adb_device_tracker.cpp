@@ -1,5 +1,7 @@
 #include "transports/adb/adb_device_tracker.h"
 
+#include <QCoreApplication>
+
 namespace velto::adb {
 
 namespace {
@@ -18,11 +20,19 @@ AdbDeviceTracker::AdbDeviceTracker(std::shared_ptr<AdbSession> session, QObject 
 
 AdbDeviceTracker::~AdbDeviceTracker()
 {
-    if (m_process) {
-        m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(1000);
+    if (!m_process)
+        return;
+    m_process->disconnect(this);
+    if (m_process->state() == QProcess::NotRunning) {
+        delete m_process;
+        return;
     }
+    // Killed and left to end on its own: waiting for it here would hold the GUI thread at
+    // exit. The application object takes it, so it is gone by the end of the application
+    // even when no event loop runs again.
+    m_process->setParent(QCoreApplication::instance());
+    connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
+    m_process->kill();
 }
 
 int AdbDeviceTracker::takeDeviceLists(QByteArray &buffer)

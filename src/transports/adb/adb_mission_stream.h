@@ -8,6 +8,8 @@
 #include "transports/device_transport.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -15,22 +17,41 @@
 
 namespace velto::adb {
 
-// The device-shell text for the root, given already passed through shellQuote(). For each
-// folder named like a mission UUID that holds "<uuid>.kmz", in the shell's glob order:
-//   "velto-file <uuid> <size>\n" <size bytes> "\nvelto-eof <uuid>\n"
-//   "velto-large <uuid> <size>\n"   larger than `maxFileBytes`: not sent
-//   "velto-unreadable <uuid>\n"     no size or not readable
-// and "velto-end\n" at the end. Meant for "exec-out" (bytes unchanged).
-QString missionFilesStreamShellText(const QString &quotedRoot,
-                                    qint64 maxFileBytes = kMaxMissionFileBytes);
+// The bytes of one batch the reader holds until the batch is checked; a single larger file
+// makes a batch of its own.
+inline constexpr qint64 kStreamBatchBytes = qint64{4} << 20;
+// Mission files handed to one `stat`, which keeps its command line far below any limit.
+inline constexpr int kStreamStatFiles = 1000;
 
-// Takes the stream apart as it arrives and hands each file on; holds at most one file.
+// The device-shell text for the root, given already passed through shellQuote(). Plain
+// POSIX sh (Android's toybox and mksh shells), and the programs it starts do not grow with
+// the missions: one `stat` reads the sizes of up to kStreamStatFiles files, and each
+// batch is one `cat` of its files and one `stat` that tells whether they stayed the same.
+// For the folders named like a mission UUID that hold "<uuid>.kmz", in the shell's glob
+// order:
+//   "velto-unreadable <uuid>\n"          no size or not readable
+//   "velto-large <uuid> <size>\n"        larger than `maxFileBytes`: not sent
+//   "velto-file <uuid> <size> <seconds>\n" per file of the next batch, then
+//   "velto-data\n" <the batch's files, one after the other> "\nvelto-check\n"
+//   "velto-now <size> <seconds> <uuid>/<uuid>.kmz\n" per file of it still there
+//   "velto-checked\n"
+// and "velto-end\n" at the end. A batch holds at most `batchBytes` unless it is one file.
+// Meant for "exec-out" (bytes unchanged).
+QString missionFilesStreamShellText(const QString &quotedRoot,
+                                    qint64 maxFileBytes = kMaxMissionFileBytes,
+                                    qint64 batchBytes = kStreamBatchBytes);
+
+// Takes the stream apart as it arrives and hands each file on once its batch is checked;
+// holds at most one batch.
 class MissionFileStreamReader {
 public:
-    MissionFileStreamReader(MissionFileSink sink, qint64 maxFileBytes = kMaxMissionFileBytes);
+    MissionFileStreamReader(MissionFileSink sink, qint64 maxFileBytes = kMaxMissionFileBytes,
+                            qint64 batchBytes = kStreamBatchBytes);
 
     // False once the bytes are not what the shell text prints (cut short lines, a size past
-    // the limit, a frame that does not close, a second "velto-end"): the rest is refused.
+    // the limit, a batch that does not close, a second "velto-end") or a file changed
+    // between its listing and its reading: the rest is refused, and what came before that
+    // file has been handed on.
     bool feed(const QByteArray &chunk);
     // The whole stream arrived, "velto-end" included.
     bool complete() const { return m_state == State::ended; }
@@ -38,20 +59,39 @@ public:
     const QString &failure() const { return m_failure; }
 
 private:
-    enum class State { line, body, ended, failed };
+    enum class State { line, data, ended, failed };
+    // What the next line is, while in State::line.
+    enum class Expect { header, blankAfterData, checkWord, checkLine };
+
+    struct Pending {
+        QString uuid;
+        qint64 size = 0;
+        QByteArray seconds;
+        QByteArray bytes;
+    };
+    struct Seen {
+        qint64 size = 0;
+        QByteArray seconds;
+    };
 
     bool takeLine(const QByteArray &line);
+    bool takeHeader(const QList<QByteArray> &fields);
+    bool takeCheckLine(const QList<QByteArray> &fields);
+    bool startData();
+    void skipEmptyFiles();
+    bool closeBatch();
     bool fail(const QString &why);
 
     MissionFileSink m_sink;
     qint64 m_maxFileBytes;
+    qint64 m_batchBytes;
     State m_state = State::line;
+    Expect m_expect = Expect::header;
     QByteArray m_pending;
-    QString m_uuid;
-    QByteArray m_body;
-    qint64 m_bodySize = 0;
-    // After a body: the blank line, then "velto-eof <uuid>".
-    int m_closingLines = 0;
+    QList<Pending> m_batch;
+    qint64 m_batchSize = 0;
+    qsizetype m_filling = 0;
+    QHash<QString, Seen> m_checked;
     QSet<QString> m_seen;
     QString m_failure;
 };

@@ -1,5 +1,6 @@
 #include "transports/adb/adb_root_walk.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace velto::adb {
@@ -8,13 +9,7 @@ namespace {
 
 const QString kHeader = QStringLiteral("velto-walk");
 const QString kEnd = QStringLiteral("velto-end");
-
-QString statSeconds(const QString &variable)
-{
-    return QStringLiteral("$(stat -c %Y \"") + variable +
-           QStringLiteral("\" 2>/dev/null || toybox stat -c %Y \"") + variable +
-           QStringLiteral("\" 2>/dev/null)");
-}
+const QString kMissionSuffix = QStringLiteral(".kmz");
 
 // "-" or anything that is no whole number is an unreadable time.
 std::optional<QDateTime> timeField(const QString &field)
@@ -26,10 +21,9 @@ std::optional<QDateTime> timeField(const QString &field)
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
 }
 
-std::optional<WaypointRootFolder> folderLine(const QString &line)
+std::optional<WaypointRootFolder> folderLine(const QStringList &fields)
 {
-    const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (fields.size() != 6 || fields[0] != QLatin1String("F"))
+    if (fields.size() != 4)
         return std::nullopt;
     WaypointRootFolder folder;
     folder.name = fields[1];
@@ -37,15 +31,39 @@ std::optional<WaypointRootFolder> folderLine(const QString &line)
         folder.hasMissionFile = true;
     else if (fields[2] != QLatin1String("0"))
         return std::nullopt;
-    folder.missionFileTime = timeField(fields[3]);
-    folder.folderTime = timeField(fields[4]);
-    const QString &preview = fields[5];
+    const QString &preview = fields[3];
     if (preview == QLatin1String("jpg") || preview == QLatin1String("jpeg") ||
         preview == QLatin1String("png"))
         folder.previewExtension = preview;
     else if (preview != QLatin1String("-"))
         return std::nullopt;
     return folder;
+}
+
+// The times a "T" line gives, by folder name; false for a line that is no such line.
+struct FolderTimes {
+    std::optional<QDateTime> missionFile;
+    std::optional<QDateTime> folder;
+};
+
+bool timeLine(const QStringList &fields, QHash<QString, FolderTimes> &times)
+{
+    if (fields.size() != 3)
+        return false;
+    const std::optional<QDateTime> time = timeField(fields[1]);
+    if (!time)
+        return false;
+    const QString &path = fields[2];
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        times[path].folder = time;
+        return true;
+    }
+    const QString name = path.left(slash);
+    if (path != name + QLatin1Char('/') + name + kMissionSuffix)
+        return false;
+    times[name].missionFile = time;
+    return true;
 }
 
 } // namespace
@@ -63,24 +81,32 @@ QString uuidCasePattern()
     return pattern;
 }
 
+QString statCommandShellText()
+{
+    return QStringLiteral("S=stat; command -v stat >/dev/null 2>&1 || S='toybox stat'");
+}
+
 QString waypointRootsWalkShellText(const QStringList &quotedRoots)
 {
-    // One function walks a root; it is called once per root so the text stays short
-    // whatever the number of roots.
-    QString text =
-        QStringLiteral("w() { r=\"$1\"; if [ -d \"$r\" ]; then echo 'velto-walk 1'; for d in "
-                       "\"$r\"/*; do [ -d \"$d\" ] || continue; n=${d##*/}; case \"$n\" in ") +
-        uuidCasePattern() +
-        QStringLiteral(") ;; *) continue ;; esac; k=0; m=; t=; p=-; f=\"$d/$n.kmz\"; "
-                       "if [ -f \"$f\" ]; then k=1; m=") +
-        statSeconds(QStringLiteral("$f")) + QStringLiteral("; case \"$m\" in ''|*[!0-9]*) t=") +
-        statSeconds(QStringLiteral("$d")) +
-        QStringLiteral(";; esac; for e in jpg jpeg png; do "
-                       "if [ -f \"$r/map_preview/$n/$n.$e\" ]; then p=$e; break; fi; done; fi; "
-                       "echo \"F $n $k ${m:--} ${t:--} $p\"; done; "
-                       "else echo 'velto-walk 0'; fi; echo 'velto-end'; }");
+    // Functions keep the text short whatever the number of roots. Inside a root the names
+    // are UUIDs, so the list handed to `stat` is split on blanks safely; the root itself
+    // is entered with `cd` and never split. A root that cannot be entered lists nothing.
+    QString text = statCommandShellText() +
+                   QStringLiteral("; vt() { $S -c 'T %Y %n' \"$@\" 2>/dev/null; }; "
+                                  "vw() { if [ -d \"$1\" ]; then echo 'velto-walk 1'; "
+                                  "if cd \"$1\" 2>/dev/null; then g=; i=0; for n in *; do "
+                                  "[ -d \"$n\" ] || continue; case \"$n\" in ") +
+                   uuidCasePattern() +
+                   QStringLiteral(") ;; *) continue ;; esac; k=0; p=-; "
+                                  "if [ -f \"$n/$n.kmz\" ]; then k=1; for e in jpg jpeg png; do "
+                                  "if [ -f \"map_preview/$n/$n.$e\" ]; then p=$e; break; fi; "
+                                  "done; g=\"$g $n $n/$n.kmz\"; i=$((i + 1)); if [ $i -ge ") +
+                   QString::number(kWalkStatFolders) +
+                   QStringLiteral(" ]; then vt $g; g=; i=0; fi; fi; echo \"F $n $k $p\"; done; "
+                                  "[ -z \"$g\" ] || vt $g; fi; "
+                                  "else echo 'velto-walk 0'; fi; echo 'velto-end'; }");
     for (const QString &root : quotedRoots)
-        text += QStringLiteral("; w ") + root;
+        text += QStringLiteral("; vw ") + root;
     return text;
 }
 
@@ -104,18 +130,40 @@ std::optional<WaypointRootListing> parseWaypointRootWalk(const QString &output)
         listing.rootExists = true;
     else if (lines.first() != kHeader + QStringLiteral(" 0"))
         return std::nullopt;
+    QHash<QString, FolderTimes> times;
     for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
-        std::optional<WaypointRootFolder> folder = folderLine(lines[i]);
-        if (!folder || !listing.rootExists)
+        if (!listing.rootExists)
+            return std::nullopt;
+        const QStringList fields = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString &kind = fields.first();
+        if (kind == QLatin1String("T")) {
+            if (!timeLine(fields, times))
+                return std::nullopt;
+            continue;
+        }
+        std::optional<WaypointRootFolder> folder =
+            kind == QLatin1String("F") ? folderLine(fields) : std::nullopt;
+        if (!folder)
             return std::nullopt;
         listing.folders << std::move(*folder);
     }
+    qsizetype timed = 0;
+    for (WaypointRootFolder &folder : listing.folders) {
+        const auto found = times.constFind(folder.name);
+        if (found == times.cend())
+            continue;
+        // Times are only asked for folders that hold their mission file.
+        if (!folder.hasMissionFile)
+            return std::nullopt;
+        ++timed;
+        folder.missionFileTime = found->missionFile;
+        if (!folder.missionFileTime)
+            folder.folderTime = found->folder;
+    }
+    if (timed != times.size())
+        return std::nullopt;
     return listing;
 }
-
-} // namespace velto::adb
-
-namespace velto::adb {
 
 std::optional<QList<WaypointRootListing>> parseWaypointRootsWalk(const QString &output,
                                                                  qsizetype roots)

@@ -130,27 +130,6 @@ QCoro::Task<std::optional<QDateTime>> lastModified(AdbClient client, Device devi
     co_return QDateTime::fromSecsSinceEpoch(*seconds, Qt::LocalTime);
 }
 
-QCoro::Task<std::optional<WaypointRootListing>> walkWaypointRoot(AdbClient client, Device device,
-                                                                 QString root)
-{
-    const QString quoted = shellQuote(root);
-    const CommandResult result =
-        co_await client.run(shellArguments(device.id, waypointRootWalkShellText(quoted)));
-    // No adb, a device that does not answer in time, a cancel: walking the folders one by
-    // one would only meet the same again, once per folder.
-    if (result.exitCode == 124 || result.exitCode == 127 || result.exitCode == 130)
-        throwIfFailed(result, shellArguments(device.id, listDirectoriesShellText(quoted)));
-    if (result.exitCode == 0) {
-        if (std::optional<WaypointRootListing> listing = parseWaypointRootWalk(result.stdoutText))
-            co_return listing;
-    }
-    client.session->log(QStringLiteral("[ADB] one-pass listing of ") + root +
-                        QStringLiteral(" on ") + device.id + QStringLiteral(" unreadable (exit ") +
-                        QString::number(result.exitCode) +
-                        QStringLiteral("); walking its folders one by one"));
-    co_return std::nullopt;
-}
-
 QCoro::Task<std::optional<QList<WaypointRootListing>>>
 walkWaypointRoots(AdbClient client, Device device, QStringList roots)
 {
@@ -161,17 +140,29 @@ walkWaypointRoots(AdbClient client, Device device, QStringList roots)
         quoted << shellQuote(root);
     const CommandResult result =
         co_await client.run(shellArguments(device.id, waypointRootsWalkShellText(quoted)));
-    if (result.exitCode == 124 || result.exitCode == 127 || result.exitCode == 130)
+    // The error names the first step of the walk it replaces, which reads better.
+    if (deviceCouldNotBeAsked(result))
         throwIfFailed(result, shellArguments(device.id, listDirectoriesShellText(quoted.first())));
     if (result.exitCode == 0) {
         if (auto listings = parseWaypointRootsWalk(result.stdoutText, roots.size()))
             co_return listings;
     }
     client.session->log(QStringLiteral("[ADB] one-run listing of ") +
-                        QString::number(roots.size()) + QStringLiteral(" roots on ") + device.id +
+                        roots.join(QStringLiteral(", ")) + QStringLiteral(" on ") + device.id +
                         QStringLiteral(" unreadable (exit ") + QString::number(result.exitCode) +
-                        QStringLiteral("); walking them one by one"));
+                        QStringLiteral("); walking the folders one by one"));
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<WaypointRootListing>> walkWaypointRoot(AdbClient client, Device device,
+                                                                 QString root)
+{
+    QStringList roots{std::move(root)};
+    std::optional<QList<WaypointRootListing>> listings =
+        co_await walkWaypointRoots(std::move(client), std::move(device), std::move(roots));
+    if (!listings)
+        co_return std::nullopt;
+    co_return listings->first();
 }
 
 QCoro::Task<bool> streamRootMissionFiles(AdbClient client, Device device, QString root,
@@ -186,8 +177,7 @@ QCoro::Task<bool> streamRootMissionFiles(AdbClient client, Device device, QStrin
     };
     const CommandResult result =
         co_await client.session->runAdb(client.executableName, arguments, true, std::move(options));
-    // No adb, no answer in time, a cancel: reading file by file would meet the same.
-    if (result.exitCode == 124 || result.exitCode == 127 || result.exitCode == 130)
+    if (deviceCouldNotBeAsked(result))
         throwIfFailed(result, arguments);
     if (result.exitCode == 0 && reader->complete())
         co_return true;
