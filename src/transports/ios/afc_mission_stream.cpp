@@ -101,7 +101,7 @@ QString CourierMissionStreamReader::uuidOfMissionPath(const QString &path) const
     const qsizetype slash = rest.indexOf(QLatin1Char('/'));
     if (slash < 0)
         return {};
-    const QString uuid = rest.left(slash);
+    QString uuid = rest.left(slash);
     if (!uuidPattern().match(uuid).hasMatch() ||
         rest.mid(slash + 1) != uuid + QLatin1String(".kmz"))
         return {};
