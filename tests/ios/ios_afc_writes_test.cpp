@@ -58,14 +58,18 @@ TEST_P(IosAfcWrites, TheNewFileIsRenamedOverTheTarget)
 }
 
 // A write cut off half-way (the fake's "put" stops after half the bytes, as a kill or a
-// pulled cable would) leaves the mission file as it was, and no temporary file behind.
-TEST_P(IosAfcWrites, AWriteCutOffLeavesTheTargetWhole)
+// pulled cable would), or one the device cut short without a word, leaves the mission file
+// as it was, and no temporary file behind.
+TEST_P(IosAfcWrites, AWriteCutShortLeavesTheTargetWhole)
 {
-    ScopedEnv fault("FAKE_AFC_FAULT", "put-half");
-    const QString local = writeFile(scratch.filePath("new.kmz"), "new mission, longer");
-    EXPECT_THROW(runTask(transport().pushFile(device(), local, kTarget)), CommandFailure);
-    EXPECT_EQ(readFile(containerPath(kTarget)), QByteArray("old mission"));
-    EXPECT_TRUE(ourTemporaries().isEmpty());
+    for (const char *fault : {"put-half", "put-short"}) {
+        SCOPED_TRACE(fault);
+        ScopedEnv armed("FAKE_AFC_FAULT", fault);
+        const QString local = writeFile(scratch.filePath("new.kmz"), "new mission, longer");
+        EXPECT_THROW(runTask(transport().pushFile(device(), local, kTarget)), CommandFailure);
+        EXPECT_EQ(readFile(containerPath(kTarget)), QByteArray("old mission"));
+        EXPECT_TRUE(ourTemporaries().isEmpty());
+    }
 }
 
 TEST_P(IosAfcWrites, TemporaryFilesOfEndedRunsGoOnTheNextWriteToTheirFolder)

@@ -37,6 +37,7 @@ Environment:
                     standard error and exit status 3 before any command runs
   FAKE_AFC_FAULT    one injected fault on ".kmz" files, for the overwrite fault table:
                       put-half      "put" writes half the file, then fails
+                      put-short     "put" writes half the file and says nothing
                       put-flip      "put" succeeds with one byte changed
                       get-truncate  "get" succeeds with half the file
   FAKE_AFC_FAULT_STATE  a file: once it exists the fault is spent (created when the
@@ -204,6 +205,8 @@ def cmd_put(root, args):
         with open(target, "wb") as out:
             out.write(data[: len(data) // 2])
         fail("Failed to write to '%s': Broken pipe" % remote, 24)
+    if fault_armed("put-short", target):
+        data = data[: len(data) // 2]
     if fault_armed("put-flip", target):
         changed = bytearray(data)
         changed[len(changed) // 2] ^= 0x01
