@@ -4,6 +4,7 @@
 #include "missions/waypoint_root_memory.h"
 #include "platform/off_loop.h"
 #include "platform/startup_diagnostics.h"
+#include "transports/ios/afc_output.h"
 
 #include <QElapsedTimer>
 #include <QMetaType>
@@ -233,7 +234,7 @@ QCoro::Task<QList<Mission>> MissionService::loadMissionsForDevice(Device device,
                                                                   MissionsListedSink onListed)
 {
     if (device.connectionType == ConnectionType::iosAfc) {
-        if (auto missions = co_await loadFromIosScan(device))
+        if (auto missions = co_await loadFromIosScan(device, withWaypointCounts))
             co_return *missions;
         co_return co_await loadByGenericWalk(device, withWaypointCounts, onListed);
     }
@@ -252,14 +253,23 @@ QCoro::Task<QList<Mission>> MissionService::loadMissionsForDevice(Device device,
 
 // The AFC listing is one command for all missions; its failure (a tool problem, a locked
 // phone) still leaves the slower folder walk.
-QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromIosScan(Device device)
+QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromIosScan(Device device,
+                                                                           bool withCounts)
 {
     if (!m_hooks.scanDjiFlyMissions)
         co_return std::nullopt;
     try {
-        const QList<MissionScanMap> records = co_await m_hooks.scanDjiFlyMissions(device);
-        QList<Mission> missions =
-            co_await enrichMissingModifiedTimes(device, missionsFromScanRecords(records));
+        std::optional<QList<Mission>> streamed;
+        if (withCounts)
+            streamed = co_await loadFromIosStream(device);
+        QList<Mission> missions;
+        if (streamed) {
+            missions = std::move(*streamed);
+        } else {
+            const QList<MissionScanMap> records = co_await m_hooks.scanDjiFlyMissions(device);
+            missions =
+                co_await enrichMissingModifiedTimes(device, missionsFromScanRecords(records));
+        }
         if (!missions.isEmpty())
             m_roots.preferred.remember(device.id, kIosWaypointRoot);
         co_return missions;
@@ -268,6 +278,26 @@ QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromIosScan(Devic
             QStringLiteral("; walking the waypoint folders instead: ") + errorText(error));
     }
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromIosStream(Device device)
+{
+    if (!m_hooks.countWaypoints)
+        co_return std::nullopt;
+    const std::shared_ptr<StreamedCounts> streamed =
+        co_await streamWaypointCounts(device, kIosWaypointRoot);
+    if (!streamed->whole)
+        co_return std::nullopt;
+    // Every mission folder the read went through, read or not: the scan's records of them,
+    // so the list is the one the scan gives.
+    QList<Mission> missions = co_await enrichMissingModifiedTimes(
+        device, missionsFromScanRecords(afc::missionRecordsFromNames(streamed->delivered)));
+    for (Mission &mission : missions) {
+        auto counted = streamed->counts.find(mission.uuid);
+        if (counted != streamed->counts.end())
+            mission.waypointCount = co_await std::move(counted->second);
+    }
+    co_return missions;
 }
 
 QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromWindowsScan(Device device)
@@ -438,26 +468,7 @@ QCoro::Task<QList<Mission>> MissionService::walkRoot(Device device, QString root
 QCoro::Task<QList<Mission>> MissionService::countWaypointsOfRoot(Device device, QString root,
                                                                  QList<Mission> missions)
 {
-    // Each file is counted on the thread pool as it arrives and then dropped, so neither
-    // the whole set nor the counting ever sits on the event loop.
-    struct Streamed {
-        QSet<QString> delivered;
-        std::map<QString, QCoro::Task<std::optional<int>>> counts;
-    };
-    auto streamed = std::make_shared<Streamed>();
-    if (const auto count = m_hooks.countWaypoints) {
-        // Named, not converted inside the co_await: GCC 12 would destroy the temporary twice.
-        const MissionFileSink sink = [streamed, count](StreamedMissionFile file) {
-            streamed->delivered.insert(file.uuid);
-            if (!file.bytes)
-                return;
-            std::function<std::optional<int>()> work = [count, bytes = std::move(*file.bytes)] {
-                return count(bytes);
-            };
-            streamed->counts.insert_or_assign(file.uuid, runOffLoop(std::move(work)));
-        };
-        co_await m_transport.streamMissionFiles(device, root, sink);
-    }
+    const std::shared_ptr<StreamedCounts> streamed = co_await streamWaypointCounts(device, root);
     for (Mission &mission : missions) {
         auto counted = streamed->counts.find(mission.uuid);
         if (counted != streamed->counts.end())
@@ -466,6 +477,29 @@ QCoro::Task<QList<Mission>> MissionService::countWaypointsOfRoot(Device device, 
             mission.waypointCount = co_await waypointCountOrNothing(device, mission.kmzPath);
     }
     co_return missions;
+}
+
+QCoro::Task<std::shared_ptr<MissionService::StreamedCounts>>
+MissionService::streamWaypointCounts(Device device, QString root)
+{
+    // Each file is counted on the thread pool as it arrives and then dropped, so neither
+    // the whole set nor the counting ever sits on the event loop.
+    auto streamed = std::make_shared<StreamedCounts>();
+    const auto count = m_hooks.countWaypoints;
+    if (!count)
+        co_return streamed;
+    // Named, not converted inside the co_await: GCC 12 would destroy the temporary twice.
+    const MissionFileSink sink = [streamed, count](StreamedMissionFile file) {
+        streamed->delivered << file.uuid;
+        if (!file.bytes)
+            return;
+        std::function<std::optional<int>()> work = [count, bytes = std::move(*file.bytes)] {
+            return count(bytes);
+        };
+        streamed->counts.insert_or_assign(file.uuid, runOffLoop(std::move(work)));
+    };
+    streamed->whole = co_await m_transport.streamMissionFiles(device, root, sink);
+    co_return streamed;
 }
 
 QCoro::Task<std::optional<Mission>> MissionService::walkMissionFolder(Device device, QString root,

@@ -15,6 +15,8 @@
 
 #include <exception>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -111,7 +113,13 @@ public:
 private:
     void log(const QString &message) const;
 
-    QCoro::Task<std::optional<QList<Mission>>> loadFromIosScan(Device device);
+    // With counts, one streamed read of every mission file (where the transport has one)
+    // both lists the missions and counts their waypoints; otherwise the scan lists them and
+    // the counts are left to the caller.
+    QCoro::Task<std::optional<QList<Mission>>> loadFromIosScan(Device device, bool withCounts);
+    // The missions of that streamed read, counted; nothing when the transport has no such
+    // read or it broke off.
+    QCoro::Task<std::optional<QList<Mission>>> loadFromIosStream(Device device);
     QCoro::Task<std::optional<QList<Mission>>> loadFromWindowsScan(Device device);
     QCoro::Task<QList<Mission>> loadByMtpFolderWalk(Device device);
     QCoro::Task<QList<Mission>> loadByGenericWalk(Device device, bool withCounts,
@@ -127,6 +135,15 @@ private:
     // has it; what the stream did not bring is read file by file.
     QCoro::Task<QList<Mission>> countWaypointsOfRoot(Device device, QString root,
                                                      QList<Mission> missions);
+    // One streamed read of the root's mission files: which missions it brought, in order
+    // (those without bytes too), and their counts, worked out on the thread pool as the
+    // files arrive. `whole` is false when the transport has no such read or it broke off.
+    struct StreamedCounts {
+        bool whole = false;
+        QStringList delivered;
+        std::map<QString, QCoro::Task<std::optional<int>>> counts;
+    };
+    QCoro::Task<std::shared_ptr<StreamedCounts>> streamWaypointCounts(Device device, QString root);
     QCoro::Task<std::optional<Mission>> walkMissionFolder(Device device, QString root, QString name,
                                                           bool withCounts);
     QCoro::Task<std::optional<int>> waypointCountOrNothing(Device device, QString kmzPath);

@@ -3,18 +3,12 @@
 #include "core/errors.h"
 #include "platform/interrupt_signals.h"
 #include "platform/off_loop.h"
-#include "platform/process_liveness.h"
-
-#include <QCoreApplication>
+#include "platform/process_temp_folders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace velto {
 
@@ -37,35 +31,11 @@ void writeStagedFile(const QString &path, const QByteArray &bytes)
 
 const QString kStagingPrefix = QStringLiteral("veltolink_overwrite_");
 
-// Staging folders of earlier runs that ended before they could remove theirs (killed, the
-// machine switched off): named after a process of this user that no longer runs.
-void removeStaleStagingFolders()
-{
-    const QFileInfoList folders = QDir(QDir::tempPath())
-                                      .entryInfoList({kStagingPrefix + QStringLiteral("*_*")},
-                                                     QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
-    for (const QFileInfo &folder : folders) {
-#ifdef Q_OS_UNIX
-        // Someone else's folder in a shared temporary folder is not ours to remove.
-        if (folder.ownerId() != ::getuid())
-            continue;
-#endif
-        bool isNumber = false;
-        const qint64 process = folder.fileName()
-                                   .mid(kStagingPrefix.size())
-                                   .section(QLatin1Char('_'), 0, 0)
-                                   .toLongLong(&isNumber);
-        if (isNumber && process != QCoreApplication::applicationPid() && !processIsRunning(process))
-            QDir(folder.filePath()).removeRecursively();
-    }
-}
-
 // Removes the staging folder however the overwrite leaves its scope. Named after this
-// process, so a later run can tell a folder left by a killed run from one in use.
+// process, so a later run can tell a folder left by a killed run (removed by
+// removeStaleProcessTempFolders before each overwrite) from one in use.
 struct StagingFolder {
-    QTemporaryDir dir{QDir::tempPath() + QLatin1Char('/') + kStagingPrefix +
-                      QString::number(QCoreApplication::applicationPid()) +
-                      QStringLiteral("_XXXXXX")};
+    QTemporaryDir dir{processTempFolderTemplate(kStagingPrefix)};
     ~StagingFolder() { dir.remove(); }
 };
 
@@ -241,7 +211,7 @@ overwriteMissionSafely(MissionService &service, SafeOverwriteRequest request, Mi
     }
 
     const std::function<bool()> tidy = [] {
-        removeStaleStagingFolders();
+        removeStaleProcessTempFolders(kStagingPrefix);
         return true;
     };
     co_await runOffLoop(tidy);

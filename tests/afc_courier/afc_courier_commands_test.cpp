@@ -177,6 +177,51 @@ TEST(AfcCourierCommands, PutThenGetKeepsEveryByteAcrossChunks)
     EXPECT_EQ(velto::test::readFile(back).toStdString(), big);
 }
 
+// The transport writes beside the target and renames over it, with afcclient's "mv" words.
+TEST(AfcCourierCommands, RenameReplacesTheTargetOrSaysWhyNot)
+{
+    const std::string folder = "Documents/wayline_mission/";
+    struct Case {
+        const char *label;
+        std::vector<std::string> words;
+        int status;
+        const char *errorPart; // empty: success
+    };
+    const Case cases[] = {
+        {"over an existing file",
+         {"mv", folder + ".new.tmp", folder + "mission.kmz"},
+         kExitSuccess,
+         ""},
+        {"to a fresh name",
+         {"rename", folder + ".new.tmp", folder + "fresh.kmz"},
+         kExitSuccess,
+         ""},
+        {"a missing source",
+         {"mv", folder + "absent.tmp", folder + "mission.kmz"},
+         kExitFailure,
+         "Object not found (8)"},
+        {"into a missing folder",
+         {"mv", folder + ".new.tmp", "Documents/none/mission.kmz"},
+         kExitFailure,
+         "Object not found (8)"},
+        {"one operand", {"mv", folder + ".new.tmp"}, kExitUsage, "usage:"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Container phone;
+        phone.backend.addFile(folder + ".new.tmp", "new bytes");
+        const auto run = runCommand(phone.backend, c.words);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.status != kExitSuccess) {
+            EXPECT_NE(run.err.find(c.errorPart), std::string::npos) << run.err;
+            EXPECT_EQ(phone.backend.nodes.at(folder + "mission.kmz").bytes, kKmz);
+            continue;
+        }
+        EXPECT_EQ(phone.backend.nodes.count(folder + ".new.tmp"), 0u);
+        EXPECT_EQ(phone.backend.nodes.at(c.words[2]).bytes, "new bytes");
+    }
+}
+
 TEST(AfcCourierCommands, FolderTargetsTakeTheSourceName)
 {
     Container phone;

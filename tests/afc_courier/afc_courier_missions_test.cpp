@@ -113,6 +113,31 @@ TEST(AfcCourierMissions, AnotherFolderCanBeNamedAndAMissingOneFails)
                              ".kmz\nkmzEND 1 0\n");
 }
 
+TEST(AfcCourierMissions, AFileLargerThanAnyMissionIsSkippedUnread)
+{
+    FakeContainerBackend backend;
+    backend.addFolder("Documents");
+    backend.addFolder(kDefaultMissionFolder);
+    backend.addFolder(std::string(kDefaultMissionFolder) + "/" + kFirst);
+    backend.addFile(missionPath(kFirst), "huge");
+    backend.nodes.at(missionPath(kFirst)).reportedSize = kMaxMissionFileBytes + 1;
+    backend.addFolder(std::string(kDefaultMissionFolder) + "/" + kSecond);
+    backend.addFile(missionPath(kSecond), "limit");
+    backend.nodes.at(missionPath(kSecond)).reportedSize = kMaxMissionFileBytes;
+
+    const auto run = test::runCommand(backend, {"missions"});
+    ASSERT_EQ(run.status, kExitSuccess) << run.err;
+    const std::vector<Frame> frames = readFrames(run.out);
+    ASSERT_EQ(frames.size(), 3u) << run.out;
+    EXPECT_EQ(frames[0].kind, "SKIP");
+    EXPECT_EQ(frames[0].text, missionPath(kFirst) + ": larger than any mission (" +
+                                  std::to_string(kMaxMissionFileBytes + 1) + " bytes)");
+    EXPECT_EQ(backend.nodes.at(missionPath(kFirst)).reads, 0);
+    EXPECT_EQ(frames[1].kind, "FILE");
+    EXPECT_EQ(frames[1].bytes, "limit");
+    EXPECT_EQ(frames[2].text, "1 1");
+}
+
 TEST(AfcCourierMissions, OnlyUuidNamesAreMissionFolders)
 {
     const std::vector<std::pair<const char *, bool>> cases = {

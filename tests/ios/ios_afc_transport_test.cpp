@@ -212,8 +212,13 @@ TEST_F(IosAfcTransportTest, PushAndPullKeepBlanksInBothPaths)
 
     runTask(transport().pushFile(device(), local, remote));
     EXPECT_EQ(readFile(containerPath(remote)), QByteArray("new bytes"));
-    EXPECT_EQ(afcRuns().last().mid(5),
-              (QStringList{QStringLiteral("put"), QStringLiteral("-rf"), local, remote}));
+    // Written beside the target, then renamed over it.
+    const QList<QStringList> runs = afcRuns();
+    ASSERT_GE(runs.size(), 3);
+    const QStringList put = runs[runs.size() - 3].mid(5);
+    ASSERT_EQ(put.size(), 4);
+    EXPECT_EQ(put.mid(0, 3), (QStringList{QStringLiteral("put"), QStringLiteral("-rf"), local}));
+    EXPECT_EQ(runs.last().mid(5), (QStringList{QStringLiteral("mv"), put[3], remote}));
 
     const QString back = scratch.path() + QStringLiteral("/pulled here/back.kmz");
     QDir().mkpath(QFileInfo(back).path());

@@ -81,7 +81,8 @@ void IosFakeDeviceTest::useOwnToolWithoutAfcclient()
 {
     QFile::remove(bin.dir() + QStringLiteral("/afcclient"));
     options.afcclientTool = QStringLiteral("velto-no-such-afcclient");
-    bin.installScript(QStringLiteral("afc_courier"), QStringLiteral("fake_afcclient.py"));
+    bin.installScript(QStringLiteral("afc_courier"), QStringLiteral("fake_afcclient.py"),
+                      {QStringLiteral("FAKE_AFC_PROGRAM=afc_courier")});
     options.ownAfcToolCandidates =
         QStringList{QStringLiteral("/no/such/folder/afc_courier"), QStringLiteral("afc_courier")};
 }

@@ -6,6 +6,7 @@
 #include "qt_printers.h"
 #include "recording_transport.h"
 
+#include "core/errors.h"
 #include "kmz_fixtures.h"
 #include "missions/mission_service.h"
 #include "missions/waypoint_root_memory.h"
@@ -13,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,117 @@ TEST_F(IosMissionsE2eTest, WithoutAfcclientOurToolListsScansAndSends)
     run = command({"send", source, id, kTarget});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(readFile(containerPath(missionKmzPathIn(kRoot, kTarget))), newKmz);
+}
+
+// Our afc_courier lists and counts every mission in one run of its "missions"; what the
+// pilot sees must be what afcclient's listing and one read per mission give.
+TEST_F(IosMissionsE2eTest, OneStreamedRunGivesTheListAndCountsOfTheReadsOneByOne)
+{
+    struct Case {
+        const char *label;
+        QString uuid;
+        std::optional<QByteArray> kmz; // none: the folder holds no mission file
+        std::optional<int> count;
+        // Its one read raises (the waypoint task logs that); the stream logs it.
+        bool readFails;
+    };
+    const Case cases[] = {
+        {"a mission", "1a2b3c4d-0000-4000-8000-000000000001", makeKmz(syntheticWaylines(6)), 6,
+         false},
+        {"another", "1a2b3c4d-0000-4000-8000-000000000002", makeKmz(syntheticWaylines(3)), 3,
+         false},
+        {"an empty file", "1a2b3c4d-0000-4000-8000-000000000003", QByteArray(), std::nullopt,
+         false},
+        {"no mission file", "1a2b3c4d-0000-4000-8000-000000000004", std::nullopt, std::nullopt,
+         false},
+        {"unreadable", "1a2b3c4d-0000-4000-8000-000000000005", makeKmz(syntheticWaylines(4)),
+         std::nullopt, true},
+        {"larger than any mission", "1a2b3c4d-0000-4000-8000-000000000006", QByteArray("PK"),
+         std::nullopt, false},
+        {"not a zip", "1a2b3c4d-0000-4000-8000-000000000007", QByteArray("plain text"),
+         std::nullopt, false},
+    };
+    QDir(containerPath(kRoot)).removeRecursively();
+    putInContainer(kRoot + "/drafts/drafts.kmz", makeKmz(syntheticWaylines(2)));
+    int day = 1;
+    for (const Case &c : cases) {
+        const QString kmz = missionKmzPathIn(kRoot, c.uuid);
+        QDir().mkpath(containerPath(remoteFolderOf(kmz)));
+        if (c.kmz) {
+            putInContainer(kmz, *c.kmz);
+            setMtime(kmz, QDateTime(QDate(2024, 7, day++), QTime(9, 30)));
+        }
+    }
+    const QString huge = containerPath(missionKmzPathIn(kRoot, cases[5].uuid));
+    ASSERT_TRUE(QFile::resize(huge, kMaxMissionFileBytes + 1)); // sparse
+    setMtime(missionKmzPathIn(kRoot, cases[5].uuid), QDateTime(QDate(2024, 7, 20), QTime(9, 30)));
+    ScopedEnv unreadable("FAKE_AFC_UNREADABLE", missionKmzPathIn(kRoot, cases[4].uuid).toUtf8());
+
+    struct Seen {
+        QList<Mission> missions;
+        QMap<QString, std::optional<int>> counts;
+        QSet<QString> failed;
+    };
+    // afcclient: the listing, then one read per mission (as the waypoint task reads them).
+    Seen oneByOne;
+    {
+        MissionService service(transport(), roots, {});
+        oneByOne.missions = runTask(service.loadMissionsForDevice(device()));
+        for (const Mission &mission : std::as_const(oneByOne.missions)) {
+            EXPECT_FALSE(mission.waypointCount.has_value()) << mission.uuid.toStdString();
+            try {
+                oneByOne.counts[mission.uuid] =
+                    runTask(service.loadWaypointCountForMission(device(), mission));
+            } catch (const VeltoError &) {
+                oneByOne.counts[mission.uuid] = std::nullopt;
+                oneByOne.failed << mission.uuid;
+            }
+        }
+    }
+    const qsizetype runsBefore = afcRuns().size();
+
+    useOwnToolWithoutAfcclient();
+    LogTail log;
+    IosAfcTransport courier(options);
+    Seen streamed;
+    MissionService service(courier, roots, {});
+    streamed.missions = runTask(service.loadMissionsForDevice(device()));
+    for (const Mission &mission : std::as_const(streamed.missions))
+        streamed.counts[mission.uuid] = mission.waypointCount;
+
+    ASSERT_EQ(streamed.missions.size(), oneByOne.missions.size());
+    for (qsizetype i = 0; i < streamed.missions.size(); ++i) {
+        const Mission &got = streamed.missions[i];
+        const Mission &want = oneByOne.missions[i];
+        SCOPED_TRACE(want.uuid.toStdString());
+        EXPECT_EQ(got.uuid, want.uuid);
+        EXPECT_EQ(got.kmzPath, want.kmzPath);
+        EXPECT_EQ(got.modifiedAt, want.modifiedAt);
+        EXPECT_EQ(got.previewPath, want.previewPath);
+        EXPECT_EQ(got.hasPreview, want.hasPreview);
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(oneByOne.counts.value(c.uuid), c.count);
+        EXPECT_EQ(streamed.counts.value(c.uuid), c.count);
+        EXPECT_EQ(oneByOne.failed.contains(c.uuid), c.readFails);
+        if (c.readFails) {
+            EXPECT_TRUE(
+                log.appended().contains(missionKmzPathIn(kRoot, c.uuid) + " could not be read"))
+                << log.appended().toStdString();
+        }
+    }
+
+    // One run read every mission file; nothing was listed or fetched file by file.
+    QStringList words;
+    for (const QStringList &run : afcRuns().mid(runsBefore))
+        words << run.value(5);
+    EXPECT_EQ(words.count("missions"), 1) << words.join(' ').toStdString();
+    EXPECT_EQ(words.count("get"), 0);
+    EXPECT_EQ(words.count("ls"), 0);
+    // The big file was never copied, by either way of reading.
+    for (const QStringList &run : afcRuns())
+        EXPECT_FALSE(run.value(5) == "get" && run.contains(missionKmzPathIn(kRoot, cases[5].uuid)));
 }
 
 TEST_F(IosMissionsE2eTest, SendFaultsLeaveAWholeMissionAndAnHonestReport)

@@ -88,6 +88,10 @@ QString writeFakeLauncher(const QString &path, const QString &fakeScript,
 // The real-world mission corpus, or nullopt when it is not on this machine (skip then).
 std::optional<QString> corpusDir();
 
+// The id of a process that has just ended (started, waited for and reaped here): what
+// temporary files of a killed run are named after.
+qint64 endedProcessId();
+
 // Writes a file, creating parent folders; returns its path.
 QString writeFile(const QString &path, const QByteArray &content);
 QByteArray readFile(const QString &path);

@@ -4,10 +4,11 @@
 // read and tested on their own. DJI Fly keeps missions under "/Android/data/", where
 // Android's scoped storage and DJI's controllers make a plain "adb push" unreliable.
 
+#include "transports/beside_target_temporary.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace velto::adb {
@@ -34,18 +35,11 @@ std::optional<QString> mtpHintFor(const QString &stderrText);
 // "/sdcard/Download/.veltolink_push_<ms>_<pid>.tmp": unique per push of this process.
 QString stagingPath(qint64 millisecondsSinceEpoch, qint64 processId);
 
-// "<folder of R>/.veltolink_push_<ms>_<pid>.tmp": the name a direct push writes before the
-// file is renamed over R, so an interrupted push never leaves R cut short.
-QString besideTargetTemporaryPath(const QString &remotePath, qint64 millisecondsSinceEpoch,
-                                  qint64 processId);
-
-// Whether a file of ours (`fileName` as besideTargetTemporaryPath and stagingPath name them)
-// was left behind by a run that ended before it could remove it (a crash, a kill, a cable
-// pulled): made by another process of this machine that no longer runs, or more than a day
-// ago. Never one of this process, never a name of another form.
-bool isStaleTemporary(const QString &fileName, qint64 ownProcessId,
-                      qint64 nowMillisecondsSinceEpoch,
-                      const std::function<bool(qint64)> &processIsRunning);
+// The name a direct push writes before the file is renamed over its target, and whether
+// one (or a stagingPath() file, named the same way) is litter of an ended run: shared with
+// the other transports that write beside their targets.
+using velto::besideTargetTemporaryPath;
+using velto::isStaleTemporary;
 
 // "ADB write verification failed for R: local=N remote=M" ("remote=missing" without a size).
 QString verificationFailureText(const QString &remotePath, qint64 localSize,

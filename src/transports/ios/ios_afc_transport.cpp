@@ -3,10 +3,16 @@
 #include "core/errors.h"
 #include "platform/app_paths.h"
 #include "platform/off_loop.h"
+#include "platform/process_liveness.h"
 #include "platform/process_runner.h"
+#include "platform/process_temp_folders.h"
 #include "platform/startup_diagnostics.h"
+#include "transports/beside_target_temporary.h"
+#include "transports/ios/afc_mission_stream.h"
 #include "transports/ios/ios_tools_setup.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +29,9 @@ QString wholeSeconds(std::chrono::milliseconds duration)
     return QString::number(std::chrono::duration_cast<std::chrono::seconds>(duration).count()) +
            QLatin1Char('s');
 }
+
+// Where readFileBytes pulls a file: "veltolink_ios_<pid>_XXXXXX" in the temporary folder.
+constexpr auto kReadFolderPrefix = "veltolink_ios_";
 
 // afc_courier's status when the container could not be opened.
 constexpr int kOwnToolCannotConnect = 3;
@@ -432,13 +441,74 @@ QCoro::Task<void> IosAfcTransport::pushFile(Device device, QString localPath, QS
     return pushFileWith(context(), std::move(device), std::move(localPath), std::move(remotePath));
 }
 
+QCoro::Task<void> IosAfcTransport::removeStaleTemporaries(Context ctx, Device device,
+                                                          QString folder)
+{
+    // Best effort: a folder that cannot be listed or cleaned does not stop the write (only
+    // a device that cannot be asked at all raises, and would fail the write anyway).
+    const QString output = co_await runOne(ctx, device, QStringLiteral("ls ") + quote(folder));
+    if (containsAfcError(output) || containsNotFound(output))
+        co_return;
+    const qint64 ownProcess = QCoreApplication::applicationPid();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const QString &name : namesFromPlainListing(output)) {
+        if (!isStaleTemporary(name, ownProcess, now, processIsRunning))
+            continue;
+        const QString path = folder + QLatin1Char('/') + name;
+        diagLog(QStringLiteral("[IOS-AFC] removing a temporary file left by an earlier run: ") +
+                path);
+        co_await runOne(ctx, device, QStringLiteral("rm ") + quote(path));
+    }
+}
+
 QCoro::Task<void> IosAfcTransport::pushFileWith(Context ctx, Device device, QString localPath,
                                                 QString remotePath)
 {
-    const QString output = co_await runOne(ctx, device,
-                                           QStringLiteral("put -rf ") + quote(localPath) +
-                                               QLatin1Char(' ') + quote(remotePath));
-    ctx.throwIfAfcFailed(QStringLiteral("put"), output);
+    const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : remotePath.left(slash);
+    if (!folder.isEmpty())
+        co_await removeStaleTemporaries(ctx, device, folder);
+    // Written beside the target and renamed over it ("mv", AFC's rename, replaces the file
+    // in one step), so a write cut off half-way leaves the target as it was.
+    QString temporary = besideTargetTemporaryPath(remotePath, QDateTime::currentMSecsSinceEpoch(),
+                                                  QCoreApplication::applicationPid());
+    if (folder.isEmpty())
+        temporary = temporary.mid(1);
+    std::exception_ptr failure;
+    try {
+        const QString output = co_await runOne(ctx, device,
+                                               QStringLiteral("put -rf ") + quote(localPath) +
+                                                   QLatin1Char(' ') + quote(temporary));
+        ctx.throwIfAfcFailed(QStringLiteral("put"), output);
+        // Checked before it replaces anything: a short file must not become the mission.
+        const qint64 localSize = QFileInfo(localPath).size();
+        const std::optional<AfcStat> written = co_await stat(ctx, device, temporary);
+        if (!written || written->isDirectory || written->size != localSize) {
+            throw CommandFailure(ctx.afcclientProgram(), QStringList{QStringLiteral("put")},
+                                 QStringLiteral("iPhone write verification failed for ") +
+                                     remotePath + QStringLiteral(": local=") +
+                                     QString::number(localSize) + QStringLiteral(" remote=") +
+                                     (written && written->size ? QString::number(*written->size)
+                                                               : QStringLiteral("missing")),
+                                 1);
+        }
+        const QString renamed = co_await runOne(ctx, device,
+                                                QStringLiteral("mv ") + quote(temporary) +
+                                                    QLatin1Char(' ') + quote(remotePath));
+        ctx.throwIfAfcFailed(QStringLiteral("mv"), renamed);
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Removed even when the write was cancelled: the clean-up must not be cut off too.
+    Context cleanup = ctx;
+    cleanup.cancellation.reset();
+    try {
+        co_await runOne(cleanup, device, QStringLiteral("rm ") + quote(temporary));
+    } catch (const std::exception &) {
+        // Left for the next write to this folder, which removes it once this run has ended.
+    }
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<std::optional<QByteArray>> IosAfcTransport::readFileBytes(Device device,
@@ -450,8 +520,10 @@ QCoro::Task<std::optional<QByteArray>> IosAfcTransport::readFileBytes(Device dev
 QCoro::Task<std::optional<QByteArray>>
 IosAfcTransport::readFileBytesWith(Context ctx, Device device, QString remotePath)
 {
-    // Removed with its content when this frame ends, whatever happens.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/veltolink_ios_XXXXXX"));
+    // Removed with its content when this frame ends, whatever happens; named after this
+    // process, so what a killed run left is recognised and removed here by a later one.
+    removeStaleProcessTempFolders(QLatin1String(kReadFolderPrefix));
+    QTemporaryDir folder(processTempFolderTemplate(QLatin1String(kReadFolderPrefix)));
     if (!folder.isValid())
         throw StateError(QStringLiteral("Cannot create a temporary folder: ") +
                          folder.errorString());
@@ -527,6 +599,80 @@ QCoro::Task<QList<QVariantMap>> IosAfcTransport::scanDjiFlyMissionsWith(Context 
 {
     const QStringList names = co_await listNamesFast(ctx, device);
     co_return missionRecordsFromNames(names);
+}
+
+QCoro::Task<bool> IosAfcTransport::streamMissionFiles(Device device, QString root,
+                                                      MissionFileSink sink)
+{
+    return streamMissionFilesWith(context(), std::move(device), std::move(root), std::move(sink));
+}
+
+QCoro::Task<bool> IosAfcTransport::streamMissionFilesWith(Context ctx, Device device, QString root,
+                                                          MissionFileSink sink)
+{
+    co_await ctx.toolsSetup().ensureReady();
+    const AfcProgramChoice choice = ctx.afcProgram();
+    if (!choice.ours)
+        co_return false;
+    const CourierMissionStreamReader::SkipNote noteSkip = [](const QString &path,
+                                                             const QString &reason) {
+        diagLog(QStringLiteral("[IOS-AFC] ") + path + QStringLiteral(" could not be read: ") +
+                reason);
+    };
+    auto reader = std::make_shared<CourierMissionStreamReader>(root, std::move(sink), noteSkip);
+    const QStringList arguments{QStringLiteral("--udid"),
+                                extractUdid(device.id),
+                                QStringLiteral("--documents"),
+                                ctx.options.appId,
+                                QStringLiteral("--"),
+                                QStringLiteral("missions"),
+                                root};
+    diagLog(QStringLiteral("[IOS-AFC] stream run: ") + choice.program + QLatin1Char(' ') +
+            arguments.join(QLatin1Char(' ')));
+
+    ProcessRequest request;
+    request.program = choice.program;
+    request.arguments = arguments;
+    // A stream that keeps coming may take long over a slow cable; one that stalls may not.
+    request.deadline = ctx.options.scanDeadline;
+    request.deadlineCountsSilence = true;
+    request.killGrace = ctx.options.killGrace;
+    request.environment = ctx.afcEnvironment();
+    request.cancellation = ctx.cancellation;
+    request.standardOutputSink = [reader](const QByteArray &chunk) {
+        return reader->feed(chunk);
+    };
+    const ProcessOutcome outcome =
+        co_await runProcessWith(ctx.options.processRunner, std::move(request));
+    if (outcome.failedToStart())
+        throw CommandFailure(choice.program, arguments, outcome.startError, kExitCannotStart);
+    if (outcome.cancelled())
+        throw CommandFailure(choice.program, arguments, QStringLiteral("cancelled"),
+                             kExitCancelled);
+    if (outcome.timedOut()) {
+        throw CommandFailure(choice.program, arguments,
+                             QStringLiteral("afc timeout after ") +
+                                 wholeSeconds(ctx.options.scanDeadline),
+                             kExitTimedOut);
+    }
+    const QString errors = normalizeAfcOutput(outcome.stderrText());
+    throwIfCannotConnect(choice, outcome.exitCode, errors);
+    if (outcome.exitCode == 0 && reader->complete())
+        co_return true;
+    // The folder could not be read, so nothing was streamed: a missing one holds no
+    // missions, as its listing would say; any other failure is the listing's too.
+    if (outcome.exitCode != 0 && reader->untouched()) {
+        if (containsNotFound(errors))
+            co_return true;
+        ctx.throwIfAfcFailed(QStringLiteral("missions"),
+                             withExitStatusNoted(errors, outcome.exitCode));
+    }
+    diagLog(QStringLiteral("[IOS-AFC] streamed read of ") + root + QStringLiteral(" on ") +
+            device.id + QStringLiteral(" broke off (exit ") + QString::number(outcome.exitCode) +
+            QStringLiteral(", ") +
+            (reader->failure().isEmpty() ? QStringLiteral("cut short") : reader->failure()) +
+            QLatin1Char(')'));
+    co_return false;
 }
 
 } // namespace velto

@@ -87,9 +87,14 @@ public:
     // "mkdir" of every prefix of the path; "exists" answers are fine.
     QCoro::Task<void> createDirectory(Device device, QString remotePath) override;
     QCoro::Task<void> pullFile(Device device, QString localPath, QString remotePath) override;
+    // "put" to ".veltolink_push_<ms>_<pid>.tmp" beside the target, its size checked, then
+    // "mv" over the target, so a write cut off half-way never leaves the target cut short
+    // (the temporary file is removed on failure). Such files of runs that ended (killed)
+    // are removed first, from the target's folder.
     QCoro::Task<void> pushFile(Device device, QString localPath, QString remotePath) override;
-    // Pulls into a fresh "veltolink_ios_" temporary folder, deleted afterwards; nullopt
-    // for an empty or missing file.
+    // Pulls into a fresh "veltolink_ios_<pid>_" temporary folder, deleted afterwards (and
+    // those of runs that ended without removing theirs before it); nullopt for an empty or
+    // missing file.
     QCoro::Task<std::optional<QByteArray>> readFileBytes(Device device,
                                                          QString remotePath) override;
     // A missing file is fine.
@@ -110,6 +115,12 @@ public:
     bool canScanMissions() const override { return true; }
     QCoro::Task<QList<QVariantMap>> scanMissions(Device device,
                                                  QStringList candidateRoots) override;
+    // Our afc_courier only: every mission file of the folder in one "missions" run, each
+    // handed on as it arrives (a skipped one, logged, without bytes). A missing folder has
+    // none. False without our tool (afcclient has no such command, nothing is run) or when
+    // the answer broke off.
+    QCoro::Task<bool> streamMissionFiles(Device device, QString root,
+                                         MissionFileSink sink) override;
 
     // Runs each command text as its own afcclient process ("--udid", UDID,
     // "--documents", app id, "--", the command's words) and gives the non-empty
@@ -170,6 +181,8 @@ private:
     static QCoro::Task<void> createDirectoryWith(Context ctx, Device device, QString remotePath);
     static QCoro::Task<void> pullFileWith(Context ctx, Device device, QString localPath,
                                           QString remotePath);
+    // Removes our temporary files in `folder` that ended runs left (see pushFile).
+    static QCoro::Task<void> removeStaleTemporaries(Context ctx, Device device, QString folder);
     static QCoro::Task<void> pushFileWith(Context ctx, Device device, QString localPath,
                                           QString remotePath);
     static QCoro::Task<std::optional<QByteArray>> readFileBytesWith(Context ctx, Device device,
@@ -178,6 +191,8 @@ private:
     static QCoro::Task<std::optional<QDateTime>> getLastModifiedWith(Context ctx, Device device,
                                                                      QString remotePath);
     static QCoro::Task<QList<QVariantMap>> scanDjiFlyMissionsWith(Context ctx, Device device);
+    static QCoro::Task<bool> streamMissionFilesWith(Context ctx, Device device, QString root,
+                                                    MissionFileSink sink);
 
     IosAfcTransportOptions m_options;
     CancellationTokenPtr m_cancellation;

@@ -8,9 +8,16 @@ cannot be opened (FAKE_AFC_CONNECT_FAILURE).
 
 Commands: ls [-l] PATH, info PATH, mkdir PATH, get [-rf] REMOTE LOCAL (a folder only
 with -r),
-put [-rf] LOCAL REMOTE, rm PATH. Failures are printed the way afcclient prints them
-("Error: ... (code)"), with AFC status 8 for a missing object and 16 for an existing
-one; the exit status is 1 then.
+put [-rf] LOCAL REMOTE, rm PATH, mv (or rename) OLD NEW (replacing a file at NEW). Failures
+are printed the way afcclient prints them ("Error: ... (code)"), with AFC status 8 for a
+missing object and 16 for an existing one; the exit status is 1 then.
+
+Playing afc_courier (FAKE_AFC_PROGRAM=afc_courier) it also has the courier's batch command
+"missions [FOLDER]" (default Documents/wayline_mission), framed as the courier frames it:
+per UUID-named entry, in listing order, "FILE <size> <path>\n" and the bytes of
+<FOLDER>/<uuid>/<uuid>.kmz, or "SKIP <path>: <reason>\n" (also named on standard error)
+when it cannot be read or is larger than 256 MiB (unread then); "END <files> <skipped>\n"
+last. A folder it cannot list fails before anything is streamed.
 
 Environment:
   FAKE_AFC_ROOT     the container folder (required)
@@ -30,13 +37,20 @@ Environment:
                     standard error and exit status 3 before any command runs
   FAKE_AFC_FAULT    one injected fault on ".kmz" files, for the overwrite fault table:
                       put-half      "put" writes half the file, then fails
+                      put-short     "put" writes half the file and says nothing
                       put-flip      "put" succeeds with one byte changed
                       get-truncate  "get" succeeds with half the file
   FAKE_AFC_FAULT_STATE  a file: once it exists the fault is spent (created when the
                     fault fires), so it hits once; unset, it hits every time
+                    (the faults hit VeltoLink's ".veltolink_push_*.tmp" files too: a
+                    mission file may be written under that name first)
+  FAKE_AFC_UNREADABLE  a container path whose reads ("get", "missions") fail with
+                    "Permission denied (10)"
+  FAKE_AFC_PROGRAM  "afc_courier": play VeltoLink's own tool (adds "missions")
 """
 import json
 import os
+import re
 import shutil
 import sys
 import time
@@ -136,7 +150,8 @@ def strip_flags(args):
 
 
 def fault_armed(kind, path):
-    if os.environ.get("FAKE_AFC_FAULT") != kind or not path.endswith(".kmz"):
+    ours = os.path.basename(path).startswith(".veltolink_push_")
+    if os.environ.get("FAKE_AFC_FAULT") != kind or not (path.endswith(".kmz") or ours):
         return False
     state = os.environ.get("FAKE_AFC_FAULT_STATE")
     if state and os.path.exists(state):
@@ -146,12 +161,19 @@ def fault_armed(kind, path):
     return True
 
 
+def unreadable(root, path):
+    named = os.environ.get("FAKE_AFC_UNREADABLE")
+    return bool(named) and os.path.abspath(resolve(root, named)) == os.path.abspath(path)
+
+
 def cmd_get(root, args):
     remote, local = strip_flags(args)[:2]
     recursive = any("r" in a for a in args if a.startswith("-"))
     source = resolve(root, remote)
     if not os.path.exists(source):
         fail("Failed to get info for '%s': Object not found" % remote, 8)
+    if unreadable(root, source):
+        fail("Failed to open file '%s': Permission denied" % remote, 10)
     if os.path.isdir(source) and not recursive:
         fail("Failed to open file '%s': Object is a directory" % remote, 9)
     if os.path.isdir(local):
@@ -183,6 +205,8 @@ def cmd_put(root, args):
         with open(target, "wb") as out:
             out.write(data[: len(data) // 2])
         fail("Failed to write to '%s': Broken pipe" % remote, 24)
+    if fault_armed("put-short", target):
+        data = data[: len(data) // 2]
     if fault_armed("put-flip", target):
         changed = bytearray(data)
         changed[len(changed) // 2] ^= 0x01
@@ -205,8 +229,65 @@ def cmd_rm(root, args):
     return []
 
 
+def cmd_mv(root, args):
+    if len(args) != 2:
+        fail("Invalid number of arguments", 7)
+    source, target = resolve(root, args[0]), resolve(root, args[1])
+    if not os.path.lexists(source) or not os.path.isdir(os.path.dirname(target)):
+        fail("Failed to rename '%s' -> '%s': Object not found" % (args[0], args[1]), 8)
+    if os.path.isdir(target):
+        fail("Failed to rename '%s' -> '%s': Object is a directory" % (args[0], args[1]), 9)
+    os.replace(source, target)
+    return []
+
+
+UUID = re.compile(r"^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-"
+                  r"[0-9A-Fa-f]{12}$")
+MAX_MISSION_BYTES = 256 * 1024 * 1024
+
+
+def cmd_missions(root, args):
+    folder = args[0] if args else "Documents/wayline_mission"
+    path = resolve(root, folder)
+    if not os.path.isdir(path):
+        code = 7 if os.path.exists(path) else 8
+        text = "Invalid argument" if code == 7 else "Object not found"
+        sys.stderr.write("Error: Failed to read directory '%s': %s (%d)\n" % (folder, text, code))
+        return 1
+    out = sys.stdout.buffer
+    streamed = skipped = 0
+    for name in [".", ".."] + sorted(os.listdir(path)):
+        if not UUID.match(name):
+            continue
+        remote = "%s/%s/%s.kmz" % (folder, name, name)
+        local = resolve(root, remote)
+        reason = None
+        if not os.path.exists(local):
+            reason = "Object not found (8)"
+        elif os.path.isdir(local):
+            reason = "Object is a directory (9)"
+        elif os.path.getsize(local) > MAX_MISSION_BYTES:
+            reason = "larger than any mission (%d bytes)" % os.path.getsize(local)
+        elif unreadable(root, local):
+            reason = "Permission denied (10)"
+        if reason:
+            sys.stderr.write("Error: Failed to read '%s': %s\n" % (remote, reason))
+            out.write(("SKIP %s: %s\n" % (remote, reason)).encode())
+            skipped += 1
+            continue
+        with open(local, "rb") as f:
+            data = f.read()
+        out.write(("FILE %d %s\n" % (len(data), remote)).encode())
+        out.write(data)
+        out.flush()
+        streamed += 1
+    out.write(("END %d %d\n" % (streamed, skipped)).encode())
+    out.flush()
+    return 0
+
+
 COMMANDS = {"ls": cmd_ls, "info": cmd_info, "mkdir": cmd_mkdir, "get": cmd_get,
-            "put": cmd_put, "rm": cmd_rm}
+            "put": cmd_put, "rm": cmd_rm, "mv": cmd_mv, "rename": cmd_mv}
 
 
 def main(argv):
@@ -244,6 +325,8 @@ def main(argv):
     if not words:
         return 0
     command, args = words[0], words[1:]
+    if command == "missions" and os.environ.get("FAKE_AFC_PROGRAM") == "afc_courier":
+        return cmd_missions(os.environ["FAKE_AFC_ROOT"], args)
     handler = COMMANDS.get(command)
     error_stream = sys.stderr if "stderr" in MODES else sys.stdout
     try:

@@ -49,6 +49,8 @@ public:
     virtual int makeDirectory(const std::string &path) = 0;
     // One file or empty folder.
     virtual int removePath(const std::string &path) = 0;
+    // Moves `from` to `to` in one step; a file already at `to` is replaced (AFC's rename).
+    virtual int renamePath(const std::string &from, const std::string &to) = 0;
     virtual int openForReading(const std::string &path, std::unique_ptr<RemoteFile> &file) = 0;
     // Creates or truncates the file.
     virtual int openForWriting(const std::string &path, std::unique_ptr<RemoteFile> &file) = 0;

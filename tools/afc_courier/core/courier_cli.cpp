@@ -28,7 +28,7 @@ std::optional<std::pair<std::size_t, std::size_t>> operandRange(const std::strin
         return std::pair<std::size_t, std::size_t>{0, 1};
     if (command == "info" || command == "mkdir" || command == "rm")
         return std::pair<std::size_t, std::size_t>{1, 1};
-    if (command == "get" || command == "put")
+    if (command == "get" || command == "put" || command == "mv" || command == "rename")
         return std::pair<std::size_t, std::size_t>{2, 2};
     if (command == "missions")
         return std::pair<std::size_t, std::size_t>{0, 1};
@@ -92,6 +92,8 @@ int dispatch(const Invocation &call, AfcContainer &container, Console &console)
         return putCommand(container, console, args[0], args[1]);
     if (call.command == "rm")
         return removeCommand(container, console, args[0]);
+    if (call.command == "mv" || call.command == "rename")
+        return renameCommand(container, console, args[0], args[1]);
     return missionsCommand(container, console, args.empty() ? kDefaultMissionFolder : args[0]);
 }
 
@@ -107,6 +109,7 @@ std::string_view usageText()
            "  get [-rf] REMOTE LOCAL\n"
            "  put [-rf] LOCAL REMOTE\n"
            "  rm PATH\n"
+           "  mv OLD NEW\n"
            "  missions [FOLDER]\n";
 }
 

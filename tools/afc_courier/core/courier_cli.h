@@ -13,6 +13,7 @@
 //   get [-rf] REMOTE LOCAL   one file; a LOCAL folder receives REMOTE's name
 //   put [-rf] LOCAL REMOTE   one file, created or replaced
 //   rm PATH                  one file or empty folder
+//   mv OLD NEW               renames in one step, replacing a file at NEW ("rename" too)
 //   missions [FOLDER]        every mission file FOLDER/<uuid>/<uuid>.kmz in one run
 //                            (FOLDER defaults to Documents/wayline_mission); see
 //                            mission_stream.h for the framing

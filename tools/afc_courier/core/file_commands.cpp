@@ -183,4 +183,13 @@ int removeCommand(AfcContainer &container, Console &console, const std::string &
     return kExitSuccess;
 }
 
+int renameCommand(AfcContainer &container, Console &console, const std::string &from,
+                  const std::string &to)
+{
+    const int status = container.renamePath(from, to);
+    if (status != kAfcSuccess)
+        return fail(console, "Failed to rename '" + from + "' -> '" + to + "'", status);
+    return kExitSuccess;
+}
+
 } // namespace velto::afccourier

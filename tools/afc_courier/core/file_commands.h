@@ -18,6 +18,8 @@ int getCommand(AfcContainer &container, Console &console, const std::string &rem
 int putCommand(AfcContainer &container, Console &console, const std::string &localPath,
                const std::string &remotePath);
 int removeCommand(AfcContainer &container, Console &console, const std::string &path);
+int renameCommand(AfcContainer &container, Console &console, const std::string &from,
+                  const std::string &to);
 
 // The whole of one remote file. A status other than success leaves `bytes` unspecified.
 int readWholeFile(AfcContainer &container, const std::string &path, std::string &bytes);

@@ -4,6 +4,7 @@
 #include "core/courier_cli.h"
 #include "core/file_commands.h"
 
+#include <map>
 #include <vector>
 
 namespace velto::afccourier {
@@ -24,10 +25,17 @@ int missionsCommand(AfcContainer &container, Console &console, const std::string
         std::string path = folder;
         path.append("/").append(name).append("/").append(name).append(".kmz");
         std::string bytes;
-        const int read = readWholeFile(container, path, bytes);
-        if (read != kAfcSuccess) {
-            std::string reason = afcStatusText(read);
-            reason.append(" (").append(std::to_string(read)).append(")");
+        std::string reason;
+        std::map<std::string, std::string> info;
+        int read = container.fileInfo(path, info);
+        const std::uint64_t size = read == kAfcSuccess ? infoNumber(info, "st_size") : 0;
+        if (size > kMaxMissionFileBytes)
+            reason = "larger than any mission (" + std::to_string(size) + " bytes)";
+        else if (read == kAfcSuccess)
+            read = readWholeFile(container, path, bytes);
+        if (reason.empty() && read != kAfcSuccess)
+            reason = afcStatusText(read) + " (" + std::to_string(read) + ")";
+        if (!reason.empty()) {
             std::string error = "Error: Failed to read '";
             error.append(path).append("': ").append(reason).append("\n");
             console.writeError(error);

@@ -5,7 +5,8 @@
 //
 // Standard output, in the listing's order, per folder whose name is a UUID:
 //   "FILE <size> <path>\n" then exactly <size> bytes    (the file <folder>/<uuid>/<uuid>.kmz)
-//   "SKIP <path>: <reason>\n"                             (that file could not be read)
+//   "SKIP <path>: <reason>\n"                             (that file could not be read,
+//                                                          or is larger than any mission)
 // and at the end "END <files streamed> <files skipped>\n". A skipped file is also named on
 // standard error; the run still succeeds. A missing or unreadable folder fails the run
 // ("Object not found (8)" for a missing one) before anything is streamed.
@@ -14,11 +15,15 @@
 #include "core/afc_container.h"
 #include "core/console.h"
 
+#include <cstdint>
 #include <string>
 
 namespace velto::afccourier {
 
 inline constexpr const char *kDefaultMissionFolder = "Documents/wayline_mission";
+// No mission file is larger (VeltoLink reads none beyond it): a larger one is skipped
+// unread, so a stray huge file costs neither the transfer nor the memory.
+inline constexpr std::uint64_t kMaxMissionFileBytes = 256ULL * 1024 * 1024;
 
 // Whether a name has the 8-4-4-4-12 hexadecimal shape of a mission folder (the rule
 // mtp_courier's scan uses too).

@@ -87,7 +87,7 @@ public:
             return kAfcObjectNotFound;
         const FakeNode &node = found->second;
         info = {{"st_ifmt", node.folder ? "S_IFDIR" : "S_IFREG"},
-                {"st_size", std::to_string(node.bytes.size())},
+                {"st_size", std::to_string(node.reportedSize.value_or(node.bytes.size()))},
                 {"st_nlink", "1"},
                 {"st_mtime", std::to_string(node.mtimeNanos)},
                 {"st_birthtime", std::to_string(node.mtimeNanos)}};
@@ -120,6 +120,24 @@ public:
         return kAfcSuccess;
     }
 
+    int renamePath(const std::string &from, const std::string &to) override
+    {
+        const std::string source = FakeContainerBackend::normalise(from);
+        const std::string target = FakeContainerBackend::normalise(to);
+        if (source == m_backend.faultPath || target == m_backend.faultPath)
+            return m_backend.faultStatus;
+        const auto found = m_backend.nodes.find(source);
+        if (found == m_backend.nodes.end() || !isFolder(parentOf(target)))
+            return kAfcObjectNotFound;
+        // Files only: the courier's callers never move folders.
+        if (found->second.folder || isFolder(target))
+            return kAfcObjectIsDir;
+        FakeNode moved = found->second;
+        m_backend.nodes.erase(found);
+        m_backend.nodes[target] = std::move(moved);
+        return kAfcSuccess;
+    }
+
     int openForReading(const std::string &path, std::unique_ptr<RemoteFile> &file) override
     {
         const std::string key = FakeContainerBackend::normalise(path);
@@ -128,6 +146,7 @@ public:
             return kAfcObjectNotFound;
         if (found->second.folder)
             return kAfcObjectIsDir;
+        ++found->second.reads;
         file = std::make_unique<FakeFile>(m_backend, key, false);
         return kAfcSuccess;
     }

@@ -16,6 +16,10 @@ struct FakeNode {
     bool folder = false;
     std::string bytes;
     std::uint64_t mtimeNanos = 0;
+    // What "info" tells as st_size instead of the bytes' length (a huge file, cheaply).
+    std::optional<std::uint64_t> reportedSize;
+    // Reads of this file so far.
+    int reads = 0;
 };
 
 class FakeContainerBackend : public ContainerBackend {

@@ -126,6 +126,11 @@ public:
         return afc_remove_path(m_afc, path.c_str());
     }
 
+    int renamePath(const std::string &from, const std::string &to) override
+    {
+        return afc_rename_path(m_afc, from.c_str(), to.c_str());
+    }
+
     int openForReading(const std::string &path, std::unique_ptr<RemoteFile> &file) override
     {
         return openFile(path, AFC_FOPEN_RDONLY, file);
