@@ -15,6 +15,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -42,6 +43,11 @@ struct MissionServiceHooks {
     std::function<QCoro::Task<QList<MissionScanMap>>(Device)> scanDjiFlyMissions;
     // MTP: one pass over the device for the given candidate roots.
     std::function<QCoro::Task<QList<MissionScanMap>>(Device, QStringList)> scanWindowsDjiMissions;
+    // MTP: the same pass also handing each found mission's file over as it arrives, for
+    // listings with waypoint counts (DeviceTransport::scanMissionsWithFiles).
+    std::function<QCoro::Task<std::optional<ScannedMissionsWithFiles>>(
+        Device, QStringList, ScanRecordsSink, MissionFileSink)>
+        scanWindowsDjiMissionsWithFiles;
 
     // The hooks the application uses for a transport: the scans of the concrete AFC and
     // MTP transports when `transport` is one, and the KMZ waypoint counter.
@@ -112,7 +118,16 @@ private:
     void log(const QString &message) const;
 
     QCoro::Task<std::optional<QList<Mission>>> loadFromIosScan(Device device);
-    QCoro::Task<std::optional<QList<Mission>>> loadFromWindowsScan(Device device);
+    QCoro::Task<std::optional<QList<Mission>>> loadFromWindowsScan(Device device, bool withCounts,
+                                                                   MissionsListedSink onListed);
+    // One scan of the roots; with counts, through the scan that streams the mission files
+    // where the transport has it (then `onListed` hears the missions before their counts).
+    struct WindowsScanPass {
+        QList<MissionScanMap> records;
+        QList<Mission> missions;
+    };
+    QCoro::Task<WindowsScanPass> windowsScanPass(Device device, QStringList roots, bool withCounts,
+                                                 MissionsListedSink onListed);
     QCoro::Task<QList<Mission>> loadByMtpFolderWalk(Device device);
     QCoro::Task<QList<Mission>> loadByGenericWalk(Device device, bool withCounts,
                                                   MissionsListedSink onListed);
@@ -127,6 +142,13 @@ private:
     // has it; what the stream did not bring is read file by file.
     QCoro::Task<QList<Mission>> countWaypointsOfRoot(Device device, QString root,
                                                      QList<Mission> missions);
+    // Files handed over by a streaming step, each counted off the event loop as it came.
+    struct StreamedCounts;
+    MissionFileSink countingSink(std::shared_ptr<StreamedCounts> streamed) const;
+    // The streamed counts into the missions; a mission whose file the stream never
+    // brought is read on its own.
+    QCoro::Task<QList<Mission>> applyStreamedCounts(Device device, QList<Mission> missions,
+                                                    std::shared_ptr<StreamedCounts> streamed);
     QCoro::Task<std::optional<Mission>> walkMissionFolder(Device device, QString root, QString name,
                                                           bool withCounts);
     QCoro::Task<std::optional<int>> waypointCountOrNothing(Device device, QString kmzPath);
