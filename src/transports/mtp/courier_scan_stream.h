@@ -34,7 +34,7 @@ public:
     QString failure() const { return m_failure.isEmpty() ? m_files.failure() : m_failure; }
 
     // A listing of thousands of missions is well below this; a line past it is no listing.
-    static constexpr qsizetype kMaxRecordsLineBytes = 16 * 1024 * 1024;
+    static constexpr qsizetype kMaxRecordsLineBytes = qsizetype{16} * 1024 * 1024;
 
 private:
     ScanRecordsSink m_onRecords;
