@@ -244,7 +244,7 @@ QCoro::Task<QList<Mission>> MissionService::loadMissionsForDevice(Device device,
         // so the full walk (with previews and counts) is cheap there.
         if (isMountedStorage(device))
             co_return co_await loadByGenericWalk(device, withWaypointCounts, onListed);
-        if (auto missions = co_await loadFromWindowsScan(device))
+        if (auto missions = co_await loadFromWindowsScan(device, withWaypointCounts, onListed))
             co_return *missions;
         co_return co_await loadByMtpFolderWalk(device);
     }
@@ -300,7 +300,35 @@ QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromIosStream(Dev
     co_return missions;
 }
 
-QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromWindowsScan(Device device)
+QCoro::Task<MissionService::WindowsScanPass>
+MissionService::windowsScanPass(Device device, QStringList roots, bool withCounts,
+                                MissionsListedSink onListed)
+{
+    WindowsScanPass pass;
+    if (withCounts && m_hooks.scanWindowsDjiMissionsWithFiles && m_hooks.countWaypoints) {
+        auto streamed = std::make_shared<StreamedCounts>();
+        const MissionFileSink sink = countingSink(streamed);
+        const ScanRecordsSink heard = [onListed](const QList<MissionScanMap> &records) {
+            const QList<Mission> listed = missionsFromScanRecords(records);
+            if (onListed && !listed.isEmpty())
+                onListed(listed);
+        };
+        const std::optional<ScannedMissionsWithFiles> scanned =
+            co_await m_hooks.scanWindowsDjiMissionsWithFiles(device, roots, heard, sink);
+        if (scanned) {
+            pass.records = scanned->records;
+            pass.missions = co_await applyStreamedCounts(
+                device, missionsFromScanRecords(pass.records), streamed);
+            co_return pass;
+        }
+    }
+    pass.records = co_await m_hooks.scanWindowsDjiMissions(device, roots);
+    pass.missions = missionsFromScanRecords(pass.records);
+    co_return pass;
+}
+
+QCoro::Task<std::optional<QList<Mission>>>
+MissionService::loadFromWindowsScan(Device device, bool withCounts, MissionsListedSink onListed)
 {
     if (!m_hooks.scanWindowsDjiMissions)
         co_return std::nullopt;
@@ -311,8 +339,9 @@ QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromWindowsScan(D
 
         QElapsedTimer timer;
         timer.start();
-        QList<MissionScanMap> records = co_await m_hooks.scanWindowsDjiMissions(device, roots);
-        QList<Mission> missions = missionsFromScanRecords(records);
+        WindowsScanPass pass = co_await windowsScanPass(device, roots, withCounts, onListed);
+        QList<MissionScanMap> records = std::move(pass.records);
+        QList<Mission> missions = std::move(pass.missions);
         auto scanSummary = [&device](const QList<Mission> &found,
                                      const QList<MissionScanMap> &scanned, qint64 ms) {
             return device.id + QStringLiteral(" found=") + QString::number(found.size()) +
@@ -329,8 +358,9 @@ QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromWindowsScan(D
             windowsRoots.forget(device.id);
             roots = defaults;
             timer.restart();
-            records = co_await m_hooks.scanWindowsDjiMissions(device, roots);
-            missions = missionsFromScanRecords(records);
+            pass = co_await windowsScanPass(device, roots, withCounts, onListed);
+            records = std::move(pass.records);
+            missions = std::move(pass.missions);
             log(QStringLiteral("[Windows MTP] default rescan on ") +
                 scanSummary(missions, records, timer.elapsed()));
         }
@@ -465,41 +495,54 @@ QCoro::Task<QList<Mission>> MissionService::walkRoot(Device device, QString root
     co_return missions;
 }
 
-QCoro::Task<QList<Mission>> MissionService::countWaypointsOfRoot(Device device, QString root,
-                                                                 QList<Mission> missions)
-{
-    const std::shared_ptr<StreamedCounts> streamed = co_await streamWaypointCounts(device, root);
-    for (Mission &mission : missions) {
-        auto counted = streamed->counts.find(mission.uuid);
-        if (counted != streamed->counts.end())
-            mission.waypointCount = co_await std::move(counted->second);
-        else if (!streamed->delivered.contains(mission.uuid))
-            mission.waypointCount = co_await waypointCountOrNothing(device, mission.kmzPath);
-    }
-    co_return missions;
-}
-
-QCoro::Task<std::shared_ptr<MissionService::StreamedCounts>>
-MissionService::streamWaypointCounts(Device device, QString root)
+MissionFileSink MissionService::countingSink(std::shared_ptr<StreamedCounts> streamed) const
 {
     // Each file is counted on the thread pool as it arrives and then dropped, so neither
     // the whole set nor the counting ever sits on the event loop.
-    auto streamed = std::make_shared<StreamedCounts>();
     const auto count = m_hooks.countWaypoints;
-    if (!count)
-        co_return streamed;
-    // Named, not converted inside the co_await: GCC 12 would destroy the temporary twice.
-    const MissionFileSink sink = [streamed, count](StreamedMissionFile file) {
+    return [streamed = std::move(streamed), count](StreamedMissionFile file) {
         streamed->delivered << file.uuid;
-        if (!file.bytes)
+        if (!file.bytes || !count)
             return;
         std::function<std::optional<int>()> work = [count, bytes = std::move(*file.bytes)] {
             return count(bytes);
         };
         streamed->counts.insert_or_assign(file.uuid, runOffLoop(std::move(work)));
     };
+}
+
+QCoro::Task<std::shared_ptr<MissionService::StreamedCounts>>
+MissionService::streamWaypointCounts(Device device, QString root)
+{
+    auto streamed = std::make_shared<StreamedCounts>();
+    if (!m_hooks.countWaypoints)
+        co_return streamed;
+    // Named, not converted inside the co_await: GCC 12 would destroy the temporary twice.
+    const MissionFileSink sink = countingSink(streamed);
     streamed->whole = co_await m_transport.streamMissionFiles(device, root, sink);
     co_return streamed;
+}
+
+QCoro::Task<QList<Mission>>
+MissionService::applyStreamedCounts(Device device, QList<Mission> missions,
+                                    std::shared_ptr<StreamedCounts> streamed)
+{
+    const QSet<QString> delivered(streamed->delivered.begin(), streamed->delivered.end());
+    for (Mission &mission : missions) {
+        auto counted = streamed->counts.find(mission.uuid);
+        if (counted != streamed->counts.end())
+            mission.waypointCount = co_await std::move(counted->second);
+        else if (!delivered.contains(mission.uuid))
+            mission.waypointCount = co_await waypointCountOrNothing(device, mission.kmzPath);
+    }
+    co_return missions;
+}
+
+QCoro::Task<QList<Mission>> MissionService::countWaypointsOfRoot(Device device, QString root,
+                                                                 QList<Mission> missions)
+{
+    const std::shared_ptr<StreamedCounts> streamed = co_await streamWaypointCounts(device, root);
+    co_return co_await applyStreamedCounts(device, std::move(missions), streamed);
 }
 
 QCoro::Task<std::optional<Mission>> MissionService::walkMissionFolder(Device device, QString root,

@@ -44,6 +44,11 @@ struct MissionServiceHooks {
     std::function<QCoro::Task<QList<MissionScanMap>>(Device)> scanDjiFlyMissions;
     // MTP: one pass over the device for the given candidate roots.
     std::function<QCoro::Task<QList<MissionScanMap>>(Device, QStringList)> scanWindowsDjiMissions;
+    // MTP: the same pass also handing each found mission's file over as it arrives, for
+    // listings with waypoint counts (DeviceTransport::scanMissionsWithFiles).
+    std::function<QCoro::Task<std::optional<ScannedMissionsWithFiles>>(
+        Device, QStringList, ScanRecordsSink, MissionFileSink)>
+        scanWindowsDjiMissionsWithFiles;
 
     // The hooks the application uses for a transport: the scans of the concrete AFC and
     // MTP transports when `transport` is one, and the KMZ waypoint counter.
@@ -120,7 +125,16 @@ private:
     // The missions of that streamed read, counted; nothing when the transport has no such
     // read or it broke off.
     QCoro::Task<std::optional<QList<Mission>>> loadFromIosStream(Device device);
-    QCoro::Task<std::optional<QList<Mission>>> loadFromWindowsScan(Device device);
+    QCoro::Task<std::optional<QList<Mission>>> loadFromWindowsScan(Device device, bool withCounts,
+                                                                   MissionsListedSink onListed);
+    // One scan of the roots; with counts, through the scan that streams the mission files
+    // where the transport has it (then `onListed` hears the missions before their counts).
+    struct WindowsScanPass {
+        QList<MissionScanMap> records;
+        QList<Mission> missions;
+    };
+    QCoro::Task<WindowsScanPass> windowsScanPass(Device device, QStringList roots, bool withCounts,
+                                                 MissionsListedSink onListed);
     QCoro::Task<QList<Mission>> loadByMtpFolderWalk(Device device);
     QCoro::Task<QList<Mission>> loadByGenericWalk(Device device, bool withCounts,
                                                   MissionsListedSink onListed);
@@ -144,6 +158,12 @@ private:
         std::map<QString, QCoro::Task<std::optional<int>>> counts;
     };
     QCoro::Task<std::shared_ptr<StreamedCounts>> streamWaypointCounts(Device device, QString root);
+    // The sink that counts each file a streaming step hands over as it comes.
+    MissionFileSink countingSink(std::shared_ptr<StreamedCounts> streamed) const;
+    // The streamed counts into the missions; a mission whose file the stream never
+    // brought is read on its own.
+    QCoro::Task<QList<Mission>> applyStreamedCounts(Device device, QList<Mission> missions,
+                                                    std::shared_ptr<StreamedCounts> streamed);
     QCoro::Task<std::optional<Mission>> walkMissionFolder(Device device, QString root, QString name,
                                                           bool withCounts);
     QCoro::Task<std::optional<int>> waypointCountOrNothing(Device device, QString kmzPath);

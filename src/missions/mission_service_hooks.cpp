@@ -20,6 +20,12 @@ MissionServiceHooks MissionServiceHooks::forTransport(DeviceTransport &transport
     hooks.scanWindowsDjiMissions = [scanner](Device device, QStringList roots) {
         return scanner->scanMissions(std::move(device), std::move(roots));
     };
+    hooks.scanWindowsDjiMissionsWithFiles = [scanner](Device device, QStringList roots,
+                                                      ScanRecordsSink onRecords,
+                                                      MissionFileSink sink) {
+        return scanner->scanMissionsWithFiles(std::move(device), std::move(roots),
+                                              std::move(onRecords), std::move(sink));
+    };
     return hooks;
 }
 

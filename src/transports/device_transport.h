@@ -45,6 +45,16 @@ struct StreamedMissionFile {
 };
 using MissionFileSink = std::function<void(StreamedMissionFile)>;
 
+// What a scan that also streamed the found missions' files gave.
+struct ScannedMissionsWithFiles {
+    // As scanMissions() gives them.
+    QList<QVariantMap> records;
+    // Every record's file went to the sink (possibly as unreadable); false: the stream broke
+    // off, and the files not handed over are for the caller to read one by one.
+    bool filesComplete = false;
+};
+using ScanRecordsSink = std::function<void(const QList<QVariantMap> &)>;
+
 // One way of reaching devices (ADB, MTP, AFC). Every operation is a coroutine on the Qt
 // event loop; arguments are taken by value because they must outlive the first
 // suspension. Remote paths use "/" separators. Failures are raised as CommandFailure,
@@ -136,6 +146,22 @@ public:
         Q_UNUSED(device);
         Q_UNUSED(candidateRoots);
         co_return QList<QVariantMap>{};
+    }
+
+    // scanMissions() whose one step also hands each found mission's file to `sink`, as it
+    // arrives, so a listing with waypoint counts reads no file on its own. `onRecords` hears
+    // the records as soon as they are known, before the files. Nothing when the transport
+    // has no such step for this device or its answer brought no records: the caller then
+    // scans without the files. Raises like scanMissions() when the device cannot be asked.
+    virtual QCoro::Task<std::optional<ScannedMissionsWithFiles>>
+    scanMissionsWithFiles(Device device, QStringList candidateRoots, ScanRecordsSink onRecords,
+                          MissionFileSink sink)
+    {
+        Q_UNUSED(device);
+        Q_UNUSED(candidateRoots);
+        Q_UNUSED(onRecords);
+        Q_UNUSED(sink);
+        co_return std::nullopt;
     }
 
     // Off: background services the transport starts (the ADB server) are never stopped

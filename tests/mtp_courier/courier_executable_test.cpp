@@ -54,6 +54,9 @@ TEST(CourierExecutable, UnknownDeviceFailsWithStatus1AndKeepsStandardOutputClean
         {{QStringLiteral("scan"), device, QStringLiteral("dji.go.v5"), QStringLiteral("waypoint"),
           QString()},
          QByteArray()},
+        {{QStringLiteral("scan-with-files"), device, QStringLiteral("dji.go.v5"),
+          QStringLiteral("waypoint"), QString()},
+         QByteArray()},
     };
     for (const Case &c : cases) {
         const velto::ProcessOutcome outcome = runCourierExecutable(c.arguments);

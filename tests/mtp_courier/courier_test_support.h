@@ -53,6 +53,8 @@ inline const std::string kUsage =
     "  mtp_courier <device_path> <remote_path> <local_path>\n"
     "  mtp_courier read <device_path> <remote_path>\n"
     "  mtp_courier scan <device_path> <packages> <waypoint_folders> <candidate_roots>\n"
+    "  mtp_courier scan-with-files <device_path> <packages> <waypoint_folders> "
+    "<candidate_roots>\n"
     "  mtp_courier devices\n";
 
 } // namespace velto::courier::test

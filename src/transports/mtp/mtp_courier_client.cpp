@@ -150,4 +150,44 @@ scanWithCourier(QString courier, QString devicePath, QStringList packages,
     co_return missions;
 }
 
+QCoro::Task<CourierScanWithFiles>
+scanWithFilesWithCourier(QString courier, QString devicePath, QStringList packages,
+                         QStringList waypointFolderNames, QStringList candidateRoots,
+                         std::optional<std::chrono::milliseconds> deadline,
+                         ScanRecordsSink onRecords, MissionFileSink files, ProcessRunner runner)
+{
+    auto reader = std::make_shared<CourierScanStreamReader>(std::move(onRecords), std::move(files));
+    ProcessRequest request;
+    request.program = courier;
+    request.arguments =
+        QStringList{QStringLiteral("scan-with-files"), devicePath, semicolonJoined(packages),
+                    semicolonJoined(waypointFolderNames), semicolonJoined(candidateRoots)};
+    request.deadline = deadline;
+    // A phone with many missions keeps the stream moving; one that stalls is still ended.
+    request.deadlineCountsSilence = true;
+    request.standardOutputSink = [reader](const QByteArray &chunk) {
+        return reader->feed(chunk);
+    };
+    const ProcessOutcome outcome = co_await runProcessWith(runner, request);
+    CourierScanWithFiles result;
+    if (outcome.failedToStart()) {
+        StartupDiagnostics::instance().logError(
+            QStringLiteral("[MTP/libmtp] scan with files failed"), outcome.startError);
+        co_return result;
+    }
+    const int status = outcome.timedOut() ? -1 : outcome.exitCode;
+    diagLog(QStringLiteral("[MTP/libmtp] scan-with-files exit=%1 records=%2 files=%3 stderr=%4")
+                .arg(status)
+                .arg(reader->records() ? QString::number(reader->records()->size())
+                                       : QStringLiteral("none"))
+                .arg(reader->complete() ? QStringLiteral("all")
+                                        : QStringLiteral("cut short: ") + reader->failure())
+                .arg(outcome.stderrText().trimmed()));
+    // A listing that arrived whole stands even when the files broke off after it.
+    result.records = reader->records();
+    result.filesComplete = outcome.status == ProcessOutcome::Status::exited &&
+                           outcome.exitCode == 0 && reader->complete();
+    co_return result;
+}
+
 } // namespace velto::mtp

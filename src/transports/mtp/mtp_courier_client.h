@@ -2,6 +2,8 @@
 
 #include "platform/cancellation_token.h"
 #include "platform/process_runner.h"
+#include "transports/device_transport.h"
+#include "transports/mtp/courier_scan_stream.h"
 
 #include <QByteArray>
 #include <QString>
@@ -66,6 +68,23 @@ QCoro::Task<std::optional<QList<QVariantMap>>>
 scanWithCourier(QString courier, QString devicePath, QStringList packages,
                 QStringList waypointFolderNames, QStringList candidateRoots,
                 std::optional<std::chrono::milliseconds> deadline, ProcessRunner runner = {});
+
+// What `mtp_courier scan-with-files` gave.
+struct CourierScanWithFiles {
+    // The scan's records; nullopt when the run gave none (it failed before them, printed
+    // no JSON array, or the courier has no such command).
+    std::optional<QList<QVariantMap>> records;
+    // Every record's file was handed to the sink: the run ended with 0 after the files' end.
+    bool filesComplete = false;
+};
+
+// `mtp_courier scan-with-files <device path> <packages> <folders> <roots>`: the scan and
+// its mission files in one run, read as they arrive. `onRecords` hears the records before
+// the first file. The deadline counts time without output. Logged like the scan.
+QCoro::Task<CourierScanWithFiles> scanWithFilesWithCourier(
+    QString courier, QString devicePath, QStringList packages, QStringList waypointFolderNames,
+    QStringList candidateRoots, std::optional<std::chrono::milliseconds> deadline,
+    ScanRecordsSink onRecords, MissionFileSink files, ProcessRunner runner = {});
 
 // `mtp_courier devices`: its standard output when it exits with 0; nullopt for any other
 // outcome (logged), a courier without the command included.

@@ -608,6 +608,24 @@ QCoro::Task<QList<QVariantMap>> MtpTransport::scanMissions(Device device,
     return scanWindowsDjiMissions(std::move(device), std::move(candidateRoots));
 }
 
+QCoro::Task<std::optional<ScannedMissionsWithFiles>>
+MtpTransport::scanMissionsWithFiles(Device device, QStringList candidateRoots,
+                                    ScanRecordsSink onRecords, MissionFileSink sink)
+{
+    if (!isLibmtpDevice(device.id))
+        co_return std::nullopt;
+    const LibmtpCall call = libmtpCall(m_options, device);
+    if (call.courier.isEmpty())
+        throw RemoteFileError(QStringLiteral("MTP scan failed: mtp_courier is missing"), QString());
+    const CourierScanWithFiles scanned = co_await scanWithFilesWithCourier(
+        call.courier, call.devicePath, djiPackages(), waypointFolderNames(), candidateRoots,
+        call.options.scanDeadline, std::move(onRecords), std::move(sink),
+        call.options.processRunner);
+    if (!scanned.records)
+        co_return std::nullopt;
+    co_return ScannedMissionsWithFiles{*scanned.records, scanned.filesComplete};
+}
+
 QCoro::Task<QList<QVariantMap>> MtpTransport::scanWindowsDjiMissions(Device device,
                                                                      QStringList candidateRoots)
 {

@@ -104,6 +104,13 @@ public:
     QCoro::Task<QList<QVariantMap>> scanMissions(Device device,
                                                  QStringList candidateRoots) override;
 
+    // "mtp-lib:" phones: the scan and every found mission file in one mtp_courier run
+    // (scan-with-files). Nothing for the other kinds, and when the courier gave no records
+    // (an older courier without the command): the plain scan then answers.
+    QCoro::Task<std::optional<ScannedMissionsWithFiles>>
+    scanMissionsWithFiles(Device device, QStringList candidateRoots, ScanRecordsSink onRecords,
+                          MissionFileSink sink) override;
+
     // Passed to both scanners: packages and waypoint folder names, in search order.
     static QStringList djiPackages();
     static QStringList waypointFolderNames();

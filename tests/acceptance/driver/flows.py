@@ -140,6 +140,48 @@ def flow_start(s):
     s.shot("panels")
 
 
+def flow_listing(s):
+    """The phone's 50 missions, present when the window starts and then plugged in while it
+    runs: the time until the whole list shows with every waypoint count is printed (never
+    asserted: speed targets live in the benchmarks, bench/README.md)."""
+    s.world.add_device_missions(48)
+    uuids = [uuid for uuid, _ in s.world.device_missions()]
+    # Logged once the device missions controller has every count of the listing.
+    found = "Missions found: %d." % len(uuids)
+    scanning = "Scanning DJI waypoint missions on %s" % world_module.PHONE_SERIAL
+
+    def listed_with_counts(since):
+        wait_rows(s, DEVICE_LIST, uuids, 90)
+        s.wait(lambda: s.world.log_time(found, since), 60, "the log line %r" % found)
+        if "Waypoint count load failed" in s.world.startup_log():
+            raise waiting.StepFailed("a waypoint count could not be read")
+        return s.world.log_time(found, since), s.world.log_time(scanning, since)
+
+    def report(what, start, full, selected):
+        print("[listing] %d missions, fake adb wait %s ms per run: %s to the full list with "
+              "counts %.0f ms (from the phone's selection: %.0f ms)"
+              % (len(uuids), os.environ.get("FAKE_ADB_DELAY_MS", "0"), what,
+                 (full - start) * 1000, (full - selected) * 1000), flush=True)
+
+    launched = time.time()
+    s.start_app()
+    s.step("listed with their counts at the window's start")
+    full, selected = listed_with_counts(launched)
+    s.shot("listed")
+    report("window start", launched, full, selected)
+
+    s.step("unplugged")
+    s.world.write_device_listing(plugged=False)
+    s.wait(lambda: not ui.find_all(ui.find(s.app, "list", DEVICE_LIST), "list item",
+                                   showing=False), 30, "the phone's missions to go")
+    s.step("plugged in again")
+    plugged = time.time()
+    s.world.write_device_listing()
+    full, selected = listed_with_counts(plugged)
+    s.shot("listed_again")
+    report("phone's appearance", plugged, full, selected)
+
+
 def flow_send(s):
     """A local route over a device mission, through the source warning and the
     confirmation; Cancel at each question leaves everything as it was."""

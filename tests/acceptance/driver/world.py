@@ -1,7 +1,9 @@
 """The pilot's world for one run: a private home, a local folder of missions, a phone
 (the fake adb over a folder playing its storage) and the programs on PATH."""
 
+import datetime
 import os
+import re
 import shutil
 import stat
 
@@ -32,6 +34,8 @@ class World:
         self.fakes_dir = fakes_dir
         self.app_data = os.path.join(self.home, ".local", "share", "VeltoLink")
         self.second_phone = False
+        # Missions beyond DEVICE_MISSIONS (add_device_missions).
+        self.more_missions = []
         # More of the fakes' settings for one flow (a push that hangs, ...).
         self.extra_env = {}
 
@@ -58,13 +62,26 @@ class World:
         with open(os.path.join(self.app_data, "local_missions_folder_path.txt"), "w") as out:
             out.write(self.local_folder)
 
-    def write_device_listing(self):
+    def write_device_listing(self, plugged=True):
         with open(os.path.join(self.root, "adb_devices.txt"), "w") as listing:
-            listing.write(PHONE_LISTING + (SECOND_PHONE_LISTING if self.second_phone else ""))
+            if plugged:
+                listing.write(PHONE_LISTING + (SECOND_PHONE_LISTING if self.second_phone else ""))
 
-    @staticmethod
-    def device_missions():
-        return list(DEVICE_MISSIONS)
+    def device_missions(self):
+        return list(DEVICE_MISSIONS) + self.more_missions
+
+    def add_device_missions(self, count):
+        """More missions on the phone, of 12 to 200 waypoints each, with a preview."""
+        for i in range(count):
+            uuid = "%08x-0000-4000-8000-%012x" % (0x1000 + i, i)
+            waypoints = 12 + (i * 37) % 189
+            self.write_device_mission(uuid, missions.kmz(
+                missions.route(46.0 + i / 1000.0, 8.5, waypoints), "DJI Fly"))
+            preview = self.device_path("%s/map_preview/%s/%s.jpg" % (WAYPOINT_ROOT, uuid, uuid))
+            os.makedirs(os.path.dirname(preview), exist_ok=True)
+            with open(preview, "wb") as out:
+                out.write(missions.preview_png(i))
+            self.more_missions.append((uuid, waypoints))
 
     @staticmethod
     def local_missions():
@@ -120,8 +137,23 @@ class World:
             "FAKE_ADB_DEVICES": os.path.join(self.root, "adb_devices.txt"),
             "FAKE_IOS_DEVICES": "{}",
         }
+        # A phone's adb round trip, when the one measuring asks for it (as the listing
+        # benchmark does: FAKE_ADB_DELAY_MS=30).
+        if os.environ.get("FAKE_ADB_DELAY_MS"):
+            env["FAKE_ADB_DELAY_MS"] = os.environ["FAKE_ADB_DELAY_MS"]
         env.update(self.extra_env)
         return env
+
+    def log_time(self, text, after=0.0):
+        """The wall-clock time (seconds since 1970) of the first startup.log line holding
+        the text written at `after` or later, or None."""
+        for line in self.startup_log().splitlines():
+            stamp = re.match(r"\[([0-9T:.-]+)\]", line)
+            if text in line and stamp:
+                when = datetime.datetime.fromisoformat(stamp.group(1)).timestamp()
+                if when >= after:
+                    return when
+        return None
 
     def startup_log(self):
         for path in (os.path.join(self.app_data, "logs", "startup.log"),):

@@ -5,6 +5,7 @@
 #include "core/overwrite_command.h"
 #include "core/read_command.h"
 #include "core/remote_path.h"
+#include "core/scan_files_command.h"
 
 #include <cstdio>
 #include <exception>
@@ -14,7 +15,7 @@ namespace velto::courier {
 
 namespace {
 
-enum class Command { usage, read, overwrite, scan, devices };
+enum class Command { usage, read, overwrite, scan, scanWithFiles, devices };
 
 Command commandFor(const std::vector<std::string> &arguments)
 {
@@ -22,6 +23,8 @@ Command commandFor(const std::vector<std::string> &arguments)
         return equalsIgnoringCase(arguments[0], "read") ? Command::read : Command::overwrite;
     if (arguments.size() == 5 && equalsIgnoringCase(arguments[0], "scan"))
         return Command::scan;
+    if (arguments.size() == 5 && equalsIgnoringCase(arguments[0], "scan-with-files"))
+        return Command::scanWithFiles;
     if (arguments.size() == 1 && equalsIgnoringCase(arguments[0], "devices"))
         return Command::devices;
     return Command::usage;
@@ -78,6 +81,8 @@ std::string_view usageText()
            "  mtp_courier <device_path> <remote_path> <local_path>\n"
            "  mtp_courier read <device_path> <remote_path>\n"
            "  mtp_courier scan <device_path> <packages> <waypoint_folders> <candidate_roots>\n"
+           "  mtp_courier scan-with-files <device_path> <packages> <waypoint_folders> "
+           "<candidate_roots>\n"
            "  mtp_courier devices\n";
 }
 
@@ -158,6 +163,15 @@ int runCourier(const std::vector<std::string> &arguments, DeviceBackend &backend
         status = failed(guarded([&] {
             return scanCommand(backend, console, arguments[1], arguments[2], arguments[3],
                                arguments[4]);
+        }))
+                     ? kExitFailure
+                     : kExitSuccess;
+        break;
+    case Command::scanWithFiles:
+        // Like the scan: the caller falls back to the plain scan on any failure.
+        status = failed(guarded([&] {
+            return scanWithFilesCommand(backend, console, arguments[1], arguments[2], arguments[3],
+                                        arguments[4]);
         }))
                      ? kExitFailure
                      : kExitSuccess;

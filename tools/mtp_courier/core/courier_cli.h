@@ -4,6 +4,8 @@
 //   mtp_courier <device_path> <remote_path> <local_path>      overwrite
 //   mtp_courier read <device_path> <remote_path>               read
 //   mtp_courier scan <device_path> <packages> <waypoint_folders> <candidate_roots>
+//   mtp_courier scan-with-files <device_path> <packages> <waypoint_folders> <candidate_roots>
+//                                                              the scan, then the mission files
 //   mtp_courier devices                                        attached devices (JSON)
 // Exit statuses: 0 success, 1 failure, 2 usage error. A device another program holds
 // (kDeviceBusy) adds a line after the failure saying what to do.

@@ -96,6 +96,7 @@ std::vector<MissionRecord> scanRoot(PortableDevice &device, const DeviceBackend 
         if (!record.unixSeconds)
             record.unixSeconds = readModifiedTime(device, folder, backend);
         record.waypointRoot = std::string(kSdcard) + root;
+        record.missionFileId = missionFile->first;
         records.push_back(std::move(record));
     }
     return records;

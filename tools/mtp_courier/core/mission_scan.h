@@ -21,6 +21,8 @@ struct MissionRecord {
     std::optional<std::string> previewPath;
     std::optional<std::int64_t> unixSeconds;
     std::string waypointRoot;
+    // The mission file's object, for a command that goes on to read it; never printed.
+    ObjectId missionFileId;
 };
 
 // The roots to scan, in order, without exact duplicates: the normalised candidate roots

@@ -143,6 +143,8 @@ public:
         if (object.properties.contentType != ContentType::genericFile &&
             object.properties.contentType != ContentType::other)
             return kNotSupported;
+        if (object.readFails)
+            return kFail;
         stream = std::make_unique<FakeReadStream>(object.data, m_content.readCapacities);
         preferredChunkSize = m_content.preferredReadChunk;
         return kOk;

@@ -23,6 +23,8 @@ struct FakeObject {
     std::string data;
     // readProperties() fails for this object.
     bool propertiesFail = false;
+    // openDefaultResource() fails for this object (the device refuses its bytes).
+    bool readFails = false;
 };
 
 struct EnumerationFault {
