@@ -93,6 +93,7 @@ ThemeColors darkSchemeFrom(QColor seed)
     t.surface = toneOf(seed, 6, neutral);
     t.surfaceContainer = toneOf(seed, 12, neutral);
     t.surfaceContainerHigh = toneOf(seed, 17, neutral);
+    t.surfaceContainerHighest = toneOf(seed, 22, neutral);
     t.onSurface = toneOf(seed, 90, neutral);
     t.onSurfaceVariant = toneOf(seed, 80, neutralVariant);
     t.outline = toneOf(seed, 40, neutralVariant);

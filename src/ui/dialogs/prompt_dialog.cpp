@@ -1,7 +1,9 @@
 #include "ui/dialogs/prompt_dialog.h"
 
 #include "ui/icons.h"
+#include "ui/missions/progress_ring.h"
 #include "ui/theme.h"
+#include "ui/widgets/large_preview_card.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -16,7 +18,7 @@ namespace velto::ui {
 
 namespace {
 
-constexpr int kPictureHeight = 180;
+constexpr int kBusyRingPx = 16;
 
 QIcon iconFor(app::PromptIcon icon)
 {
@@ -55,12 +57,15 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
         iconLabel->setPixmap(icon.pixmap(32, 32));
         bodyRow->addWidget(iconLabel, 0, Qt::AlignTop);
     }
-    auto *body = new QLabel(m_prompt.body, this);
-    body->setTextFormat(Qt::PlainText);
-    body->setWordWrap(true);
-    body->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    bodyRow->addWidget(body, 1);
+    m_body = new QLabel(m_prompt.body, this);
+    m_body->setObjectName(QStringLiteral("promptBody"));
+    m_body->setTextFormat(Qt::PlainText);
+    m_body->setWordWrap(true);
+    m_body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bodyRow->addWidget(m_body, 1);
     content()->addLayout(bodyRow);
+    if (m_prompt.live)
+        addBusyRow();
 
     if (!m_prompt.linkText.isEmpty()) {
         m_link = new QPushButton(m_prompt.linkText, this);
@@ -88,20 +93,31 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
             button->setStyleSheet(
                 QStringLiteral("QPushButton { color: %1; }").arg(themeColors().error.name()));
         connect(button, &QPushButton::clicked, this, [this, i] {
-            if (m_remaining.value(i) <= 0 && m_prompt.buttons[i].enabled)
+            if (m_remaining.value(i) > 0 || !m_prompt.buttons[i].enabled || !liveButtonsEnabled())
+                return;
+            if (m_prompt.buttons[i].keepsOpen && m_prompt.live)
+                m_prompt.live->press(i);
+            else
                 finishWith(i);
         });
         m_buttons.append(button);
         m_remaining.append(qMax(0, spec.countdownSeconds));
         updateButton(i);
     }
-    // Keyboard focus starts on the answer the dialog suggests, not on the first control.
-    for (int i = 0; i < m_prompt.buttons.size(); ++i) {
-        if (m_prompt.buttons[i].isDefault && m_buttons[i]->isEnabled()) {
-            m_buttons[i]->setFocus(Qt::OtherFocusReason);
-            break;
-        }
+    // Keyboard focus starts on the answer the dialog suggests, not on the first control;
+    // while that cannot be pressed yet, on the first button that can (a list of choices
+    // taking the focus would pick its first item on its own).
+    QPushButton *start = nullptr;
+    for (int i = 0; i < m_prompt.buttons.size() && !start; ++i) {
+        if (m_prompt.buttons[i].isDefault && m_buttons[i]->isEnabled())
+            start = m_buttons[i];
     }
+    for (int i = 0; i < m_buttons.size() && !start; ++i) {
+        if (m_buttons[i]->isEnabled())
+            start = m_buttons[i];
+    }
+    if (start)
+        start->setFocus(Qt::OtherFocusReason);
 
     if (!m_prompt.dismissable)
         setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
@@ -110,15 +126,55 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &PromptDialog::tick);
     setCountdownTimerEnabled(true);
+
+    if (const std::shared_ptr<app::LivePrompt> &live = m_prompt.live) {
+        connect(live.get(), &app::LivePrompt::changed, this, &PromptDialog::applyLiveState);
+        connect(live.get(), &app::LivePrompt::finished, this, [this](int result) { done(result); });
+        applyLiveState();
+    }
+}
+
+bool PromptDialog::liveButtonsEnabled() const
+{
+    return !m_prompt.live || m_prompt.live->buttonsEnabled();
+}
+
+void PromptDialog::addBusyRow()
+{
+    m_busyRow = new QWidget(this);
+    auto *row = new QHBoxLayout(m_busyRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(new ProgressRing(kBusyRingPx, m_busyRow), 0, Qt::AlignVCenter);
+    m_busyText = new QLabel(m_busyRow);
+    m_busyText->setObjectName(QStringLiteral("promptBusyText"));
+    m_busyText->setTextFormat(Qt::PlainText);
+    row->addWidget(m_busyText, 1);
+    m_busyRow->hide();
+    content()->addWidget(m_busyRow);
+}
+
+void PromptDialog::applyLiveState()
+{
+    const app::LivePrompt &live = *m_prompt.live;
+    m_body->setText(live.body().isEmpty() ? m_prompt.body : live.body());
+    m_busyText->setText(live.busyText());
+    m_busyRow->setVisible(!live.busyText().isEmpty());
+    for (int i = 0; i < m_buttons.size(); ++i)
+        updateButton(i);
+    if (!live.buttonsEnabled())
+        setFocus(Qt::OtherFocusReason);
+    if (live.isFinished())
+        done(live.result());
 }
 
 void PromptDialog::addPictures()
 {
-    if (m_prompt.pictures.isEmpty())
+    if (m_prompt.previews.isEmpty())
         return;
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
-    for (int i = 0; i < m_prompt.pictures.size(); ++i) {
+    for (int i = 0; i < m_prompt.previews.size(); ++i) {
         if (i > 0 && !m_prompt.picturesSeparator.isEmpty()) {
             auto *separator = new QLabel(m_prompt.picturesSeparator, this);
             separator->setObjectName(QStringLiteral("picturesSeparator"));
@@ -128,13 +184,10 @@ void PromptDialog::addPictures()
             separator->setAlignment(Qt::AlignCenter);
             row->addWidget(separator, 0);
         }
-        const QImage &picture = m_prompt.pictures[i];
-        auto *label = new QLabel(this);
-        label->setAlignment(Qt::AlignCenter);
-        if (!picture.isNull())
-            label->setPixmap(QPixmap::fromImage(picture.scaledToHeight(
-                qMin(kPictureHeight, qMax(1, picture.height())), Qt::SmoothTransformation)));
-        row->addWidget(label, 1);
+        const app::PromptPreview &preview = m_prompt.previews[i];
+        LargePreviewCard *card = buildLargePreviewCard(preview.picture, preview.label, this);
+        m_cards.append(card);
+        row->addWidget(card, 1);
     }
     content()->addLayout(row);
 }
@@ -210,23 +263,26 @@ void PromptDialog::updateButton(int index)
         button->setText(text);
         button->setEnabled(false);
     } else {
-        button->setText(spec.text);
-        button->setEnabled(spec.enabled && (!m_choices || index != m_confirmButton ||
-                                            m_choices->currentRow() >= 0));
+        const QString liveText = m_prompt.live ? m_prompt.live->buttonText(index) : QString();
+        button->setText(liveText.isEmpty() ? spec.text : liveText);
+        button->setEnabled(
+            spec.enabled && liveButtonsEnabled() &&
+            (!m_choices || index != m_confirmButton || m_choices->currentRow() >= 0));
     }
     button->setAccessibleName(button->text());
 }
 
 void PromptDialog::reject()
 {
-    // Escape and the window's close button dismiss only a dismissable question.
-    if (m_prompt.dismissable)
+    // Escape and the window's close button dismiss only a dismissable question, and none
+    // while the work behind it runs.
+    if (m_prompt.dismissable && liveButtonsEnabled())
         done(-1);
 }
 
 void PromptDialog::closeEvent(QCloseEvent *event)
 {
-    if (m_prompt.dismissable)
+    if (m_prompt.dismissable && liveButtonsEnabled())
         VeltoDialog::closeEvent(event);
     else
         event->ignore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/apple_support/apple_setup_prompts.h"
 #include "app/apple_support/apple_support_manager.h"
 #include "app/devices/mtp_diagnostics.h"
 #include "app/home/home_controller.h"
@@ -51,6 +52,7 @@ public:
 
     // A scan met missing Apple support or AFC tools (`code`).
     void onIosSupportProblem(const QString &code);
+    app::AppleSetupParts appleSetupParts();
 
 private:
     app::UserPrompts &m_prompts;

@@ -195,7 +195,7 @@ TEST_F(TransferOverwriteTest, ConfirmationShowsBothPreviewsBothCountsAndWaypoint
         const Prompt &confirm = prompts.asked[0];
         EXPECT_EQ(confirm.title, "Confirm overwrite?");
         EXPECT_EQ(confirm.widthPx, 760);
-        EXPECT_EQ(confirm.pictures.size(), 2);
+        EXPECT_EQ(confirm.previews.size(), 2);
         EXPECT_EQ(confirm.picturesSeparator, QString(QChar(0x2190)));
         EXPECT_TRUE(confirm.body.contains("Do you want to overwrite this mission?"));
         EXPECT_TRUE(confirm.body.contains(stemOf("overwriteWaypointCounts")));
