@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <functional>
 #include <memory>
 
 namespace velto::test {
@@ -33,12 +34,16 @@ public:
     // While it stays open its guard refuses another question of its kind, as the window's
     // dialogs do; refused guards are recorded in `refused`.
     QStringList refused;
+    // Called as each question is asked (to see what it showed at that moment).
+    std::function<void(const app::Prompt &)> onAsk;
     QCoro::Task<int> ask(app::Prompt prompt) override
     {
         if (!prompt.guardKey.isEmpty() && m_open.contains(prompt.guardKey)) {
             refused.append(prompt.guardKey);
             co_return -1;
         }
+        if (onAsk)
+            onAsk(prompt);
         asked.append(prompt);
         int answer = answers.isEmpty() ? -1 : answers.dequeue();
         const std::shared_ptr<app::LivePrompt> live = prompt.live;
