@@ -23,6 +23,7 @@ struct ThemeColors {
     QColor onSurfaceVariant;        // secondary text
     QColor outline;                 // dividers, frames
     QColor error;
+    QColor onError; // text on error
     QColor success;
     QColor warning;
 };

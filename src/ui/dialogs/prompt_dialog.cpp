@@ -38,6 +38,21 @@ QIcon iconFor(app::PromptIcon icon)
     return {};
 }
 
+// A destructive answer in the error colour: as its text on a plain button, as its
+// background on the filled one (error-coloured text on the filled primary is unreadable).
+QString destructiveStyle(bool filled)
+{
+    const ThemeColors &t = themeColors();
+    if (!filled)
+        return QStringLiteral("QPushButton { color: %1; }").arg(t.error.name());
+    return QStringLiteral("QPushButton { color: %1; background: %2; border-color: %2; }"
+                          "QPushButton:hover { background: %3; }"
+                          "QPushButton:focus { border-color: %4; }"
+                          "QPushButton:disabled { color: %5; background: %6; border-color: %6; }")
+        .arg(t.onError.name(), t.error.name(), t.error.lighter(110).name(), t.onSurface.name(),
+             t.onSurfaceVariant.darker(160).name(), t.surfaceContainer.name());
+}
+
 } // namespace
 
 PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::PromptChoice> choices,
@@ -90,8 +105,7 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
         const app::PromptButton &spec = m_prompt.buttons[i];
         QPushButton *button = addButton(spec.isDefault);
         if (spec.isDestructive)
-            button->setStyleSheet(
-                QStringLiteral("QPushButton { color: %1; }").arg(themeColors().error.name()));
+            button->setStyleSheet(destructiveStyle(spec.isDefault));
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (m_remaining.value(i) > 0 || !m_prompt.buttons[i].enabled || !liveButtonsEnabled())
                 return;
@@ -187,7 +201,8 @@ void PromptDialog::addPictures()
         const app::PromptPreview &preview = m_prompt.previews[i];
         LargePreviewCard *card = buildLargePreviewCard(preview.picture, preview.label, this);
         m_cards.append(card);
-        row->addWidget(card, 1);
+        // Cards one pixel apart in width differ in height: keep their tops in line.
+        row->addWidget(card, 1, Qt::AlignTop);
     }
     content()->addLayout(row);
 }
