@@ -306,6 +306,10 @@ TEST(DialogUserPrompts, AChoiceNeedsASelectedItemBeforeItCanBeConfirmed)
     test::answerWhenShown<ui::PromptDialog>(&window, [](ui::PromptDialog *dialog) {
         ASSERT_NE(dialog->choiceList(), nullptr);
         EXPECT_EQ(dialog->choiceList()->count(), 2);
+        // The list starts with the keyboard focus on its first item.
+        EXPECT_EQ(dialog->choiceList()->currentRow(), 0);
+        EXPECT_TRUE(dialog->button(1)->isEnabled());
+        dialog->choiceList()->setCurrentRow(-1);
         EXPECT_FALSE(dialog->button(1)->isEnabled());
         dialog->choiceList()->setCurrentRow(1);
         EXPECT_TRUE(dialog->button(1)->isEnabled());

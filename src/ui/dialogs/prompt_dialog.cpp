@@ -118,10 +118,10 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
         m_remaining.append(qMax(0, spec.countdownSeconds));
         updateButton(i);
     }
-    // Keyboard focus starts on the answer the dialog suggests, not on the first control;
-    // while that cannot be pressed yet, on the first button that can (a list of choices
-    // taking the focus would pick its first item on its own).
-    QPushButton *start = nullptr;
+    // Keyboard focus starts on the list of choices (its first item chosen: arrows change
+    // it, Enter confirms), else on the answer the dialog suggests, else on the first button
+    // that can be pressed.
+    QWidget *start = m_choices;
     for (int i = 0; i < m_prompt.buttons.size() && !start; ++i) {
         if (m_prompt.buttons[i].isDefault && m_buttons[i]->isEnabled())
             start = m_buttons[i];
@@ -221,6 +221,7 @@ void PromptDialog::addChoices(const QList<app::PromptChoice> &choices)
         item->setData(Qt::AccessibleTextRole, choice.title);
         m_choices->addItem(item);
     }
+    m_choices->setCurrentRow(0);
     m_choices->setMinimumHeight(qMin(4, int(choices.size())) * 80);
     content()->addWidget(m_choices, 1);
     connect(m_choices, &QListWidget::currentRowChanged, this, [this] {
