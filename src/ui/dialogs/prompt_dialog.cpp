@@ -19,6 +19,7 @@ namespace velto::ui {
 namespace {
 
 constexpr int kBusyRingPx = 16;
+constexpr int kIconPx = 32;
 
 QIcon iconFor(app::PromptIcon icon)
 {
@@ -69,7 +70,7 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
     auto *bodyRow = new QHBoxLayout;
     if (const QIcon icon = iconFor(m_prompt.icon); !icon.isNull()) {
         auto *iconLabel = new QLabel(this);
-        iconLabel->setPixmap(icon.pixmap(32, 32));
+        iconLabel->setPixmap(icon.pixmap(kIconPx, kIconPx));
         bodyRow->addWidget(iconLabel, 0, Qt::AlignTop);
     }
     m_body = new QLabel(m_prompt.body, this);
@@ -79,8 +80,10 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
     m_body->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bodyRow->addWidget(m_body, 1);
     content()->addLayout(bodyRow);
-    if (m_prompt.live)
-        addBusyRow();
+    if (m_prompt.live) {
+        // The spinner and its text stand under the body's text, not under its icon.
+        addBusyRow(bodyRow->count() > 1 ? kIconPx + qMax(0, bodyRow->spacing()) : 0);
+    }
 
     if (!m_prompt.linkText.isEmpty()) {
         m_link = new QPushButton(m_prompt.linkText, this);
@@ -153,11 +156,11 @@ bool PromptDialog::liveButtonsEnabled() const
     return !m_prompt.live || m_prompt.live->buttonsEnabled();
 }
 
-void PromptDialog::addBusyRow()
+void PromptDialog::addBusyRow(int indentPx)
 {
     m_busyRow = new QWidget(this);
     auto *row = new QHBoxLayout(m_busyRow);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(indentPx, 0, 0, 0);
     row->setSpacing(8);
     row->addWidget(new ProgressRing(kBusyRingPx, m_busyRow), 0, Qt::AlignVCenter);
     m_busyText = new QLabel(m_busyRow);

@@ -48,7 +48,7 @@ protected:
 private:
     void updateButton(int index);
     void addPictures();
-    void addBusyRow();
+    void addBusyRow(int indentPx);
     void applyLiveState();
     bool liveButtonsEnabled() const;
     void addChoices(const QList<app::PromptChoice> &choices);
