@@ -14,6 +14,7 @@
 #include "ui/theme.h"
 #include "ui/widgets/large_preview_card.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -60,6 +61,11 @@ TEST(LargePreviewCard, ShowsARingThenThePictureCoveringTheBoxOrThePlaceholder)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(card));
         ui::PreviewBox *preview = card->box();
         EXPECT_EQ(card->label()->text(), "Local");
+        // Assistive tools announce the box as a picture named by the label.
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(card->box());
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Graphic);
+        EXPECT_EQ(face->text(QAccessible::Name), "Local");
         EXPECT_EQ(card->label()->font().weight(), QFont::DemiBold);
         EXPECT_NEAR(preview->height(), preview->width() * 3 / 4, 1);
         EXPECT_EQ(preview->state(), State::loading);

@@ -52,9 +52,9 @@ public:
 
     // A scan met missing Apple support or AFC tools (`code`).
     void onIosSupportProblem(const QString &code);
-    app::AppleSetupParts appleSetupParts();
 
 private:
+    app::AppleSetupParts appleSetupParts();
     app::UserPrompts &m_prompts;
     app::DeviceController &m_devices;
     app::LogConsole &m_console;

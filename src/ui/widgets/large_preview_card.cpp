@@ -3,6 +3,7 @@
 #include "ui/icons.h"
 #include "ui/missions/progress_ring.h"
 #include "ui/theme.h"
+#include "ui/widgets/accessible_role.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -26,6 +27,8 @@ PreviewBox::PreviewBox(std::shared_ptr<app::PendingPicture> picture, QWidget *pa
     , m_ring(new ProgressRing(kRingPx, this))
 {
     setObjectName(QStringLiteral("largePreviewBox"));
+    // Announced as the picture it shows, named by its card's label.
+    setAccessibleRole(this, QAccessible::Graphic);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
