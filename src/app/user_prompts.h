@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/live_prompt.h"
+#include "app/pending_picture.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -7,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 
 namespace velto::app {
 
@@ -22,6 +26,9 @@ struct PromptButton {
     QString countdownText;
     // Shown but not pressable (an action that cannot run now).
     bool enabled = true;
+    // Pressing it tells the prompt's `live` state and leaves the question open until the
+    // flow finishes it (a setup that shows its progress in the same dialog).
+    bool keepsOpen = false;
 };
 
 enum class PromptIcon { none, info, warning, error, success };
@@ -38,10 +45,13 @@ struct Prompt {
     int widthPx = 0;
     // False: clicking beside the dialog or pressing Escape does not close it.
     bool dismissable = true;
-    // Optional pictures shown side by side above the body, left to right.
-    QList<QImage> pictures;
-    // Shown between the pictures (an arrow telling which way the data goes); empty: none.
+    // Optional labelled previews shown side by side above the body, left to right; each may
+    // still be loading when the question opens.
+    QList<PromptPreview> previews;
+    // Shown between the previews (an arrow telling which way the data goes); empty: none.
     QString picturesSeparator;
+    // Texts and button states that change while the question is open; none: fixed.
+    std::shared_ptr<LivePrompt> live;
     // Optional link-styled button under the body: pressing it runs `onLink` and leaves the
     // question open.
     QString linkText;

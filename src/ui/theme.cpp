@@ -93,10 +93,12 @@ ThemeColors darkSchemeFrom(QColor seed)
     t.surface = toneOf(seed, 6, neutral);
     t.surfaceContainer = toneOf(seed, 12, neutral);
     t.surfaceContainerHigh = toneOf(seed, 17, neutral);
+    t.surfaceContainerHighest = toneOf(seed, 22, neutral);
     t.onSurface = toneOf(seed, 90, neutral);
     t.onSurfaceVariant = toneOf(seed, 80, neutralVariant);
     t.outline = toneOf(seed, 40, neutralVariant);
     t.error = QColor(0xFF, 0xB4, 0xAB);
+    t.onError = QColor(0x69, 0x00, 0x05);
     t.success = QColor(0x81, 0xC7, 0x84);
     t.warning = QColor(0xFF, 0xB7, 0x4D);
     return t;
@@ -153,6 +155,8 @@ void applyDarkTheme(QApplication &app)
                        "QPushButton:focus { border-color: %5; }"
                        "QPushButton:default { color: %6; background: %5; border-color: %5; }"
                        "QPushButton:default:hover { background: %7; }"
+                       // The keyboard focus stays visible on the filled button too.
+                       "QPushButton:default:focus { border-color: %1; }"
                        "QPushButton:disabled { color: %8; background: %9; border-color: %9; }"
                        "QPushButton:flat { background: transparent; border: none; }")
             .arg(t.onSurface.name(), t.surfaceContainerHigh.name(), t.outline.name(),

@@ -18,10 +18,12 @@ struct ThemeColors {
     QColor surface;          // window background
     QColor surfaceContainer; // panels, dialogs, inputs
     QColor surfaceContainerHigh;
-    QColor onSurface;        // body text
-    QColor onSurfaceVariant; // secondary text
-    QColor outline;          // dividers, frames
+    QColor surfaceContainerHighest; // picture boxes
+    QColor onSurface;               // body text
+    QColor onSurfaceVariant;        // secondary text
+    QColor outline;                 // dividers, frames
     QColor error;
+    QColor onError; // text on error
     QColor success;
     QColor warning;
 };

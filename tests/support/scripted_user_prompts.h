@@ -4,7 +4,13 @@
 
 #include <QList>
 #include <QQueue>
+#include <QSet>
 #include <QString>
+
+#include <qcoro/qcorosignal.h>
+
+#include <functional>
+#include <memory>
 
 namespace velto::test {
 
@@ -23,10 +29,34 @@ public:
     };
     QList<Notice> notices;
 
+    // A button that keeps the question open is pressed like a user would: the question
+    // then answers when its flow finishes it.
+    // While it stays open its guard refuses another question of its kind, as the window's
+    // dialogs do; refused guards are recorded in `refused`.
+    QStringList refused;
+    // Called as each question is asked (to see what it showed at that moment).
+    std::function<void(const app::Prompt &)> onAsk;
     QCoro::Task<int> ask(app::Prompt prompt) override
     {
+        if (!prompt.guardKey.isEmpty() && m_open.contains(prompt.guardKey)) {
+            refused.append(prompt.guardKey);
+            co_return -1;
+        }
+        if (onAsk)
+            onAsk(prompt);
         asked.append(prompt);
-        const int answer = answers.isEmpty() ? -1 : answers.dequeue();
+        int answer = answers.isEmpty() ? -1 : answers.dequeue();
+        const std::shared_ptr<app::LivePrompt> live = prompt.live;
+        if (live && answer >= 0 && answer < prompt.buttons.size() &&
+            prompt.buttons[answer].keepsOpen) {
+            const QString guard = prompt.guardKey;
+            m_open.insert(guard);
+            live->press(answer);
+            if (!live->isFinished())
+                co_await qCoro(live.get(), &app::LivePrompt::finished);
+            m_open.remove(guard);
+            answer = live->result();
+        }
         co_return answer;
     }
     void notify(QString text, app::NoticeKind kind, int durationMs) override
@@ -52,6 +82,9 @@ public:
         const QString file = files.isEmpty() ? QString() : files.dequeue();
         co_return file;
     }
+
+private:
+    QSet<QString> m_open;
 };
 
 } // namespace velto::test

@@ -121,12 +121,13 @@ TEST_F(HomeServicesTest, IosCodedErrorsOfferTheSetupOnWindowsAndNamePackagesElse
         QString error;
         QString body;
         int buttons;
+        int widthPx;
     } cases[] = {
-        {false, toolsMissing, app::iosSystemPackagesHint(), 1},
-        {false, supportMissing, app::iosSystemPackagesHint(), 1},
-        {true, toolsMissing, app::iosAfcToolsMissingText(), 1},
+        {false, toolsMissing, app::iosSystemPackagesHint(), 1, 0},
+        {false, supportMissing, app::iosSystemPackagesHint(), 1, 0},
+        {true, toolsMissing, app::iosAfcToolsMissingText(), 1, 580},
         // Cancel and Install (not pressed here): nothing is downloaded or run.
-        {true, supportMissing, l10n::tr(QStringLiteral("iosSupportMissingBody")), 2},
+        {true, supportMissing, l10n::tr(QStringLiteral("iosSupportMissingBody")), 2, 600},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.error.toStdString() + (c.windowsHost ? " windows" : " other"));
@@ -143,6 +144,9 @@ TEST_F(HomeServicesTest, IosCodedErrorsOfferTheSetupOnWindowsAndNamePackagesElse
         const app::Prompt &prompt = stack->prompts.asked.first();
         EXPECT_EQ(prompt.body, c.body);
         EXPECT_EQ(prompt.buttons.size(), c.buttons);
+        EXPECT_EQ(prompt.widthPx, c.widthPx);
+        // Every iOS support dialog shares one guard.
+        EXPECT_EQ(prompt.guardKey, "iosSupportDialog");
         EXPECT_TRUE(stack->prompts.notices.isEmpty());
     }
 }
@@ -182,17 +186,33 @@ TEST_F(HomeServicesTest, MissingAppleSupportIsInstalledFromTheWindowOnWindows)
     test::AppleSetupFixture setup; // no Apple service yet; fake sc, PowerShell and installer
     auto made = services(true);
     made->setAppleSupportOptions(setup.options);
-    stack->prompts.answers = QQueue<int>({1, 0}); // Install, then Close on the result
+    stack->console.attach();
+    stack->prompts.answers = QQueue<int>({1, 0}); // Install, then OK on the result
     ios->error = "IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING: no drivers";
     test::runTask(stack->devices->refreshDevices());
     ASSERT_TRUE(QTest::qWaitFor([&] { return stack->prompts.asked.size() == 2; }, 20000));
 
+    const app::Prompt &offer = stack->prompts.asked.at(0);
+    EXPECT_EQ(offer.title, "iPhone support required");
+    EXPECT_EQ(offer.widthPx, 600);
     const app::Prompt &result = stack->prompts.asked.at(1);
+    EXPECT_EQ(result.title, "iPhone driver installation completed");
     EXPECT_EQ(result.icon, app::PromptIcon::success) << result.body.toStdString();
+    EXPECT_EQ(result.widthPx, 600);
+    ASSERT_EQ(result.buttons.size(), 1);
+    EXPECT_EQ(result.buttons[0].text, "OK");
     EXPECT_FALSE(setup.installerRuns().isEmpty()) << "the downloaded installer was extracted";
     EXPECT_FALSE(setup.powershellRuns().isEmpty()) << "the packages were installed";
-    // The progress reached the user as notices, from the first stage to the last.
-    ASSERT_GE(stack->prompts.notices.size(), 3);
+    // The progress stayed in the open dialog, up to the install stage.
+    ASSERT_NE(offer.live, nullptr);
+    EXPECT_EQ(offer.live->body(), "Installing drivers...");
+    EXPECT_EQ(offer.live->busyText(), "Installing...");
+    EXPECT_TRUE(stack->prompts.notices.isEmpty());
+    EXPECT_TRUE(stack->console.text().contains(
+        "Apple support setup result: Apple device support installed successfully."));
+    // The devices were listed again while the dialog was still open: the phone's problem
+    // came back and its guard kept a second setup from being offered.
+    EXPECT_EQ(stack->prompts.refused, QStringList{"iosSupportDialog"});
 }
 
 } // namespace

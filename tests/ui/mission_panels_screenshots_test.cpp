@@ -18,15 +18,20 @@
 #include "ui/missions/device_missions_panel.h"
 #include "ui/missions/local_missions_panel.h"
 #include "ui/missions/mission_list_frame.h"
+#include "ui/widgets/large_preview_card.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPromise>
+#include <QQueue>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 using namespace velto;
 
@@ -186,6 +191,73 @@ TEST_P(MissionScreenshots, ASendHeldAtItsPushShowsTheStripAfterTheConfirmation)
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
     release.finish();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !stage.transfers->isSendingMission(); }, 20000));
+}
+
+// The window's drawing of a question the pilot was asked, saved as missions_<scene>_<lang>.
+// With `loading`, its previews are drawn as they look before they arrive.
+void saveQuestion(test::MissionStage &stage, app::Prompt prompt, const QString &scene,
+                  const char *language, bool loading)
+{
+    if (loading) {
+        for (app::PromptPreview &preview : prompt.previews)
+            preview.picture = std::make_shared<app::PendingPicture>();
+    }
+    ui::PromptDialog dialog(std::move(prompt));
+    dialog.show();
+    stage.settle();
+    const QString name = QStringLiteral("missions_%1_%2").arg(scene, language);
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(dialog.grab().save(QStringLiteral(VELTO_SCREENSHOT_DIR "/") + name + ".png"));
+    const QStringList cut = test::cutTexts(&dialog);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    const QList<ui::LargePreviewCard *> &cards = dialog.previewCards();
+    ASSERT_FALSE(cards.isEmpty());
+    for (int i = 0; i < cards.size(); ++i) {
+        const QRect card = cards[i]->geometry();
+        EXPECT_TRUE(dialog.rect().contains(card)) << "card " << i << " inside the dialog";
+        if (i > 0) {
+            EXPECT_LT(cards[i - 1]->geometry().right(), card.left()) << "cards side by side";
+        }
+        const ui::PreviewBox::State expected =
+            loading ? ui::PreviewBox::State::loading : ui::PreviewBox::State::picture;
+        EXPECT_EQ(cards[i]->box()->state(), expected) << "card " << i;
+    }
+}
+
+bool previewsArrived(const app::Prompt &prompt)
+{
+    return std::all_of(prompt.previews.begin(), prompt.previews.end(),
+                       [](const app::PromptPreview &p) { return p.picture->isResolved(); });
+}
+
+TEST_P(MissionScreenshots, TheConfirmationsWhileTheirPreviewsLoadAndOnceTheyArrived)
+{
+    test::MissionStage stage(QString::fromLatin1(GetParam()));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QByteArray onDevice = test::smallMissionKmz(5);
+    const QString path =
+        stage.addLocalFile(QStringLiteral("route.kmz"), test::smallMissionKmz(9), now);
+    const QString uuid = stage.addDeviceMission(
+        1, now.addSecs(-3600), onDevice, KmzWaypointParser::generatePreviewPng(onDevice, {}));
+    stage.useLocalFolder();
+    stage.connectPhone();
+    // Past the mission source warning, then "No" on the confirmation.
+    stage.stack->prompts.answers = QQueue<int>({1, 0});
+    stage.transfers->onLocalMissionDropped(path, uuid);
+    const QList<app::Prompt> &asked = stage.stack->prompts.asked;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return asked.size() == 2 && previewsArrived(asked[1]); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stage.transfers->isSendingMission(); }));
+    saveQuestion(stage, asked[1], QStringLiteral("confirmation_loading"), GetParam(), true);
+    saveQuestion(stage, asked[1], QStringLiteral("confirmation_loaded"), GetParam(), false);
+
+    stage.stack->prompts.answers = QQueue<int>({0}); // "No"
+    const app::LocalMission mission = stage.panels->library().missions().first();
+    test::runTask(stage.panels->library().deleteLocalMission(mission));
+    ASSERT_EQ(asked.size(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return previewsArrived(asked[2]); }, 20000));
+    saveQuestion(stage, asked[2], QStringLiteral("delete_loading"), GetParam(), true);
+    saveQuestion(stage, asked[2], QStringLiteral("delete_loaded"), GetParam(), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MissionScreenshots, ::testing::Values("en", "ja", "de"));

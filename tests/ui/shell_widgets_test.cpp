@@ -7,6 +7,7 @@
 #include "ui/dialogs/text_document_dialog.h"
 #include "ui/external_url.h"
 #include "ui/theme.h"
+#include "ui/widgets/large_preview_card.h"
 #include "ui/widgets/link_button.h"
 
 #include <QApplication>
@@ -231,12 +232,12 @@ TEST(DialogUserPrompts, PicturesAreShownSideBySide)
     QImage left(300, 200, QImage::Format_RGB32), right(300, 200, QImage::Format_RGB32);
     left.fill(Qt::red);
     right.fill(Qt::blue);
-    prompt.pictures = {left, right};
+    prompt.previews = {{QStringLiteral("Device"), app::PendingPicture::resolved(left)},
+                       {QStringLiteral("Local"), app::PendingPicture::resolved(right)}};
     QList<QRect> pictures;
     test::answerWhenShown<ui::PromptDialog>(&window, [&](ui::PromptDialog *dialog) {
-        for (QLabel *label : dialog->findChildren<QLabel *>())
-            if (!label->pixmap().isNull() && label->pixmap().width() > 100)
-                pictures << label->geometry();
+        for (ui::LargePreviewCard *card : dialog->previewCards())
+            pictures << card->geometry();
         dialog->button(0)->click();
     });
     EXPECT_EQ(test::resultWithin(prompts.ask(prompt)), std::optional<int>(0));
@@ -255,7 +256,8 @@ TEST(PromptDialog, LinkButtonRunsItsActionAndKeepsTheQuestionOpen)
     };
     QImage picture(120, 80, QImage::Format_RGB32);
     picture.fill(Qt::green);
-    prompt.pictures = {picture, picture};
+    prompt.previews = {{QStringLiteral("Device"), app::PendingPicture::resolved(picture)},
+                       {QStringLiteral("Local"), app::PendingPicture::resolved(picture)}};
     prompt.picturesSeparator = QStringLiteral("\u2190");
     ui::PromptDialog dialog(prompt);
     dialog.show();
@@ -305,6 +307,10 @@ TEST(DialogUserPrompts, AChoiceNeedsASelectedItemBeforeItCanBeConfirmed)
     test::answerWhenShown<ui::PromptDialog>(&window, [](ui::PromptDialog *dialog) {
         ASSERT_NE(dialog->choiceList(), nullptr);
         EXPECT_EQ(dialog->choiceList()->count(), 2);
+        // The list starts with the keyboard focus on its first item.
+        EXPECT_EQ(dialog->choiceList()->currentRow(), 0);
+        EXPECT_TRUE(dialog->button(1)->isEnabled());
+        dialog->choiceList()->setCurrentRow(-1);
         EXPECT_FALSE(dialog->button(1)->isEnabled());
         // Taking the focus makes the first row current without choosing it.
         QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);

@@ -76,7 +76,7 @@ TEST(TransferWindow, ALocalRowDroppedOnADeviceRowOverwritesItAfterTheQuestions)
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[0].title, "Mission source warning");
     EXPECT_EQ(asked[1].title, "Confirm overwrite?");
-    EXPECT_EQ(asked[1].pictures.size(), 2);
+    EXPECT_EQ(asked[1].previews.size(), 2);
     EXPECT_EQ(asked[1].widthPx, 760);
     EXPECT_FALSE(stage.panels->deviceModel().rowActivity(target).has_value());
     EXPECT_EQ(stage.stack->prompts.notices.last().text, "Mission sent to device");

@@ -28,6 +28,12 @@ namespace velto::app {
 
 namespace {
 
+QCoro::Task<QImage> localPreviewPicture(QPointer<LocalPreviewStore> store, LocalMission mission)
+{
+    const LocalPreviewStore::Preview bytes = co_await localPreviewOrNothing(store, mission);
+    co_return co_await decodePreview(bytes);
+}
+
 void writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
@@ -330,9 +336,10 @@ QCoro::Task<void> LocalLibrary::triggerContextAction(LocalMission mission, QStri
 QCoro::Task<void> LocalLibrary::deleteLocalMission(LocalMission mission)
 {
     QPointer<LocalLibrary> self(this);
-    const std::optional<QByteArray> preview = co_await m_previews.loadLocalPreview(mission);
-    if (!self)
-        co_return;
+    // The question opens at once; its card fills in when the preview arrives.
+    auto picture = std::make_shared<PendingPicture>();
+    runDetached(resolveFrom(picture, localPreviewPicture(&m_previews, mission)),
+                QStringLiteral("local preview of the delete question"));
     Prompt prompt;
     prompt.title = l10n::tr(QStringLiteral("deleteLocalMissionTitle"));
     prompt.body = l10n::tr(QStringLiteral("confirmDeleteLocalMission"));
@@ -340,11 +347,7 @@ QCoro::Task<void> LocalLibrary::deleteLocalMission(LocalMission mission)
     prompt.widthPx = 460;
     prompt.buttons = {PromptButton{l10n::tr(QStringLiteral("no"))},
                       PromptButton{l10n::tr(QStringLiteral("yes")), true, true}};
-    if (preview) {
-        const QImage picture = QImage::fromData(*preview);
-        if (!picture.isNull())
-            prompt.pictures.append(picture);
-    }
+    prompt.previews = {PromptPreview{l10n::tr(QStringLiteral("local")), picture}};
     const int answer = co_await m_prompts.ask(prompt);
     if (!self || answer != 1)
         co_return;

@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "l10n/app_localizations.h"
 #include "missions/mission_service.h"
+#include "platform/error_hooks.h"
 #include "platform/off_loop.h"
 
 #include <QDir>
@@ -156,24 +157,23 @@ QCoro::Task<void> TransferController::sendLocalMissionToSelectedDevice(LocalMiss
 
 QCoro::Task<bool> TransferController::confirmOverwriteDialog(Mission target, LocalMission source)
 {
-    QPointer<TransferController> self(this);
-    QCoro::Task<QImage> deviceLoad = devicePreviewImage(target);
-    QCoro::Task<QImage> localLoad = localPreviewImage(source);
-    const QImage devicePicture = co_await std::move(deviceLoad);
-    const QImage localPicture = co_await std::move(localLoad);
-    if (!self)
-        co_return false;
+    // The dialog opens at once; each card fills in when its preview arrives.
+    auto devicePicture = std::make_shared<PendingPicture>();
+    auto localPicture = std::make_shared<PendingPicture>();
+    runDetached(resolveFrom(devicePicture, devicePreviewImage(target)),
+                QStringLiteral("device preview of the confirmation"));
+    runDetached(resolveFrom(localPicture, localPreviewImage(source)),
+                QStringLiteral("local preview of the confirmation"));
 
     Prompt prompt;
     prompt.guardKey = QStringLiteral("confirmOverwrite");
     prompt.title = l10n::tr(QStringLiteral("confirmOverwriteTitle"));
     prompt.widthPx = kConfirmDialogWidthPx;
     // The data flows from the local mission (right) onto the device mission (left).
-    prompt.pictures = {devicePicture, localPicture};
+    prompt.previews = {PromptPreview{l10n::tr(QStringLiteral("device")), devicePicture},
+                       PromptPreview{l10n::tr(QStringLiteral("local")), localPicture}};
     prompt.picturesSeparator = QStringLiteral("\u2190");
     QStringList body;
-    body << l10n::tr(QStringLiteral("device")) + QStringLiteral(" \u2190 ") +
-                l10n::tr(QStringLiteral("local"));
     body << l10n::tr(QStringLiteral("overwriteWaypointCounts"),
                      {{QStringLiteral("device"), countText(target.waypointCount)},
                       {QStringLiteral("local"), countText(source.waypointCount)}});

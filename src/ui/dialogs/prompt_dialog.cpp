@@ -1,7 +1,9 @@
 #include "ui/dialogs/prompt_dialog.h"
 
 #include "ui/icons.h"
+#include "ui/missions/progress_ring.h"
 #include "ui/theme.h"
+#include "ui/widgets/large_preview_card.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -16,7 +18,8 @@ namespace velto::ui {
 
 namespace {
 
-constexpr int kPictureHeight = 180;
+constexpr int kBusyRingPx = 16;
+constexpr int kIconPx = 32;
 
 QIcon iconFor(app::PromptIcon icon)
 {
@@ -36,6 +39,21 @@ QIcon iconFor(app::PromptIcon icon)
     return {};
 }
 
+// A destructive answer in the error colour: as its text on a plain button, as its
+// background on the filled one (error-coloured text on the filled primary is unreadable).
+QString destructiveStyle(bool filled)
+{
+    const ThemeColors &t = themeColors();
+    if (!filled)
+        return QStringLiteral("QPushButton { color: %1; }").arg(t.error.name());
+    return QStringLiteral("QPushButton { color: %1; background: %2; border-color: %2; }"
+                          "QPushButton:hover { background: %3; }"
+                          "QPushButton:focus { border-color: %4; }"
+                          "QPushButton:disabled { color: %5; background: %6; border-color: %6; }")
+        .arg(t.onError.name(), t.error.name(), t.error.lighter(110).name(), t.onSurface.name(),
+             t.onSurfaceVariant.darker(160).name(), t.surfaceContainer.name());
+}
+
 } // namespace
 
 PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::PromptChoice> choices,
@@ -52,15 +70,20 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
     auto *bodyRow = new QHBoxLayout;
     if (const QIcon icon = iconFor(m_prompt.icon); !icon.isNull()) {
         auto *iconLabel = new QLabel(this);
-        iconLabel->setPixmap(icon.pixmap(32, 32));
+        iconLabel->setPixmap(icon.pixmap(kIconPx, kIconPx));
         bodyRow->addWidget(iconLabel, 0, Qt::AlignTop);
     }
-    auto *body = new QLabel(m_prompt.body, this);
-    body->setTextFormat(Qt::PlainText);
-    body->setWordWrap(true);
-    body->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    bodyRow->addWidget(body, 1);
+    m_body = new QLabel(m_prompt.body, this);
+    m_body->setObjectName(QStringLiteral("promptBody"));
+    m_body->setTextFormat(Qt::PlainText);
+    m_body->setWordWrap(true);
+    m_body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bodyRow->addWidget(m_body, 1);
     content()->addLayout(bodyRow);
+    if (m_prompt.live) {
+        // The spinner and its text stand under the body's text, not under its icon.
+        addBusyRow(bodyRow->count() > 1 ? kIconPx + qMax(0, bodyRow->spacing()) : 0);
+    }
 
     if (!m_prompt.linkText.isEmpty()) {
         m_link = new QPushButton(m_prompt.linkText, this);
@@ -85,23 +108,33 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
         const app::PromptButton &spec = m_prompt.buttons[i];
         QPushButton *button = addButton(spec.isDefault);
         if (spec.isDestructive)
-            button->setStyleSheet(
-                QStringLiteral("QPushButton { color: %1; }").arg(themeColors().error.name()));
+            button->setStyleSheet(destructiveStyle(spec.isDefault));
         connect(button, &QPushButton::clicked, this, [this, i] {
-            if (m_remaining.value(i) <= 0 && m_prompt.buttons[i].enabled)
+            if (m_remaining.value(i) > 0 || !m_prompt.buttons[i].enabled || !liveButtonsEnabled())
+                return;
+            if (m_prompt.buttons[i].keepsOpen && m_prompt.live)
+                m_prompt.live->press(i);
+            else
                 finishWith(i);
         });
         m_buttons.append(button);
         m_remaining.append(qMax(0, spec.countdownSeconds));
         updateButton(i);
     }
-    // Keyboard focus starts on the answer the dialog suggests, not on the first control.
-    for (int i = 0; i < m_prompt.buttons.size(); ++i) {
-        if (m_prompt.buttons[i].isDefault && m_buttons[i]->isEnabled()) {
-            m_buttons[i]->setFocus(Qt::OtherFocusReason);
-            break;
-        }
+    // Keyboard focus starts on the list of choices (its first item chosen: arrows change
+    // it, Enter confirms), else on the answer the dialog suggests, else on the first button
+    // that can be pressed.
+    QWidget *start = m_choices;
+    for (int i = 0; i < m_prompt.buttons.size() && !start; ++i) {
+        if (m_prompt.buttons[i].isDefault && m_buttons[i]->isEnabled())
+            start = m_buttons[i];
     }
+    for (int i = 0; i < m_buttons.size() && !start; ++i) {
+        if (m_buttons[i]->isEnabled())
+            start = m_buttons[i];
+    }
+    if (start)
+        start->setFocus(Qt::OtherFocusReason);
 
     if (!m_prompt.dismissable)
         setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
@@ -110,15 +143,55 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &PromptDialog::tick);
     setCountdownTimerEnabled(true);
+
+    if (const std::shared_ptr<app::LivePrompt> &live = m_prompt.live) {
+        connect(live.get(), &app::LivePrompt::changed, this, &PromptDialog::applyLiveState);
+        connect(live.get(), &app::LivePrompt::finished, this, [this](int result) { done(result); });
+        applyLiveState();
+    }
+}
+
+bool PromptDialog::liveButtonsEnabled() const
+{
+    return !m_prompt.live || m_prompt.live->buttonsEnabled();
+}
+
+void PromptDialog::addBusyRow(int indentPx)
+{
+    m_busyRow = new QWidget(this);
+    auto *row = new QHBoxLayout(m_busyRow);
+    row->setContentsMargins(indentPx, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(new ProgressRing(kBusyRingPx, m_busyRow), 0, Qt::AlignVCenter);
+    m_busyText = new QLabel(m_busyRow);
+    m_busyText->setObjectName(QStringLiteral("promptBusyText"));
+    m_busyText->setTextFormat(Qt::PlainText);
+    row->addWidget(m_busyText, 1);
+    m_busyRow->hide();
+    content()->addWidget(m_busyRow);
+}
+
+void PromptDialog::applyLiveState()
+{
+    const app::LivePrompt &live = *m_prompt.live;
+    m_body->setText(live.body().isEmpty() ? m_prompt.body : live.body());
+    m_busyText->setText(live.busyText());
+    m_busyRow->setVisible(!live.busyText().isEmpty());
+    for (int i = 0; i < m_buttons.size(); ++i)
+        updateButton(i);
+    if (!live.buttonsEnabled())
+        setFocus(Qt::OtherFocusReason);
+    if (live.isFinished())
+        done(live.result());
 }
 
 void PromptDialog::addPictures()
 {
-    if (m_prompt.pictures.isEmpty())
+    if (m_prompt.previews.isEmpty())
         return;
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
-    for (int i = 0; i < m_prompt.pictures.size(); ++i) {
+    for (int i = 0; i < m_prompt.previews.size(); ++i) {
         if (i > 0 && !m_prompt.picturesSeparator.isEmpty()) {
             auto *separator = new QLabel(m_prompt.picturesSeparator, this);
             separator->setObjectName(QStringLiteral("picturesSeparator"));
@@ -128,13 +201,11 @@ void PromptDialog::addPictures()
             separator->setAlignment(Qt::AlignCenter);
             row->addWidget(separator, 0);
         }
-        const QImage &picture = m_prompt.pictures[i];
-        auto *label = new QLabel(this);
-        label->setAlignment(Qt::AlignCenter);
-        if (!picture.isNull())
-            label->setPixmap(QPixmap::fromImage(picture.scaledToHeight(
-                qMin(kPictureHeight, qMax(1, picture.height())), Qt::SmoothTransformation)));
-        row->addWidget(label, 1);
+        const app::PromptPreview &preview = m_prompt.previews[i];
+        LargePreviewCard *card = buildLargePreviewCard(preview.picture, preview.label, this);
+        m_cards.append(card);
+        // Cards one pixel apart in width differ in height: keep their tops in line.
+        row->addWidget(card, 1, Qt::AlignTop);
     }
     content()->addLayout(row);
 }
@@ -153,6 +224,7 @@ void PromptDialog::addChoices(const QList<app::PromptChoice> &choices)
         item->setData(Qt::AccessibleTextRole, choice.title);
         m_choices->addItem(item);
     }
+    m_choices->setCurrentRow(0);
     m_choices->setMinimumHeight(qMin(4, int(choices.size())) * 80);
     content()->addWidget(m_choices, 1);
     // The selection, not the current row: a list that takes the focus makes its first row
@@ -221,8 +293,9 @@ void PromptDialog::updateButton(int index)
         button->setText(text);
         button->setEnabled(false);
     } else {
-        button->setText(spec.text);
-        button->setEnabled(spec.enabled &&
+        const QString liveText = m_prompt.live ? m_prompt.live->buttonText(index) : QString();
+        button->setText(liveText.isEmpty() ? spec.text : liveText);
+        button->setEnabled(spec.enabled && liveButtonsEnabled() &&
                            (!m_choices || index != m_confirmButton || chosenRow() >= 0));
     }
     button->setAccessibleName(button->text());
@@ -230,14 +303,15 @@ void PromptDialog::updateButton(int index)
 
 void PromptDialog::reject()
 {
-    // Escape and the window's close button dismiss only a dismissable question.
-    if (m_prompt.dismissable)
+    // Escape and the window's close button dismiss only a dismissable question, and none
+    // while the work behind it runs.
+    if (m_prompt.dismissable && liveButtonsEnabled())
         done(-1);
 }
 
 void PromptDialog::closeEvent(QCloseEvent *event)
 {
-    if (m_prompt.dismissable)
+    if (m_prompt.dismissable && liveButtonsEnabled())
         VeltoDialog::closeEvent(event);
     else
         event->ignore();

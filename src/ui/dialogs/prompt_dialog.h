@@ -12,9 +12,12 @@ class QTimer;
 
 namespace velto::ui {
 
-// One question of UserPrompts as a dialog: optional icon and pictures side by side, the
-// body, and the buttons. Finishes with the pressed button's index, or -1 when dismissed.
-// Countdown buttons stay disabled and show the seconds left until their time is up.
+class LargePreviewCard;
+
+// One question of UserPrompts as a dialog: optional labelled previews side by side (each
+// filling in when its picture arrives), an optional icon, the body, and the buttons. Finishes with
+// the pressed button's index, or -1 when dismissed. Countdown buttons stay disabled and show the
+// seconds left until their time is up.
 class PromptDialog : public VeltoDialog {
     Q_OBJECT
 public:
@@ -27,6 +30,10 @@ public:
     QPushButton *button(int index) const { return m_buttons.value(index); }
     QPushButton *linkButton() const { return m_link; }
     QListWidget *choiceList() const { return m_choices; }
+    const QList<LargePreviewCard *> &previewCards() const { return m_cards; }
+    QLabel *bodyLabel() const { return m_body; }
+    // The spinner row under the body of a question with live state; null otherwise.
+    QWidget *busyRow() const { return m_busyRow; }
     // One second of every running countdown; driven by a one-second timer, and callable
     // directly so tests need not wait.
     void tick();
@@ -41,6 +48,9 @@ protected:
 private:
     void updateButton(int index);
     void addPictures();
+    void addBusyRow(int indentPx);
+    void applyLiveState();
+    bool liveButtonsEnabled() const;
     void addChoices(const QList<app::PromptChoice> &choices);
     void finishWith(int index);
     int chosenRow() const; // the selected choice, -1 for none
@@ -51,6 +61,10 @@ private:
     QTimer *m_timer;
     QPushButton *m_link = nullptr;
     QListWidget *m_choices = nullptr;
+    QLabel *m_body = nullptr;
+    QWidget *m_busyRow = nullptr;
+    QLabel *m_busyText = nullptr;
+    QList<LargePreviewCard *> m_cards;
     int m_confirmButton = -1;
 };
 

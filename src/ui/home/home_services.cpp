@@ -95,10 +95,26 @@ MissionDetailsServices HomeServices::missionDetailsServices(QWidget *homeScreen)
     return services;
 }
 
+app::AppleSetupParts HomeServices::appleSetupParts()
+{
+    app::AppleSetupParts parts;
+    parts.prompts = &m_prompts;
+    parts.runSetup = [this](app::AppleSupportProgressCallback onProgress) {
+        return m_apple.ensureAppleDeviceSupportInstalled(std::move(onProgress));
+    };
+    parts.log = [this](const QString &line) {
+        m_console.log(line);
+    };
+    parts.refreshDevices = [this] {
+        return m_devices.refreshDevices();
+    };
+    return parts;
+}
+
 void HomeServices::onIosSupportProblem(const QString &code)
 {
     if (m_windowsHost)
-        runDetached(app::handleAppleSupportProblem(&m_prompts, &m_apple, code),
+        runDetached(app::handleAppleSupportProblem(appleSetupParts(), code),
                     QStringLiteral("Apple support setup"));
     else
         runDetached(app::showIosSystemPackagesHint(&m_prompts, code),

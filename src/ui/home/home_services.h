@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/apple_support/apple_setup_prompts.h"
 #include "app/apple_support/apple_support_manager.h"
 #include "app/devices/mtp_diagnostics.h"
 #include "app/home/home_controller.h"
@@ -53,6 +54,7 @@ public:
     void onIosSupportProblem(const QString &code);
 
 private:
+    app::AppleSetupParts appleSetupParts();
     app::UserPrompts &m_prompts;
     app::DeviceController &m_devices;
     app::LogConsole &m_console;

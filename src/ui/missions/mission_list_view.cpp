@@ -127,16 +127,30 @@ void MissionListView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Not every platform turns these keys into a context menu request on its own.
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || shiftF10) {
+        openKeyboardMenu();
+        event->accept();
+        return;
+    }
     QListView::keyPressEvent(event);
 }
 
 void MissionListView::contextMenuEvent(QContextMenuEvent *event)
 {
     // The pointer's menu opened on the press; the keyboard's opens on the current row.
-    if (event->reason() != QContextMenuEvent::Keyboard) {
-        event->accept();
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        openKeyboardMenu();
+}
+
+void MissionListView::openKeyboardMenu()
+{
+    // The Menu key may arrive both as a key and as the platform's context menu request:
+    // one menu only.
+    if (QApplication::activePopupWidget())
         return;
-    }
     QModelIndex index = currentIndex();
     if (!index.isValid() && model() && model()->rowCount() > 0)
         index = model()->index(0, 0);
@@ -147,7 +161,6 @@ void MissionListView::contextMenuEvent(QContextMenuEvent *event)
     emit contextMenuRequested(
         index, viewport()->mapToGlobal(QPoint(row.left() + MissionRowLayout::kTileWidth,
                                               row.top() + MissionRowLayout::kRowHeight / 2)));
-    event->accept();
 }
 
 void MissionListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

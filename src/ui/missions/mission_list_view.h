@@ -62,6 +62,9 @@ protected:
                           const QItemSelection &deselected) override;
 
 private:
+    // The menu of the current row (the first when none), opened from the keyboard.
+    void openKeyboardMenu();
+
     void startRowDrag();
     void updateDropTarget(const QModelIndex &index);
     void repaintTurningRows();

@@ -236,7 +236,13 @@ TEST(LocalLibrary, DeletingTheSelectedMissionSelectsTheNewestLeft)
     EXPECT_EQ(f.library.selectedMission()->name, QStringLiteral("c.kmz"));
     EXPECT_EQ(f.log.count(QStringLiteral("Local mission deleted: b.kmz")), 1);
     ASSERT_EQ(f.prompts.asked.size(), 2);
-    EXPECT_EQ(f.prompts.asked.first().buttons.size(), 2);
+    const Prompt &question = f.prompts.asked.first();
+    EXPECT_EQ(question.title, "Delete local mission?");
+    EXPECT_EQ(question.buttons.size(), 2);
+    // One large card labelled "Local", filled in while (or after) the question is open.
+    ASSERT_EQ(question.previews.size(), 1);
+    EXPECT_EQ(question.previews[0].label, "Local");
+    ASSERT_NE(question.previews[0].picture, nullptr);
 }
 
 TEST(LocalLibrary, PreviewDownloadWritesBesideTheMissionAndReportsFailure)

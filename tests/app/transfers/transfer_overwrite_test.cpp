@@ -184,9 +184,19 @@ TEST_F(TransferOverwriteTest, ConfirmationShowsBothPreviewsBothCountsAndWaypoint
         {251, PromptIcon::error, "waypointsFarTooManyWarning"},
     };
     connect();
+    // The question is asked at once; its previews arrive later.
+    QList<bool> loadingWhenAsked;
+    prompts.onAsk = [&loadingWhenAsked](const Prompt &prompt) {
+        for (const PromptPreview &preview : prompt.previews)
+            loadingWhenAsked << !preview.picture->isResolved();
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.waypoints);
         prompts.asked.clear();
+        loadingWhenAsked.clear();
+        // The local preview's rendering is held, so the question can only have been asked
+        // before it was ready.
+        renderer.autoFinish = false;
         const LocalMission source =
             addLocal(QString("wp%1.kmz").arg(c.waypoints), veltoKmz(c.waypoints));
         setAnswers({kNo});
@@ -195,7 +205,22 @@ TEST_F(TransferOverwriteTest, ConfirmationShowsBothPreviewsBothCountsAndWaypoint
         const Prompt &confirm = prompts.asked[0];
         EXPECT_EQ(confirm.title, "Confirm overwrite?");
         EXPECT_EQ(confirm.widthPx, 760);
-        EXPECT_EQ(confirm.pictures.size(), 2);
+        ASSERT_EQ(confirm.previews.size(), 2);
+        EXPECT_EQ(confirm.previews[0].label, "Device");
+        EXPECT_EQ(confirm.previews[1].label, "Local");
+        // A finished device read may already be there; the local one cannot.
+        ASSERT_EQ(loadingWhenAsked.size(), 2);
+        EXPECT_TRUE(loadingWhenAsked[1]);
+        for (int i = 0; i < renderer.jobs.size(); ++i) {
+            if (!renderer.jobs[i].finished)
+                renderer.finish(i, Preview{});
+        }
+        renderer.autoFinish = true;
+        // Both arrive (here without a picture) after the question was asked.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return confirm.previews[0].picture->isResolved() &&
+                   confirm.previews[1].picture->isResolved();
+        }));
         EXPECT_EQ(confirm.picturesSeparator, QString(QChar(0x2190)));
         EXPECT_TRUE(confirm.body.contains("Do you want to overwrite this mission?"));
         EXPECT_TRUE(confirm.body.contains(stemOf("overwriteWaypointCounts")));
