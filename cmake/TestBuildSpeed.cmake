@@ -1,21 +1,22 @@
-# Two things that make the test programs cheap to build, from a cold cache and in every
-# further clone on the machine:
+# What keeps the test programs cheap to build, from a cold cache and in every further
+# clone on the machine:
 #
-# - One precompiled header of the Qt, QCoro and GoogleTest headers, built once and reused by
-#   every target that links velto_test_support. It names only system headers (<...>), so
-#   the generated header and the .gch are byte for byte the same in every clone and ccache
-#   hits them like any object (see cmake/Ccache.cmake for the sloppiness this needs).
 # - No checkout paths on the compile lines. ccache hashes -D values as they are, so a
 #   definition such as VELTO_BINARY_DIR="/home/a/veltolink/build" on a whole target makes
-#   every file of it miss in a clone at another path, and a precompiled header built with
-#   it would differ between clones. Such definitions move from the targets to the files
-#   that name the macro; Qt's QT_TESTCASE_BUILDDIR/SOURCEDIR (only for QFINDTESTDATA, which
-#   the tests do not use) are dropped.
-#
+#   every file of it miss the direct lookup in a clone at another path (and pay for a run
+#   of the preprocessor). Such definitions move from the targets to the files that name the
+#   macro; Qt's QT_TESTCASE_BUILDDIR/SOURCEDIR (only for QFINDTESTDATA, which the tests do
+#   not use) are dropped.
 # - Line tables only (-g1) in the test programs' own code, as in the sanitizer build:
 #   backtraces and breakpoints by line still work, and the full debug info that costs a
 #   quarter of each test file's compile time stays with the production code they link.
 #   VELTO_TEST_DEBUG_INFO=full keeps -g for them too.
+# - VELTO_TEST_PCH=ON (off by default): one precompiled header of the Qt, QCoro and
+#   GoogleTest headers, reused by every target that links velto_test_support. It names only
+#   system headers (<...>), so the .gch is byte for byte the same in every clone and ccache
+#   hits it and its users there too. Off because GCC 12 then reports -Warray-bounds false
+#   alarms from inlined libstdc++ string code in the test files (the same code compiles
+#   clean without the PCH), and warnings are errors.
 #
 # velto_speed_up_test_builds() runs once, after every target exists.
 
