@@ -11,12 +11,13 @@
 #   backtraces and breakpoints by line still work, and the full debug info that costs a
 #   quarter of each test file's compile time stays with the production code they link.
 #   VELTO_TEST_DEBUG_INFO=full keeps -g for them too.
-# - VELTO_TEST_PCH=ON (off by default): one precompiled header of the Qt, QCoro and
-#   GoogleTest headers, reused by every target that links velto_test_support. It names only
-#   system headers (<...>), so the .gch is byte for byte the same in every clone and ccache
-#   hits it and its users there too. Off because GCC 12 then reports -Warray-bounds false
-#   alarms from inlined libstdc++ string code in the test files (the same code compiles
-#   clean without the PCH), and warnings are errors.
+# - VELTO_TEST_PCH (on in the sanitizer preset): one precompiled header of the Qt, QCoro
+#   and GoogleTest headers, reused by every target that links velto_test_support. It names
+#   only system headers (<...>), so the .gch is byte for byte the same in every clone and
+#   ccache hits it and its users there too. Off in the optimised builds: GCC 12 does not
+#   keep the `#pragma GCC diagnostic` state of headers in a .gch, so libstdc++'s own
+#   silencing of -Warray-bounds in inlined string code is lost and warnings-as-errors
+#   fails on test files that compile clean without it. At -O0 those warnings do not run.
 #
 # velto_speed_up_test_builds() runs once, after every target exists.
 
