@@ -113,7 +113,30 @@ TEST_F(DeviceControllerTest, AFailingTransportContributesNothingAndTheOthersStan
     EXPECT_EQ(iosProblems.first().at(0).toString(), "IOS_AFC_WINDOWS_TOOLS_MISSING");
     ASSERT_TRUE(QTest::qWaitFor([this] { return prompts.asked.size() == 1; }, 1000));
     EXPECT_EQ(prompts.asked.first().body, ios->error.value());
-    EXPECT_FALSE(prompts.asked.first().guardKey.isEmpty());
+}
+
+TEST_F(DeviceControllerTest, PlainIosNoticesShareTheGuardOfTheAppleSupportDialogs)
+{
+    // Each problem's notice, while the phone stays attached and refreshes keep finding a
+    // problem: none may open over another iOS support dialog, whichever problem it shows.
+    const struct {
+        const char *title;
+        QString error;
+    } cases[] = {
+        {"iphoneAfcToolsMissing", iosAfcWindowsToolsMissingError().text()},
+        {"iphoneAfcToolsMissing", iosAfcSystemToolsMissingError(QStringLiteral("usbmuxd")).text()},
+        {"appleSupportMissingTitle", iosAfcAppleMobileDeviceSupportMissingError().text()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.error.toStdString());
+        prompts.asked.clear();
+        ios->error = c.error;
+        runTask(controller->refreshDevices());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return prompts.asked.size() == 1; }, 1000));
+        EXPECT_EQ(prompts.asked.first().title, l10n::tr(QString::fromLatin1(c.title)));
+        // The key the setup offer, the AFC tools dialog and the setup result carry.
+        EXPECT_EQ(prompts.asked.first().guardKey, "iosSupportDialog");
+    }
 }
 
 TEST_F(DeviceControllerTest, AppleSupportErrorIsReportedOnlyThroughTheSignalWhenDialogsTakeOver)
