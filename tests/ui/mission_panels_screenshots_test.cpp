@@ -54,7 +54,8 @@ const char *const kDeviceFiles[] = {
     "variant_mixedcase-entries_towardpoi-72wp.kmz",
 };
 // Ages of the rows: minutes, hours, days, months.
-const qint64 kAgesSeconds[] = {3 * 60, 2 * 3600, 3 * 86400, 40 * 86400, 400 * 86400, 800 * 86400};
+const qint64 kAgesSeconds[] = {3LL * 60,     2LL * 3600,    3LL * 86400,
+                               40LL * 86400, 400LL * 86400, 800LL * 86400};
 
 QStringList overlappingChildren(const QWidget *parent)
 {

@@ -71,7 +71,7 @@ TEST(LargePreviewCard, ShowsARingThenThePictureCoveringTheBoxOrThePlaceholder)
         EXPECT_EQ(face->role(), QAccessible::Graphic);
         EXPECT_EQ(face->text(QAccessible::Name), "Local");
         EXPECT_EQ(card->label()->font().weight(), QFont::DemiBold);
-        EXPECT_NEAR(preview->height(), preview->width() * 3 / 4, 1);
+        EXPECT_NEAR(preview->height(), preview->width() * 3.0 / 4.0, 1);
         EXPECT_EQ(preview->state(), State::loading);
         EXPECT_TRUE(preview->ring()->isVisible());
         EXPECT_EQ(preview->ring()->size(), QSize(22, 22));
