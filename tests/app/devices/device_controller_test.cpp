@@ -24,6 +24,12 @@ const Device kIphone{"ios-afc:0001", "iPhone", ConnectionType::iosAfc};
 
 using DeviceControllerTest = ControllerFixture;
 
+QCoro::Task<void> askUntilAnswered(UserPrompts *prompts, Prompt prompt, bool *answered)
+{
+    co_await prompts->ask(std::move(prompt));
+    *answered = true;
+}
+
 TEST_F(DeviceControllerTest, ScansRunTogetherAndAreAppliedInPriorityOrder)
 {
     adb->devices = {kPixelAdb, kPixelAdb}; // one listing may repeat a device
@@ -137,6 +143,24 @@ TEST_F(DeviceControllerTest, PlainIosNoticesShareTheGuardOfTheAppleSupportDialog
         // The key the setup offer, the AFC tools dialog and the setup result carry.
         EXPECT_EQ(prompts.asked.first().guardKey, "iosSupportDialog");
     }
+
+    // While a setup runs in the Apple support dialog, the next refresh's notice stays shut.
+    Prompt setup;
+    setup.guardKey = QStringLiteral("iosSupportDialog");
+    setup.live = std::make_shared<LivePrompt>();
+    PromptButton install{QStringLiteral("Install"), true};
+    install.keepsOpen = true;
+    setup.buttons = {install};
+    prompts.answers.enqueue(0);
+    bool setupEnded = false;
+    QCoro::Task<void> running = askUntilAnswered(&prompts, setup, &setupEnded);
+    prompts.asked.clear();
+    runTask(controller->refreshDevices());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.asked.isEmpty());
+    EXPECT_EQ(prompts.refused, QStringList{"iosSupportDialog"});
+    setup.live->finish(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return setupEnded; }, 1000));
 }
 
 TEST_F(DeviceControllerTest, AppleSupportErrorIsReportedOnlyThroughTheSignalWhenDialogsTakeOver)
