@@ -43,6 +43,9 @@ struct Prompt {
     QList<PromptButton> buttons;
     // 0 = the dialog's own width.
     int widthPx = 0;
+    // The previews and the body scroll when the screen is too short for them, instead of
+    // pushing the buttons off it.
+    bool scrollable = false;
     // False: clicking beside the dialog or pressing Escape does not close it.
     bool dismissable = true;
     // Optional labelled previews shown side by side above the body, left to right; each may

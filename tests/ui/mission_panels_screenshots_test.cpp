@@ -54,7 +54,8 @@ const char *const kDeviceFiles[] = {
     "variant_mixedcase-entries_towardpoi-72wp.kmz",
 };
 // Ages of the rows: minutes, hours, days, months.
-const qint64 kAgesSeconds[] = {3 * 60, 2 * 3600, 3 * 86400, 40 * 86400, 400 * 86400, 800 * 86400};
+const qint64 kAgesSeconds[] = {3LL * 60,     2LL * 3600,    3LL * 86400,
+                               40LL * 86400, 400LL * 86400, 800LL * 86400};
 
 QStringList overlappingChildren(const QWidget *parent)
 {
@@ -213,10 +214,12 @@ void saveQuestion(test::MissionStage &stage, app::Prompt prompt, const QString &
     const QList<ui::LargePreviewCard *> &cards = dialog.previewCards();
     ASSERT_FALSE(cards.isEmpty());
     for (int i = 0; i < cards.size(); ++i) {
-        const QRect card = cards[i]->geometry();
+        const QRect card(cards[i]->mapTo(&dialog, QPoint()), cards[i]->size());
         EXPECT_TRUE(dialog.rect().contains(card)) << "card " << i << " inside the dialog";
         if (i > 0) {
-            EXPECT_LT(cards[i - 1]->geometry().right(), card.left()) << "cards side by side";
+            EXPECT_LT(cards[i - 1]->mapTo(&dialog, QPoint()).x() + cards[i - 1]->width(),
+                      card.left())
+                << "cards side by side";
         }
         const ui::PreviewBox::State expected =
             loading ? ui::PreviewBox::State::loading : ui::PreviewBox::State::picture;
@@ -256,6 +259,9 @@ TEST_P(MissionScreenshots, TheConfirmationsWhileTheirPreviewsLoadAndOnceTheyArri
     test::runTask(stage.panels->library().deleteLocalMission(mission));
     ASSERT_EQ(asked.size(), 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return previewsArrived(asked[2]); }, 20000));
+    // A dialog as wide as a single card needs; its content scrolls only on a short screen.
+    EXPECT_EQ(asked[2].widthPx, 460);
+    EXPECT_TRUE(asked[2].scrollable);
     saveQuestion(stage, asked[2], QStringLiteral("delete_loading"), GetParam(), true);
     saveQuestion(stage, asked[2], QStringLiteral("delete_loaded"), GetParam(), false);
 }

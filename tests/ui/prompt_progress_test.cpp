@@ -12,11 +12,15 @@
 #include "ui/dialogs/prompt_dialog.h"
 #include "ui/missions/progress_ring.h"
 #include "ui/theme.h"
+#include "ui/widgets/fitted_scroll_area.h"
 #include "ui/widgets/large_preview_card.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <qcoro/qcorosignal.h>
@@ -67,7 +71,7 @@ TEST(LargePreviewCard, ShowsARingThenThePictureCoveringTheBoxOrThePlaceholder)
         EXPECT_EQ(face->role(), QAccessible::Graphic);
         EXPECT_EQ(face->text(QAccessible::Name), "Local");
         EXPECT_EQ(card->label()->font().weight(), QFont::DemiBold);
-        EXPECT_NEAR(preview->height(), preview->width() * 3 / 4, 1);
+        EXPECT_NEAR(preview->height(), preview->width() * 3.0 / 4.0, 1);
         EXPECT_EQ(preview->state(), State::loading);
         EXPECT_TRUE(preview->ring()->isVisible());
         EXPECT_EQ(preview->ring()->size(), QSize(22, 22));
@@ -89,6 +93,46 @@ TEST(LargePreviewCard, ShowsARingThenThePictureCoveringTheBoxOrThePlaceholder)
                 iconDrawn = shot.pixel(x, shot.height() / 2) != box;
             EXPECT_TRUE(iconDrawn);
         }
+    }
+}
+
+TEST(PromptDialog, AScrollableQuestionShowsItAllAndScrollsOnlyOnAScreenTooShort)
+{
+    auto picture = std::make_shared<app::PendingPicture>();
+    picture->resolve(filled({400, 300}, Qt::blue));
+    app::Prompt prompt;
+    prompt.title = QStringLiteral("Delete local mission?");
+    prompt.body = QStringLiteral("Do you want to delete this local mission?");
+    prompt.widthPx = 460;
+    prompt.scrollable = true;
+    prompt.previews = {{QStringLiteral("Local"), picture}};
+    prompt.buttons = {app::PromptButton{QStringLiteral("No")},
+                      app::PromptButton{QStringLiteral("Yes"), true}};
+    const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
+    for (const bool shortScreen : {false, true}) {
+        SCOPED_TRACE(shortScreen ? "short screen" : "screen tall enough");
+        ui::PromptDialog dialog(prompt);
+        auto *area = dialog.findChild<ui::FittedScrollArea *>();
+        ASSERT_NE(area, nullptr);
+        if (shortScreen)
+            area->setReservedHeight(screenHeight - 150); // room for 150 pixels of content
+        dialog.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialog.previewCards().size(), 1);
+        EXPECT_TRUE(area->isAncestorOf(dialog.previewCards().first()));
+        EXPECT_TRUE(area->isAncestorOf(dialog.bodyLabel()));
+        EXPECT_EQ(dialog.width(), 460);
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), shortScreen);
+        if (shortScreen) {
+            EXPECT_EQ(area->height(), 150);
+            EXPECT_GT(area->widget()->height(), area->viewport()->height());
+        } else {
+            EXPECT_EQ(area->widget()->height(), area->viewport()->height());
+        }
+        // The answers stay below the content, inside the dialog.
+        const QRect yes(dialog.button(1)->mapTo(&dialog, QPoint()), dialog.button(1)->size());
+        EXPECT_TRUE(dialog.rect().contains(yes));
+        EXPECT_GE(yes.top(), area->geometry().bottom());
     }
 }
 
@@ -165,6 +209,23 @@ QCoro::Task<void> countRefresh(FakeSetup *fake)
     co_return;
 }
 
+// The dialogs' parts with the fake behind them: its setup, its log and its device refresh.
+app::AppleSetupParts partsAround(app::UserPrompts *prompts, FakeSetup *fake)
+{
+    app::AppleSetupParts parts;
+    parts.prompts = prompts;
+    parts.runSetup = [fake](app::AppleSupportProgressCallback progress) {
+        return runFakeSetup(fake, std::move(progress));
+    };
+    parts.log = [fake](const QString &line) {
+        fake->log << line;
+    };
+    parts.refreshDevices = [fake] {
+        return countRefresh(fake);
+    };
+    return parts;
+}
+
 QCoro::Task<void> runFlow(app::AppleSetupParts parts, QString code, bool *ended)
 {
     co_await app::handleAppleSupportProblem(std::move(parts), std::move(code));
@@ -190,17 +251,7 @@ TEST(AppleSetupDialog, TheSetupRunsInsideTheDialogAndEndsWithItsResult)
     window.show();
     ui::DialogUserPrompts prompts(&window);
     FakeSetup fake;
-    app::AppleSetupParts parts;
-    parts.prompts = &prompts;
-    parts.runSetup = [&fake](app::AppleSupportProgressCallback progress) {
-        return runFakeSetup(&fake, std::move(progress));
-    };
-    parts.log = [&fake](const QString &line) {
-        fake.log << line;
-    };
-    parts.refreshDevices = [&fake] {
-        return countRefresh(&fake);
-    };
+    const app::AppleSetupParts parts = partsAround(&prompts, &fake);
     const QString code = QStringLiteral("IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING");
     bool ended = false;
     QCoro::Task<void> flow = runFlow(parts, code, &ended);
@@ -290,17 +341,7 @@ TEST(AppleSetupDialog, AFailedSetupShowsItsErrorWithoutRefreshingTheDevices)
     window.show();
     ui::DialogUserPrompts prompts(&window);
     FakeSetup fake;
-    app::AppleSetupParts parts;
-    parts.prompts = &prompts;
-    parts.runSetup = [&fake](app::AppleSupportProgressCallback progress) {
-        return runFakeSetup(&fake, std::move(progress));
-    };
-    parts.log = [&fake](const QString &line) {
-        fake.log << line;
-    };
-    parts.refreshDevices = [&fake] {
-        return countRefresh(&fake);
-    };
+    const app::AppleSetupParts parts = partsAround(&prompts, &fake);
     bool ended = false;
     QCoro::Task<void> flow =
         runFlow(parts, QStringLiteral("IOS_AFC_APPLE_MOBILE_DEVICE_SUPPORT_MISSING"), &ended);

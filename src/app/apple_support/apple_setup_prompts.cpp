@@ -1,6 +1,7 @@
 #include "app/apple_support/apple_setup_prompts.h"
 
 #include "app/apple_support/apple_support_texts.h"
+#include "app/apple_support/ios_support_guard.h"
 #include "app/live_prompt.h"
 #include "app/user_prompts.h"
 #include "core/errors.h"
@@ -18,14 +19,6 @@ constexpr int kInstallButton = 1;
 constexpr int kSupportMissingWidthPx = 600;
 constexpr int kToolsMissingWidthPx = 580;
 constexpr int kResultWidthPx = 600;
-
-// One guard for every iOS support dialog: while one is open (or a setup runs in it) no
-// other opens.
-const QString &iosSupportGuard()
-{
-    static const QString guard = QStringLiteral("iosSupportDialog");
-    return guard;
-}
 
 bool isToolsMissing(const QString &code)
 {

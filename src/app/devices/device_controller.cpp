@@ -1,5 +1,6 @@
 #include "app/devices/device_controller.h"
 
+#include "app/apple_support/ios_support_guard.h"
 #include "app/devices/device_naming.h"
 #include "app/devices/device_selection.h"
 #include "app/devices/usb_watcher.h"
@@ -271,8 +272,7 @@ void DeviceController::showIosErrorPrompt(const QString &code, const QString &er
     const bool toolsMissing = code == QLatin1String(codes::iosAfcWindowsToolsMissing) ||
                               code == QLatin1String(codes::iosAfcSystemToolsMissing);
     Prompt prompt;
-    prompt.guardKey =
-        toolsMissing ? QStringLiteral("iosAfcToolsMissing") : QStringLiteral("appleSupportMissing");
+    prompt.guardKey = iosSupportGuard();
     prompt.title = l10n::tr(toolsMissing ? QStringLiteral("iphoneAfcToolsMissing")
                                          : QStringLiteral("appleSupportMissingTitle"));
     prompt.body = errorText;

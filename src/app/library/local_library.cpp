@@ -343,8 +343,8 @@ QCoro::Task<void> LocalLibrary::deleteLocalMission(LocalMission mission)
     Prompt prompt;
     prompt.title = l10n::tr(QStringLiteral("deleteLocalMissionTitle"));
     prompt.body = l10n::tr(QStringLiteral("confirmDeleteLocalMission"));
-    prompt.icon = PromptIcon::warning;
     prompt.widthPx = 460;
+    prompt.scrollable = true;
     prompt.buttons = {PromptButton{l10n::tr(QStringLiteral("no"))},
                       PromptButton{l10n::tr(QStringLiteral("yes")), true, true}};
     prompt.previews = {PromptPreview{l10n::tr(QStringLiteral("local")), picture}};

@@ -3,6 +3,7 @@
 #include "ui/icons.h"
 #include "ui/missions/progress_ring.h"
 #include "ui/theme.h"
+#include "ui/widgets/fitted_scroll_area.h"
 #include "ui/widgets/large_preview_card.h"
 
 #include <QCloseEvent>
@@ -65,7 +66,18 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
 {
     setObjectName(QStringLiteral("promptDialog"));
     setTitleText(m_prompt.title);
-    addPictures();
+    // A scrollable question keeps its pictures and text on a page of their own, 12 pixels
+    // apart, that scrolls when the screen is too short for it.
+    QVBoxLayout *column = content();
+    if (m_prompt.scrollable) {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("promptPage"));
+        column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        content()->addWidget(new FittedScrollArea(page, this));
+    }
+    addPictures(column);
 
     auto *bodyRow = new QHBoxLayout;
     if (const QIcon icon = iconFor(m_prompt.icon); !icon.isNull()) {
@@ -79,7 +91,9 @@ PromptDialog::PromptDialog(app::Prompt prompt, QWidget *parent, QList<app::Promp
     m_body->setWordWrap(true);
     m_body->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bodyRow->addWidget(m_body, 1);
-    content()->addLayout(bodyRow);
+    // A question that is all pictures has no text line under them.
+    m_body->setVisible(!m_prompt.body.trimmed().isEmpty() || m_prompt.live);
+    column->addLayout(bodyRow);
     if (m_prompt.live) {
         // The spinner and its text stand under the body's text, not under its icon.
         addBusyRow(bodyRow->count() > 1 ? kIconPx + qMax(0, bodyRow->spacing()) : 0);
@@ -185,7 +199,7 @@ void PromptDialog::applyLiveState()
         done(live.result());
 }
 
-void PromptDialog::addPictures()
+void PromptDialog::addPictures(QVBoxLayout *column)
 {
     if (m_prompt.previews.isEmpty())
         return;
@@ -207,7 +221,7 @@ void PromptDialog::addPictures()
         // Cards one pixel apart in width differ in height: keep their tops in line.
         row->addWidget(card, 1, Qt::AlignTop);
     }
-    content()->addLayout(row);
+    column->addLayout(row);
 }
 
 void PromptDialog::addChoices(const QList<app::PromptChoice> &choices)

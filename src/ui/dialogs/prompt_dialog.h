@@ -9,6 +9,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace velto::ui {
 
@@ -47,7 +48,7 @@ protected:
 
 private:
     void updateButton(int index);
-    void addPictures();
+    void addPictures(QVBoxLayout *column);
     void addBusyRow(int indentPx);
     void applyLiveState();
     bool liveButtonsEnabled() const;

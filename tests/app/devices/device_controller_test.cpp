@@ -24,6 +24,12 @@ const Device kIphone{"ios-afc:0001", "iPhone", ConnectionType::iosAfc};
 
 using DeviceControllerTest = ControllerFixture;
 
+QCoro::Task<void> askUntilAnswered(UserPrompts *prompts, Prompt prompt, bool *answered)
+{
+    co_await prompts->ask(std::move(prompt));
+    *answered = true;
+}
+
 TEST_F(DeviceControllerTest, ScansRunTogetherAndAreAppliedInPriorityOrder)
 {
     adb->devices = {kPixelAdb, kPixelAdb}; // one listing may repeat a device
@@ -113,7 +119,48 @@ TEST_F(DeviceControllerTest, AFailingTransportContributesNothingAndTheOthersStan
     EXPECT_EQ(iosProblems.first().at(0).toString(), "IOS_AFC_WINDOWS_TOOLS_MISSING");
     ASSERT_TRUE(QTest::qWaitFor([this] { return prompts.asked.size() == 1; }, 1000));
     EXPECT_EQ(prompts.asked.first().body, ios->error.value());
-    EXPECT_FALSE(prompts.asked.first().guardKey.isEmpty());
+}
+
+TEST_F(DeviceControllerTest, PlainIosNoticesShareTheGuardOfTheAppleSupportDialogs)
+{
+    // Each problem's notice, while the phone stays attached and refreshes keep finding a
+    // problem: none may open over another iOS support dialog, whichever problem it shows.
+    const struct {
+        const char *title;
+        QString error;
+    } cases[] = {
+        {"iphoneAfcToolsMissing", iosAfcWindowsToolsMissingError().text()},
+        {"iphoneAfcToolsMissing", iosAfcSystemToolsMissingError(QStringLiteral("usbmuxd")).text()},
+        {"appleSupportMissingTitle", iosAfcAppleMobileDeviceSupportMissingError().text()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.error.toStdString());
+        prompts.asked.clear();
+        ios->error = c.error;
+        runTask(controller->refreshDevices());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return prompts.asked.size() == 1; }, 1000));
+        EXPECT_EQ(prompts.asked.first().title, l10n::tr(QString::fromLatin1(c.title)));
+        // The key the setup offer, the AFC tools dialog and the setup result carry.
+        EXPECT_EQ(prompts.asked.first().guardKey, "iosSupportDialog");
+    }
+
+    // While a setup runs in the Apple support dialog, the next refresh's notice stays shut.
+    Prompt setup;
+    setup.guardKey = QStringLiteral("iosSupportDialog");
+    setup.live = std::make_shared<LivePrompt>();
+    PromptButton install{QStringLiteral("Install"), true};
+    install.keepsOpen = true;
+    setup.buttons = {install};
+    prompts.answers.enqueue(0);
+    bool setupEnded = false;
+    QCoro::Task<void> running = askUntilAnswered(&prompts, setup, &setupEnded);
+    prompts.asked.clear();
+    runTask(controller->refreshDevices());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.asked.isEmpty());
+    EXPECT_EQ(prompts.refused, QStringList{"iosSupportDialog"});
+    setup.live->finish(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return setupEnded; }, 1000));
 }
 
 TEST_F(DeviceControllerTest, AppleSupportErrorIsReportedOnlyThroughTheSignalWhenDialogsTakeOver)
