@@ -8,9 +8,9 @@ void LivePrompt::setBody(QString body)
     emit changed();
 }
 
-void LivePrompt::setButtonText(int index, QString text)
+void LivePrompt::setButtonText(int index, const QString &text)
 {
-    m_buttonTexts.insert(index, std::move(text));
+    m_buttonTexts.insert(index, text);
     emit changed();
 }
 

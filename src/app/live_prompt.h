@@ -24,7 +24,7 @@ public:
     int result() const { return m_result; }
 
     void setBody(QString body);
-    void setButtonText(int index, QString text);
+    void setButtonText(int index, const QString &text);
     void setButtonsEnabled(bool enabled);
     void setBusyText(QString text);
 
