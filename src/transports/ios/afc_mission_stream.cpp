@@ -33,64 +33,40 @@ CourierMissionStreamReader::CourierMissionStreamReader(QString folder, MissionFi
     , m_sink(std::move(sink))
     , m_onSkip(std::move(onSkip))
     , m_maxFileBytes(maxFileBytes)
+    // Only the first line may be the list of every mission.
+    , m_split(kMaxListBytes, FramedStreamSplitter::AfterEnd::nothing)
 {
 }
 
 bool CourierMissionStreamReader::fail(const QString &why)
 {
-    m_state = State::failed;
-    m_failure = why;
-    m_body.clear();
-    m_pending.clear();
-    return false;
+    return m_split.fail(why);
 }
 
 bool CourierMissionStreamReader::feed(const QByteArray &chunk)
 {
     if (!chunk.isEmpty())
         m_untouched = false;
-    qsizetype at = 0;
-    while (at < chunk.size()) {
-        switch (m_state) {
-        case State::failed:
-            return false;
-        case State::ended:
-            return fail(QStringLiteral("output after the end"));
-        case State::body: {
-            const qsizetype take =
-                std::min<qsizetype>(chunk.size() - at, m_bodySize - m_body.size());
-            m_body.append(chunk.constData() + at, take);
-            at += take;
-            if (m_body.size() == m_bodySize)
-                deliver();
-            break;
-        }
-        case State::line: {
-            const qsizetype end = chunk.indexOf('\n', at);
-            const qsizetype stop = end < 0 ? chunk.size() : end;
-            m_pending.append(chunk.constData() + at, stop - at);
-            if (m_pending.size() > lineCap())
-                return fail(QStringLiteral("a line too long for a header"));
-            if (end < 0)
-                return true;
-            at = end + 1;
-            const QByteArray line = std::move(m_pending);
-            m_pending.clear();
-            if (!takeLine(QString::fromUtf8(line)))
-                return false;
-            m_anyLine = true;
-            break;
-        }
-        }
-    }
-    return m_state != State::failed;
+    return m_split.feed(chunk, *this);
 }
 
-void CourierMissionStreamReader::deliver()
+bool CourierMissionStreamReader::takeLine(const QByteArray &line)
 {
-    QByteArray bytes = std::move(m_body);
-    m_body.clear();
-    m_state = State::line;
+    if (!takeHeader(QString::fromUtf8(line)))
+        return false;
+    m_anyLine = true;
+    m_split.setMaxLineBytes(kMaxLineBytes);
+    return true;
+}
+
+bool CourierMissionStreamReader::takeRun(QByteArray bytes)
+{
+    deliver(std::move(bytes));
+    return true;
+}
+
+void CourierMissionStreamReader::deliver(QByteArray bytes)
+{
     ++m_files;
     // An empty file reads as nothing, like a single read of it.
     m_sink({m_uuid, bytes.isEmpty() ? std::nullopt : std::optional(std::move(bytes)), m_time});
@@ -110,11 +86,6 @@ QString CourierMissionStreamReader::uuidOfMissionPath(const QString &path) const
         rest.mid(slash + 1) != uuid + QLatin1String(".kmz"))
         return {};
     return uuid;
-}
-
-qsizetype CourierMissionStreamReader::lineCap() const
-{
-    return !m_anyLine && m_pending.startsWith(kListWord.data()) ? kMaxListBytes : kMaxLineBytes;
 }
 
 QString CourierMissionStreamReader::splitTimedPath(const QString &text,
@@ -145,7 +116,7 @@ bool CourierMissionStreamReader::firstSight(const QString &uuid)
     return true;
 }
 
-bool CourierMissionStreamReader::takeLine(const QString &line)
+bool CourierMissionStreamReader::takeHeader(const QString &line)
 {
     if (line == kListWord || line.startsWith(kListWord + QLatin1Char(' ')))
         return takeList(line);
@@ -192,13 +163,7 @@ bool CourierMissionStreamReader::takeFile(const QString &line)
         return false;
     m_uuid = uuid;
     m_time = time;
-    m_bodySize = *size;
-    m_body.clear();
-    // Grown as the bytes come: a header alone must not reserve a mission's worth.
-    m_body.reserve(std::min<qint64>(*size, qint64{1} << 20));
-    m_state = State::body;
-    if (m_bodySize == 0)
-        deliver();
+    m_split.expectRun(*size);
     return true;
 }
 
@@ -227,7 +192,7 @@ bool CourierMissionStreamReader::takeEnd(const QString &line)
         countField(counts[1]) != m_skipped ||
         (m_announced && m_announced->size() != m_files + m_skipped))
         return fail(QStringLiteral("the end does not count what came"));
-    m_state = State::ended;
+    m_split.end();
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/command_result.h"
 #include "transports/device_transport.h"
+#include "transports/framed_stream_splitter.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -26,7 +27,7 @@
 namespace velto::afc {
 
 // Takes the stream apart as it arrives and hands each file on; holds at most one file.
-class CourierMissionStreamReader {
+class CourierMissionStreamReader final : private FramedStreamSplitter::Pieces {
 public:
     // Hears each skipped file's path and the courier's reason.
     using SkipNote = std::function<void(const QString &path, const QString &reason)>;
@@ -43,49 +44,44 @@ public:
     // disagree, anything after END): the rest is refused.
     bool feed(const QByteArray &chunk);
     // Whole, END included.
-    bool complete() const { return m_state == State::ended; }
+    bool complete() const { return m_split.ended(); }
     // Nothing arrived at all (the courier failed before streaming).
     bool untouched() const { return m_untouched; }
     // Why feed() refused; empty while it has not.
-    const QString &failure() const { return m_failure; }
+    const QString &failure() const { return m_split.failure(); }
 
 private:
-    enum class State { line, body, ended, failed };
-
-    bool takeLine(const QString &line);
+    bool takeLine(const QByteArray &line) override;
+    bool takeRun(QByteArray bytes) override;
+    bool takeHeader(const QString &line);
     bool takeList(const QString &line);
     bool takeFile(const QString &line);
     bool takeSkip(const QString &line);
     bool takeEnd(const QString &line);
     bool fail(const QString &why);
-    qsizetype lineCap() const;
     // The UUID of "<folder>/<uuid>/<uuid>.kmz"; empty for any other path.
     QString uuidOfMissionPath(const QString &path) const;
     // The UUID of a header's "[<mtime> ]<path>" (old couriers print no time), its time in
     // `time`; empty when the path is no mission path of the folder.
     QString splitTimedPath(const QString &text, std::optional<QDateTime> &time) const;
     bool firstSight(const QString &uuid);
-    void deliver();
+    void deliver(QByteArray bytes);
 
     QString m_folder;
     MissionFileSink m_sink;
     SkipNote m_onSkip;
     ListNote m_onListed;
     qint64 m_maxFileBytes;
-    State m_state = State::line;
+    FramedStreamSplitter m_split;
     bool m_untouched = true;
-    QByteArray m_pending;
     QString m_uuid;
     std::optional<QDateTime> m_time;
-    QByteArray m_body;
-    qint64 m_bodySize = 0;
     qint64 m_files = 0;
     qint64 m_skipped = 0;
     QSet<QString> m_seen;
     // Only when the courier announced them.
     std::optional<QSet<QString>> m_announced;
     bool m_anyLine = false;
-    QString m_failure;
 };
 
 } // namespace velto::afc
