@@ -234,7 +234,7 @@ QCoro::Task<QList<Mission>> MissionService::loadMissionsForDevice(Device device,
                                                                   MissionsListedSink onListed)
 {
     if (device.connectionType == ConnectionType::iosAfc) {
-        if (auto missions = co_await loadFromIosScan(device, withWaypointCounts))
+        if (auto missions = co_await loadFromIosScan(device, withWaypointCounts, onListed))
             co_return *missions;
         co_return co_await loadByGenericWalk(device, withWaypointCounts, onListed);
     }
@@ -253,15 +253,15 @@ QCoro::Task<QList<Mission>> MissionService::loadMissionsForDevice(Device device,
 
 // The AFC listing is one command for all missions; its failure (a tool problem, a locked
 // phone) still leaves the slower folder walk.
-QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromIosScan(Device device,
-                                                                           bool withCounts)
+QCoro::Task<std::optional<QList<Mission>>>
+MissionService::loadFromIosScan(Device device, bool withCounts, MissionsListedSink onListed)
 {
     if (!m_hooks.scanDjiFlyMissions)
         co_return std::nullopt;
     try {
         std::optional<QList<Mission>> streamed;
         if (withCounts)
-            streamed = co_await loadFromIosStream(device);
+            streamed = co_await loadFromIosStream(device, onListed);
         QList<Mission> missions;
         if (streamed) {
             missions = std::move(*streamed);
@@ -280,18 +280,32 @@ QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromIosScan(Devic
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QList<Mission>>> MissionService::loadFromIosStream(Device device)
+QCoro::Task<std::optional<QList<Mission>>>
+MissionService::loadFromIosStream(Device device, MissionsListedSink onListed)
 {
     if (!m_hooks.countWaypoints)
         co_return std::nullopt;
+    const MissionNamesSink named = [onListed](const QStringList &uuids) {
+        const QList<Mission> listed = missionsFromScanRecords(afc::missionRecordsFromNames(uuids));
+        if (onListed && !listed.isEmpty())
+            onListed(listed);
+    };
     const std::shared_ptr<StreamedCounts> streamed =
-        co_await streamWaypointCounts(device, kIosWaypointRoot);
+        co_await streamWaypointCounts(device, kIosWaypointRoot, named);
     if (!streamed->whole)
         co_return std::nullopt;
     // Every mission folder the read went through, read or not: the scan's records of them,
     // so the list is the one the scan gives.
-    QList<Mission> missions = co_await enrichMissingModifiedTimes(
-        device, missionsFromScanRecords(afc::missionRecordsFromNames(streamed->delivered)));
+    QList<Mission> missions =
+        missionsFromScanRecords(afc::missionRecordsFromNames(streamed->delivered));
+    for (Mission &mission : missions) {
+        auto time = streamed->times.find(mission.uuid);
+        if (time != streamed->times.end())
+            mission.modifiedAt = time->second;
+    }
+    sortMissionsNewestFirst(missions);
+    // An older courier tells no times: those are asked file by file.
+    missions = co_await enrichMissingModifiedTimes(device, std::move(missions));
     for (Mission &mission : missions) {
         auto counted = streamed->counts.find(mission.uuid);
         if (counted != streamed->counts.end())
@@ -502,6 +516,8 @@ MissionFileSink MissionService::countingSink(std::shared_ptr<StreamedCounts> str
     const auto count = m_hooks.countWaypoints;
     return [streamed = std::move(streamed), count](StreamedMissionFile file) {
         streamed->delivered << file.uuid;
+        if (file.modifiedAt && file.modifiedAt->isValid())
+            streamed->times.insert_or_assign(file.uuid, *file.modifiedAt);
         if (!file.bytes || !count)
             return;
         std::function<std::optional<int>()> work = [count, bytes = std::move(*file.bytes)] {
@@ -512,14 +528,14 @@ MissionFileSink MissionService::countingSink(std::shared_ptr<StreamedCounts> str
 }
 
 QCoro::Task<std::shared_ptr<MissionService::StreamedCounts>>
-MissionService::streamWaypointCounts(Device device, QString root)
+MissionService::streamWaypointCounts(Device device, QString root, MissionNamesSink onNames)
 {
     auto streamed = std::make_shared<StreamedCounts>();
     if (!m_hooks.countWaypoints)
         co_return streamed;
     // Named, not converted inside the co_await: GCC 12 would destroy the temporary twice.
     const MissionFileSink sink = countingSink(streamed);
-    streamed->whole = co_await m_transport.streamMissionFiles(device, root, sink);
+    streamed->whole = co_await m_transport.streamListedMissionFiles(device, root, onNames, sink);
     co_return streamed;
 }
 
@@ -541,7 +557,9 @@ MissionService::applyStreamedCounts(Device device, QList<Mission> missions,
 QCoro::Task<QList<Mission>> MissionService::countWaypointsOfRoot(Device device, QString root,
                                                                  QList<Mission> missions)
 {
-    const std::shared_ptr<StreamedCounts> streamed = co_await streamWaypointCounts(device, root);
+    const MissionNamesSink listedAlready;
+    const std::shared_ptr<StreamedCounts> streamed =
+        co_await streamWaypointCounts(device, root, listedAlready);
     co_return co_await applyStreamedCounts(device, std::move(missions), streamed);
 }
 

@@ -121,10 +121,13 @@ private:
     // With counts, one streamed read of every mission file (where the transport has one)
     // both lists the missions and counts their waypoints; otherwise the scan lists them and
     // the counts are left to the caller.
-    QCoro::Task<std::optional<QList<Mission>>> loadFromIosScan(Device device, bool withCounts);
-    // The missions of that streamed read, counted; nothing when the transport has no such
-    // read or it broke off.
-    QCoro::Task<std::optional<QList<Mission>>> loadFromIosStream(Device device);
+    QCoro::Task<std::optional<QList<Mission>>> loadFromIosScan(Device device, bool withCounts,
+                                                               MissionsListedSink onListed);
+    // The missions of that streamed read, counted and dated by it; nothing when the
+    // transport has no such read or it broke off. `onListed` hears them as soon as the
+    // stream names them, before their files.
+    QCoro::Task<std::optional<QList<Mission>>> loadFromIosStream(Device device,
+                                                                 MissionsListedSink onListed);
     QCoro::Task<std::optional<QList<Mission>>> loadFromWindowsScan(Device device, bool withCounts,
                                                                    MissionsListedSink onListed);
     // One scan of the roots; with counts, through the scan that streams the mission files
@@ -152,12 +155,16 @@ private:
     // One streamed read of the root's mission files: which missions it brought, in order
     // (those without bytes too), and their counts, worked out on the thread pool as the
     // files arrive. `whole` is false when the transport has no such read or it broke off.
+    // The files' times where the stream told them.
     struct StreamedCounts {
         bool whole = false;
         QStringList delivered;
         std::map<QString, QCoro::Task<std::optional<int>>> counts;
+        std::map<QString, QDateTime> times;
     };
-    QCoro::Task<std::shared_ptr<StreamedCounts>> streamWaypointCounts(Device device, QString root);
+    // `onNames` hears the root's missions first where the stream names them.
+    QCoro::Task<std::shared_ptr<StreamedCounts>> streamWaypointCounts(Device device, QString root,
+                                                                      MissionNamesSink onNames);
     // The sink that counts each file a streaming step hands over as it comes.
     MissionFileSink countingSink(std::shared_ptr<StreamedCounts> streamed) const;
     // The streamed counts into the missions; a mission whose file the stream never

@@ -42,8 +42,13 @@ struct StreamedMissionFile {
     QString uuid;
     // Absent when the device could not give it (unreadable, larger than any mission).
     std::optional<QByteArray> bytes;
+    // The mission file's modification time, else its folder's (local time), where the
+    // stream tells it; absent otherwise.
+    std::optional<QDateTime> modifiedAt;
 };
 using MissionFileSink = std::function<void(StreamedMissionFile)>;
+// The UUIDs of a waypoint root's mission folders, in the stream's order.
+using MissionNamesSink = std::function<void(const QStringList &)>;
 
 // What a scan that also streamed the found missions' files gave.
 struct ScannedMissionsWithFiles {
@@ -133,6 +138,17 @@ public:
         Q_UNUSED(root);
         Q_UNUSED(sink);
         co_return false;
+    }
+
+    // streamMissionFiles() that also names the root's missions to `onListed` before their
+    // files arrive, where the stream tells them first (no call otherwise), so a listing
+    // can show its rows before any file is read.
+    virtual QCoro::Task<bool> streamListedMissionFiles(Device device, QString root,
+                                                       MissionNamesSink onListed,
+                                                       MissionFileSink sink)
+    {
+        Q_UNUSED(onListed);
+        co_return co_await streamMissionFiles(device, root, sink);
     }
 
     // Whether scanMissions() works here: all of DJI Fly's missions on a device in one

@@ -23,61 +23,21 @@ std::optional<qint64> sizeField(const QByteArray &field)
 FramedMissionFileReader::FramedMissionFileReader(MissionFileSink sink, qint64 maxFileBytes)
     : m_sink(std::move(sink))
     , m_maxFileBytes(maxFileBytes)
+    , m_split(kMaxLineBytes, FramedStreamSplitter::AfterEnd::blankSpace)
 {
 }
 
 bool FramedMissionFileReader::fail(const QString &why)
 {
-    m_state = State::failed;
-    m_failure = why;
     m_body.clear();
-    m_pending.clear();
-    return false;
+    return m_split.fail(why);
 }
 
-bool FramedMissionFileReader::feed(const QByteArray &chunk)
+bool FramedMissionFileReader::takeRun(QByteArray bytes)
 {
-    qsizetype at = 0;
-    while (at < chunk.size()) {
-        switch (m_state) {
-        case State::failed:
-            return false;
-        case State::ended:
-            // Only blank space may follow the end.
-            for (; at < chunk.size(); ++at) {
-                if (!QChar::isSpace(static_cast<uchar>(chunk[at])))
-                    return fail(QStringLiteral("output after the end"));
-            }
-            return true;
-        case State::body: {
-            const qsizetype take =
-                std::min<qsizetype>(chunk.size() - at, m_bodySize - m_body.size());
-            m_body.append(chunk.constData() + at, take);
-            at += take;
-            if (m_body.size() == m_bodySize) {
-                m_state = State::line;
-                m_closingLines = 2;
-            }
-            break;
-        }
-        case State::line: {
-            const qsizetype end = chunk.indexOf('\n', at);
-            const qsizetype stop = end < 0 ? chunk.size() : end;
-            m_pending.append(chunk.constData() + at, stop - at);
-            if (m_pending.size() > kMaxLineBytes)
-                return fail(QStringLiteral("a line too long for a header"));
-            if (end < 0)
-                return true;
-            at = end + 1;
-            QByteArray line = std::move(m_pending);
-            m_pending.clear();
-            if (!takeLine(line))
-                return false;
-            break;
-        }
-        }
-    }
-    return m_state != State::failed;
+    m_body = std::move(bytes);
+    m_closingLines = 2;
+    return true;
 }
 
 bool FramedMissionFileReader::takeLine(const QByteArray &line)
@@ -102,7 +62,7 @@ bool FramedMissionFileReader::takeLine(const QByteArray &line)
         return true;
     }
     if (fields.size() == 1 && word == "velto-end") {
-        m_state = State::ended;
+        m_split.end();
         return true;
     }
     if (fields.size() < 2)
@@ -128,15 +88,7 @@ bool FramedMissionFileReader::takeLine(const QByteArray &line)
         return fail(QStringLiteral("the file ") + uuid +
                     QStringLiteral(" is larger than any mission"));
     m_uuid = uuid;
-    m_bodySize = *size;
-    m_body.clear();
-    // Grown as the bytes come: a header alone must not reserve a mission's worth.
-    m_body.reserve(std::min<qint64>(*size, qint64{1} << 20));
-    m_state = State::body;
-    if (m_bodySize == 0) {
-        m_state = State::line;
-        m_closingLines = 2;
-    }
+    m_split.expectRun(*size);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/command_result.h"
 #include "transports/device_transport.h"
+#include "transports/framed_stream_splitter.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -18,35 +19,31 @@
 namespace velto {
 
 // Takes the stream apart as it arrives and hands each file on; holds at most one file.
-class FramedMissionFileReader {
+class FramedMissionFileReader final : private FramedStreamSplitter::Pieces {
 public:
     FramedMissionFileReader(MissionFileSink sink, qint64 maxFileBytes = kMaxMissionFileBytes);
 
     // False once the bytes are not what the stream frames (cut short lines, a size past
     // the limit, a frame that does not close, a second "velto-end"): the rest is refused.
-    bool feed(const QByteArray &chunk);
+    bool feed(const QByteArray &chunk) { return m_split.feed(chunk, *this); }
     // The whole stream arrived, "velto-end" included.
-    bool complete() const { return m_state == State::ended; }
+    bool complete() const { return m_split.ended(); }
     // Why feed() refused; empty while it has not.
-    const QString &failure() const { return m_failure; }
+    const QString &failure() const { return m_split.failure(); }
 
 private:
-    enum class State { line, body, ended, failed };
-
-    bool takeLine(const QByteArray &line);
+    bool takeLine(const QByteArray &line) override;
+    bool takeRun(QByteArray bytes) override;
     bool fail(const QString &why);
 
     MissionFileSink m_sink;
     qint64 m_maxFileBytes;
-    State m_state = State::line;
-    QByteArray m_pending;
+    FramedStreamSplitter m_split;
     QString m_uuid;
     QByteArray m_body;
-    qint64 m_bodySize = 0;
     // After a body: the blank line, then "velto-eof <uuid>".
     int m_closingLines = 0;
     QSet<QString> m_seen;
-    QString m_failure;
 };
 
 } // namespace velto

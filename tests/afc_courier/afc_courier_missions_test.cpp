@@ -17,8 +17,9 @@ constexpr const char *kSecond = "1C2D3E4F-0000-4AAA-8BBB-CCCCDDDDEEEE";
 constexpr const char *kThird = "2a2a2a2a-1111-4222-8333-444455556666";
 
 struct Frame {
-    std::string kind; // "FILE", "SKIP" or "END"
-    std::string text; // the path (FILE), the rest of the line (SKIP, END)
+    std::string kind;  // "MISSIONS", "FILE", "SKIP" or "END"
+    std::string mtime; // FILE, SKIP
+    std::string text;  // the path (FILE), the rest of the line (MISSIONS, SKIP, END)
     std::string bytes;
 };
 
@@ -36,12 +37,20 @@ std::vector<Frame> readFrames(const std::string &stream)
         const std::string line = stream.substr(at, eol - at);
         at = eol + 1;
         const std::size_t space = line.find(' ');
-        Frame frame{line.substr(0, space),
-                    space == std::string::npos ? "" : line.substr(space + 1)};
+        Frame frame{
+            line.substr(0, space), {}, space == std::string::npos ? "" : line.substr(space + 1)};
+        std::size_t size = 0;
         if (frame.kind == "FILE") {
             const std::size_t cut = frame.text.find(' ');
-            const std::size_t size = std::stoul(frame.text.substr(0, cut));
+            size = std::stoul(frame.text.substr(0, cut));
             frame.text = frame.text.substr(cut + 1);
+        }
+        if (frame.kind == "FILE" || frame.kind == "SKIP") {
+            const std::size_t cut = frame.text.find(' ');
+            frame.mtime = frame.text.substr(0, cut);
+            frame.text = frame.text.substr(cut + 1);
+        }
+        if (frame.kind == "FILE") {
             if (at + size > stream.size()) {
                 ADD_FAILURE() << "short file " << frame.text;
                 break;
@@ -73,25 +82,31 @@ TEST(AfcCourierMissions, StreamsEveryMissionAndNamesTheOnesItCannotRead)
     // Bytes that look like frame headers must not confuse a reader that counts.
     const std::string first = "PK\x03\x04\nFILE 3 x\nEND 0 0\n";
     backend.addFolder(std::string(kDefaultMissionFolder) + "/" + kFirst);
-    backend.addFile(missionPath(kFirst), first);
+    backend.addFile(missionPath(kFirst), first, 1720000000123456789ULL);
     backend.addFolder(std::string(kDefaultMissionFolder) + "/" + kSecond);
-    backend.addFile(missionPath(kSecond), "");
-    backend.addFolder(std::string(kDefaultMissionFolder) + "/" + kThird); // no mission file
+    backend.addFile(missionPath(kSecond), "", 1720000001000000000ULL);
+    // No mission file: the folder's time stands in, as a walk of the folders shows it.
+    backend.addFolder(std::string(kDefaultMissionFolder) + "/" + kThird, 1720000002000000000ULL);
 
     const auto run = test::runCommand(backend, {"missions"});
     ASSERT_EQ(run.status, kExitSuccess) << run.err;
     const std::vector<Frame> frames = readFrames(run.out);
-    ASSERT_EQ(frames.size(), 4u) << run.out;
-    EXPECT_EQ(frames[0].kind, "FILE");
-    EXPECT_EQ(frames[0].text, missionPath(kFirst));
-    EXPECT_EQ(frames[0].bytes, first);
+    ASSERT_EQ(frames.size(), 5u) << run.out;
+    EXPECT_EQ(frames[0].kind, "MISSIONS");
+    EXPECT_EQ(frames[0].text, std::string(kFirst) + " " + kSecond + " " + kThird);
     EXPECT_EQ(frames[1].kind, "FILE");
-    EXPECT_EQ(frames[1].text, missionPath(kSecond));
-    EXPECT_EQ(frames[1].bytes, "");
-    EXPECT_EQ(frames[2].kind, "SKIP");
-    EXPECT_EQ(frames[2].text, missionPath(kThird) + ": Object not found (8)");
-    EXPECT_EQ(frames[3].kind, "END");
-    EXPECT_EQ(frames[3].text, "2 1");
+    EXPECT_EQ(frames[1].mtime, "1720000000123456789");
+    EXPECT_EQ(frames[1].text, missionPath(kFirst));
+    EXPECT_EQ(frames[1].bytes, first);
+    EXPECT_EQ(frames[2].kind, "FILE");
+    EXPECT_EQ(frames[2].mtime, "1720000001000000000");
+    EXPECT_EQ(frames[2].text, missionPath(kSecond));
+    EXPECT_EQ(frames[2].bytes, "");
+    EXPECT_EQ(frames[3].kind, "SKIP");
+    EXPECT_EQ(frames[3].mtime, "1720000002000000000");
+    EXPECT_EQ(frames[3].text, missionPath(kThird) + ": Object not found (8)");
+    EXPECT_EQ(frames[4].kind, "END");
+    EXPECT_EQ(frames[4].text, "2 1");
     EXPECT_NE(run.err.find(missionPath(kThird)), std::string::npos) << run.err;
 }
 
@@ -106,11 +121,16 @@ TEST(AfcCourierMissions, AnotherFolderCanBeNamedAndAMissingOneFails)
 
     backend.addFolder("Documents/other");
     backend.addFolder(std::string("Documents/other/") + kFirst);
-    backend.addFile(std::string("Documents/other/") + kFirst + "/" + kFirst + ".kmz", "kmz");
+    backend.addFile(std::string("Documents/other/") + kFirst + "/" + kFirst + ".kmz", "kmz", 7);
     const auto other = test::runCommand(backend, {"missions", "Documents/other"});
     ASSERT_EQ(other.status, kExitSuccess) << other.err;
-    EXPECT_EQ(other.out, std::string("FILE 3 Documents/other/") + kFirst + "/" + kFirst +
-                             ".kmz\nkmzEND 1 0\n");
+    EXPECT_EQ(other.out, std::string("MISSIONS ") + kFirst + "\nFILE 3 7 Documents/other/" +
+                             kFirst + "/" + kFirst + ".kmz\nkmzEND 1 0\n");
+
+    // An empty folder still names its (no) missions first.
+    backend.addFolder("Documents/empty");
+    EXPECT_EQ(test::runCommand(backend, {"missions", "Documents/empty"}).out,
+              "MISSIONS\nEND 0 0\n");
 }
 
 TEST(AfcCourierMissions, AFileLargerThanAnyMissionIsSkippedUnread)
@@ -128,14 +148,14 @@ TEST(AfcCourierMissions, AFileLargerThanAnyMissionIsSkippedUnread)
     const auto run = test::runCommand(backend, {"missions"});
     ASSERT_EQ(run.status, kExitSuccess) << run.err;
     const std::vector<Frame> frames = readFrames(run.out);
-    ASSERT_EQ(frames.size(), 3u) << run.out;
-    EXPECT_EQ(frames[0].kind, "SKIP");
-    EXPECT_EQ(frames[0].text, missionPath(kFirst) + ": larger than any mission (" +
+    ASSERT_EQ(frames.size(), 4u) << run.out;
+    EXPECT_EQ(frames[1].kind, "SKIP");
+    EXPECT_EQ(frames[1].text, missionPath(kFirst) + ": larger than any mission (" +
                                   std::to_string(kMaxMissionFileBytes + 1) + " bytes)");
     EXPECT_EQ(backend.nodes.at(missionPath(kFirst)).reads, 0);
-    EXPECT_EQ(frames[1].kind, "FILE");
-    EXPECT_EQ(frames[1].bytes, "limit");
-    EXPECT_EQ(frames[2].text, "1 1");
+    EXPECT_EQ(frames[2].kind, "FILE");
+    EXPECT_EQ(frames[2].bytes, "limit");
+    EXPECT_EQ(frames[3].text, "1 1");
 }
 
 TEST(AfcCourierMissions, OnlyUuidNamesAreMissionFolders)

@@ -121,3 +121,64 @@ TEST(CourierMissionStream, AStreamCutShortIsNotComplete)
         EXPECT_FALSE(read.complete) << cut;
     }
 }
+
+// Today's courier names every mission first and dates each file; the names reach the
+// listener before any file does, and each file carries its date.
+TEST(CourierMissionStream, TheListComesFirstAndEveryFileItsDate)
+{
+    const QByteArray stream = "MISSIONS " + kA.toUtf8() + ' ' + kB.toUtf8() + "\nFILE 2 " +
+                              "1720000000123456789 " + missionPath(kA) + "\nab" + "SKIP - " +
+                              missionPath(kB) + ": Object not found (8)\nEND 1 1\n";
+    for (const qsizetype step : {qsizetype{0}, qsizetype{1}, qsizetype{7}}) {
+        SCOPED_TRACE(step);
+        QStringList events;
+        QList<StreamedMissionFile> files;
+        QStringList skips;
+        CourierMissionStreamReader reader(
+            kFolder,
+            [&](StreamedMissionFile file) {
+                events << "file " + file.uuid;
+                files << std::move(file);
+            },
+            [&skips](const QString &path, const QString &) { skips << path; });
+        reader.setListNote([&events](const QStringList &uuids) { events << uuids.join(','); });
+        const qsizetype piece = step > 0 ? step : stream.size();
+        for (qsizetype at = 0; at < stream.size(); at += piece)
+            ASSERT_TRUE(reader.feed(stream.mid(at, piece))) << reader.failure().toStdString();
+        EXPECT_TRUE(reader.complete());
+        EXPECT_EQ(events, (QStringList{kA + ',' + kB, "file " + kA, "file " + kB}));
+        ASSERT_EQ(files.size(), 2);
+        EXPECT_EQ(files[0].bytes, QByteArray("ab"));
+        EXPECT_EQ(files[0].modifiedAt,
+                  QDateTime::fromMSecsSinceEpoch(1720000000123LL).toLocalTime());
+        EXPECT_FALSE(files[1].modifiedAt.has_value());
+        EXPECT_EQ(skips, QStringList{QString::fromUtf8(missionPath(kB))});
+    }
+}
+
+TEST(CourierMissionStream, AListThatDisagreesWithTheFilesIsRefused)
+{
+    const QByteArray list = "MISSIONS " + kA.toUtf8() + '\n';
+    const QByteArray timedA = "FILE 1 5 " + missionPath(kA) + "\nx";
+    struct Case {
+        const char *label;
+        QByteArray stream;
+    };
+    const Case cases[] = {
+        {"a file not announced", list + timedA + "FILE 1 5 " + missionPath(kB) + "\nxEND 2 0\n"},
+        {"an announced file that never came",
+         "MISSIONS " + kA.toUtf8() + ' ' + kB.toUtf8() + '\n' + timedA + "END 1 0\n"},
+        {"a list after the files", timedA + list + "END 1 0\n"},
+        {"a list naming no mission", "MISSIONS drafts\nEND 0 0\n"},
+        {"a mission named twice",
+         "MISSIONS " + kA.toUtf8() + ' ' + kA.toUtf8() + '\n' + timedA + "END 1 0\n"},
+        {"a time that is no number", list + "FILE 1 5x " + missionPath(kA) + "\nxEND 1 0\n"},
+    };
+    for (const Case &c : cases) {
+        const Read read = readStream(c.stream);
+        EXPECT_FALSE(read.accepted && read.complete) << c.label;
+        EXPECT_FALSE(read.failure.isEmpty()) << c.label;
+    }
+    // An empty folder names no missions and ends at once.
+    EXPECT_TRUE(readStream("MISSIONS\nEND 0 0\n").complete);
+}

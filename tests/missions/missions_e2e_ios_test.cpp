@@ -221,9 +221,24 @@ TEST_F(IosMissionsE2eTest, OneStreamedRunGivesTheListAndCountsOfTheReadsOneByOne
     IosAfcTransport courier(options);
     Seen streamed;
     MissionService service(courier, roots, {});
-    streamed.missions = runTask(service.loadMissionsForDevice(device()));
+    // The rows come as soon as the courier names the missions, before any file is counted.
+    QList<QList<Mission>> listedEarly;
+    streamed.missions = runTask(service.loadMissionsForDevice(
+        device(), true, [&listedEarly](const QList<Mission> &listed) { listedEarly << listed; }));
     for (const Mission &mission : std::as_const(streamed.missions))
         streamed.counts[mission.uuid] = mission.waypointCount;
+    ASSERT_EQ(listedEarly.size(), 1);
+    QStringList early;
+    for (const Mission &mission : std::as_const(listedEarly[0])) {
+        early << mission.uuid;
+        EXPECT_FALSE(mission.waypointCount) << "the rows come before their counts";
+    }
+    early.sort();
+    QStringList all;
+    for (const Case &c : cases)
+        all << c.uuid;
+    all.sort();
+    EXPECT_EQ(early, all);
 
     ASSERT_EQ(streamed.missions.size(), oneByOne.missions.size());
     for (qsizetype i = 0; i < streamed.missions.size(); ++i) {
@@ -248,10 +263,12 @@ TEST_F(IosMissionsE2eTest, OneStreamedRunGivesTheListAndCountsOfTheReadsOneByOne
         }
     }
 
-    // One run read every mission file; nothing was listed or fetched file by file.
+    // One run read every mission file and its date; nothing was listed, dated or fetched
+    // file by file.
     QStringList words;
     for (const QStringList &run : afcRuns().mid(runsBefore))
         words << run.value(5);
+    EXPECT_EQ(words, QStringList{"missions"});
     EXPECT_EQ(words.count("missions"), 1) << words.join(' ').toStdString();
     EXPECT_EQ(words.count("get"), 0);
     EXPECT_EQ(words.count("ls"), 0);

@@ -70,73 +70,32 @@ MissionFileStreamReader::MissionFileStreamReader(MissionFileSink sink, qint64 ma
     : m_sink(std::move(sink))
     , m_maxFileBytes(maxFileBytes)
     , m_batchBytes(batchBytes)
+    , m_split(kMaxLineBytes, FramedStreamSplitter::AfterEnd::blankSpace)
 {
 }
 
 bool MissionFileStreamReader::fail(const QString &why)
 {
-    m_state = State::failed;
-    m_failure = why;
     m_batch.clear();
     m_checked.clear();
-    m_pending.clear();
-    return false;
+    return m_split.fail(why);
 }
 
-bool MissionFileStreamReader::feed(const QByteArray &chunk)
+void MissionFileStreamReader::fillNext()
 {
-    qsizetype at = 0;
-    while (at < chunk.size()) {
-        switch (m_state) {
-        case State::failed:
-            return false;
-        case State::ended:
-            // Only blank space may follow the end.
-            for (; at < chunk.size(); ++at) {
-                if (!QChar::isSpace(static_cast<uchar>(chunk[at])))
-                    return fail(QStringLiteral("output after the end"));
-            }
-            return true;
-        case State::data: {
-            Pending &file = m_batch[m_filling];
-            const qsizetype take =
-                std::min<qsizetype>(chunk.size() - at, file.size - file.bytes.size());
-            file.bytes.append(chunk.constData() + at, take);
-            at += take;
-            skipEmptyFiles();
-            break;
-        }
-        case State::line: {
-            const qsizetype end = chunk.indexOf('\n', at);
-            const qsizetype stop = end < 0 ? chunk.size() : end;
-            m_pending.append(chunk.constData() + at, stop - at);
-            if (m_pending.size() > kMaxLineBytes)
-                return fail(QStringLiteral("a line too long for a header"));
-            if (end < 0)
-                return true;
-            at = end + 1;
-            QByteArray line = std::move(m_pending);
-            m_pending.clear();
-            if (!takeLine(line))
-                return false;
-            break;
-        }
-        }
-    }
-    return m_state != State::failed;
-}
-
-// Moves past the files that are whole; after the last one the batch's closing lines follow.
-void MissionFileStreamReader::skipEmptyFiles()
-{
-    while (m_filling < m_batch.size() && m_batch[m_filling].bytes.size() == m_batch[m_filling].size)
-        ++m_filling;
     if (m_filling < m_batch.size()) {
-        m_state = State::data;
+        m_split.expectRun(m_batch[m_filling].size);
         return;
     }
-    m_state = State::line;
     m_expect = Expect::blankAfterData;
+}
+
+bool MissionFileStreamReader::takeRun(QByteArray bytes)
+{
+    m_batch[m_filling].bytes = std::move(bytes);
+    ++m_filling;
+    fillNext();
+    return true;
 }
 
 bool MissionFileStreamReader::takeLine(const QByteArray &line)
@@ -167,7 +126,7 @@ bool MissionFileStreamReader::takeHeader(const QList<QByteArray> &fields)
     if (fields.size() == 1 && word == "velto-end") {
         if (!m_batch.isEmpty())
             return fail(QStringLiteral("files told without their bytes"));
-        m_state = State::ended;
+        m_split.end();
         return true;
     }
     if (fields.size() == 1 && word == "velto-data")
@@ -204,11 +163,8 @@ bool MissionFileStreamReader::startData()
 {
     if (m_batch.isEmpty())
         return fail(QStringLiteral("bytes of no file"));
-    // Grown as the bytes come: a header alone must not reserve a mission's worth.
-    for (Pending &file : m_batch)
-        file.bytes.reserve(std::min<qint64>(file.size, qint64{1} << 20));
     m_filling = 0;
-    skipEmptyFiles();
+    fillNext();
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/command_result.h"
 #include "transports/device_transport.h"
+#include "transports/framed_stream_splitter.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -43,7 +44,7 @@ QString missionFilesStreamShellText(const QString &quotedRoot,
 
 // Takes the stream apart as it arrives and hands each file on once its batch is checked;
 // holds at most one batch.
-class MissionFileStreamReader {
+class MissionFileStreamReader final : private FramedStreamSplitter::Pieces {
 public:
     MissionFileStreamReader(MissionFileSink sink, qint64 maxFileBytes = kMaxMissionFileBytes,
                             qint64 batchBytes = kStreamBatchBytes);
@@ -52,15 +53,14 @@ public:
     // the limit, a batch that does not close, a second "velto-end") or a file changed
     // between its listing and its reading: the rest is refused, and what came before that
     // file has been handed on.
-    bool feed(const QByteArray &chunk);
+    bool feed(const QByteArray &chunk) { return m_split.feed(chunk, *this); }
     // The whole stream arrived, "velto-end" included.
-    bool complete() const { return m_state == State::ended; }
+    bool complete() const { return m_split.ended(); }
     // Why feed() refused; empty while it has not.
-    const QString &failure() const { return m_failure; }
+    const QString &failure() const { return m_split.failure(); }
 
 private:
-    enum class State { line, data, ended, failed };
-    // What the next line is, while in State::line.
+    // What the next line is.
     enum class Expect { header, blankAfterData, checkWord, checkLine };
 
     struct Pending {
@@ -74,26 +74,27 @@ private:
         QByteArray seconds;
     };
 
-    bool takeLine(const QByteArray &line);
+    bool takeLine(const QByteArray &line) override;
+    // The bytes of the file being filled.
+    bool takeRun(QByteArray bytes) override;
     bool takeHeader(const QList<QByteArray> &fields);
     bool takeCheckLine(const QList<QByteArray> &fields);
     bool startData();
-    void skipEmptyFiles();
+    // Asks for the next file's bytes, or for the batch's closing lines after the last.
+    void fillNext();
     bool closeBatch();
     bool fail(const QString &why);
 
     MissionFileSink m_sink;
     qint64 m_maxFileBytes;
     qint64 m_batchBytes;
-    State m_state = State::line;
+    FramedStreamSplitter m_split;
     Expect m_expect = Expect::header;
-    QByteArray m_pending;
     QList<Pending> m_batch;
     qint64 m_batchSize = 0;
     qsizetype m_filling = 0;
     QHash<QString, Seen> m_checked;
     QSet<QString> m_seen;
-    QString m_failure;
 };
 
 } // namespace velto::adb

@@ -10,6 +10,9 @@ namespace {
 
 // A header names one mission path and a reason: far below this.
 constexpr qsizetype kMaxLineBytes = 4096;
+// The list names every mission folder (37 bytes each): room for far more than any phone has.
+constexpr qsizetype kMaxListBytes = qsizetype{8} << 20;
+const QLatin1String kListWord("MISSIONS");
 
 std::optional<qint64> countField(const QString &text)
 {
@@ -30,66 +33,43 @@ CourierMissionStreamReader::CourierMissionStreamReader(QString folder, MissionFi
     , m_sink(std::move(sink))
     , m_onSkip(std::move(onSkip))
     , m_maxFileBytes(maxFileBytes)
+    // Only the first line may be the list of every mission.
+    , m_split(kMaxListBytes, FramedStreamSplitter::AfterEnd::nothing)
 {
 }
 
 bool CourierMissionStreamReader::fail(const QString &why)
 {
-    m_state = State::failed;
-    m_failure = why;
-    m_body.clear();
-    m_pending.clear();
-    return false;
+    return m_split.fail(why);
 }
 
 bool CourierMissionStreamReader::feed(const QByteArray &chunk)
 {
     if (!chunk.isEmpty())
         m_untouched = false;
-    qsizetype at = 0;
-    while (at < chunk.size()) {
-        switch (m_state) {
-        case State::failed:
-            return false;
-        case State::ended:
-            return fail(QStringLiteral("output after the end"));
-        case State::body: {
-            const qsizetype take =
-                std::min<qsizetype>(chunk.size() - at, m_bodySize - m_body.size());
-            m_body.append(chunk.constData() + at, take);
-            at += take;
-            if (m_body.size() == m_bodySize)
-                deliver();
-            break;
-        }
-        case State::line: {
-            const qsizetype end = chunk.indexOf('\n', at);
-            const qsizetype stop = end < 0 ? chunk.size() : end;
-            m_pending.append(chunk.constData() + at, stop - at);
-            if (m_pending.size() > kMaxLineBytes)
-                return fail(QStringLiteral("a line too long for a header"));
-            if (end < 0)
-                return true;
-            at = end + 1;
-            const QByteArray line = std::move(m_pending);
-            m_pending.clear();
-            if (!takeLine(QString::fromUtf8(line)))
-                return false;
-            break;
-        }
-        }
-    }
-    return m_state != State::failed;
+    return m_split.feed(chunk, *this);
 }
 
-void CourierMissionStreamReader::deliver()
+bool CourierMissionStreamReader::takeLine(const QByteArray &line)
 {
-    QByteArray bytes = std::move(m_body);
-    m_body.clear();
-    m_state = State::line;
+    if (!takeHeader(QString::fromUtf8(line)))
+        return false;
+    m_anyLine = true;
+    m_split.setMaxLineBytes(kMaxLineBytes);
+    return true;
+}
+
+bool CourierMissionStreamReader::takeRun(QByteArray bytes)
+{
+    deliver(std::move(bytes));
+    return true;
+}
+
+void CourierMissionStreamReader::deliver(QByteArray bytes)
+{
     ++m_files;
     // An empty file reads as nothing, like a single read of it.
-    m_sink({m_uuid, bytes.isEmpty() ? std::nullopt : std::optional(std::move(bytes))});
+    m_sink({m_uuid, bytes.isEmpty() ? std::nullopt : std::optional(std::move(bytes)), m_time});
 }
 
 QString CourierMissionStreamReader::uuidOfMissionPath(const QString &path) const
@@ -108,61 +88,112 @@ QString CourierMissionStreamReader::uuidOfMissionPath(const QString &path) const
     return uuid;
 }
 
+QString CourierMissionStreamReader::splitTimedPath(const QString &text,
+                                                   std::optional<QDateTime> &time) const
+{
+    time.reset();
+    const qsizetype space = text.indexOf(QLatin1Char(' '));
+    if (space > 0) {
+        const QString field = text.left(space);
+        const std::optional<qint64> nanos = countField(field);
+        QString uuid = uuidOfMissionPath(text.mid(space + 1));
+        if ((nanos || field == QLatin1String("-")) && !uuid.isEmpty()) {
+            if (nanos && *nanos > 0)
+                time = QDateTime::fromMSecsSinceEpoch(*nanos / 1000000).toLocalTime();
+            return uuid;
+        }
+    }
+    return uuidOfMissionPath(text);
+}
+
 bool CourierMissionStreamReader::firstSight(const QString &uuid)
 {
     if (m_seen.contains(uuid))
         return fail(QStringLiteral("the file of ") + uuid + QStringLiteral(" came twice"));
+    if (m_announced && !m_announced->contains(uuid))
+        return fail(QStringLiteral("the file of ") + uuid + QStringLiteral(" was not announced"));
     m_seen.insert(uuid);
     return true;
 }
 
-bool CourierMissionStreamReader::takeLine(const QString &line)
+bool CourierMissionStreamReader::takeHeader(const QString &line)
 {
-    if (line.startsWith(QLatin1String("FILE "))) {
-        const qsizetype space = line.indexOf(QLatin1Char(' '), 5);
-        const std::optional<qint64> size =
-            space < 0 ? std::nullopt : countField(line.mid(5, space - 5));
-        const QString uuid = space < 0 ? QString() : uuidOfMissionPath(line.mid(space + 1));
-        if (!size || uuid.isEmpty())
-            return fail(QStringLiteral("an unexpected line"));
-        if (*size > m_maxFileBytes)
-            return fail(QStringLiteral("the file of ") + uuid +
-                        QStringLiteral(" is larger than any mission"));
-        if (!firstSight(uuid))
-            return false;
-        m_uuid = uuid;
-        m_bodySize = *size;
-        m_body.clear();
-        // Grown as the bytes come: a header alone must not reserve a mission's worth.
-        m_body.reserve(std::min<qint64>(*size, qint64{1} << 20));
-        m_state = State::body;
-        if (m_bodySize == 0)
-            deliver();
-        return true;
-    }
-    if (line.startsWith(QLatin1String("SKIP "))) {
-        const qsizetype colon = line.indexOf(QLatin1String(": "), 5);
-        const QString path = colon < 0 ? QString() : line.mid(5, colon - 5);
-        const QString uuid = uuidOfMissionPath(path);
-        if (uuid.isEmpty())
-            return fail(QStringLiteral("an unexpected line"));
-        if (!firstSight(uuid))
-            return false;
-        ++m_skipped;
-        if (m_onSkip)
-            m_onSkip(path, line.mid(colon + 2));
-        m_sink({uuid, std::nullopt});
-        return true;
-    }
-    if (line.startsWith(QLatin1String("END "))) {
-        const QStringList counts = line.mid(4).split(QLatin1Char(' '));
-        if (counts.size() != 2 || countField(counts[0]) != m_files ||
-            countField(counts[1]) != m_skipped)
-            return fail(QStringLiteral("the end does not count what came"));
-        m_state = State::ended;
-        return true;
-    }
+    if (line == kListWord || line.startsWith(kListWord + QLatin1Char(' ')))
+        return takeList(line);
+    if (line.startsWith(QLatin1String("FILE ")))
+        return takeFile(line);
+    if (line.startsWith(QLatin1String("SKIP ")))
+        return takeSkip(line);
+    if (line.startsWith(QLatin1String("END ")))
+        return takeEnd(line);
     return fail(QStringLiteral("an unexpected line"));
+}
+
+bool CourierMissionStreamReader::takeList(const QString &line)
+{
+    if (m_anyLine)
+        return fail(QStringLiteral("a list after the first line"));
+    const QStringList uuids =
+        line.mid(kListWord.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QSet<QString> announced;
+    for (const QString &uuid : uuids) {
+        if (!uuidPattern().match(uuid).hasMatch() || announced.contains(uuid))
+            return fail(QStringLiteral("a list that names no missions"));
+        announced.insert(uuid);
+    }
+    m_announced = std::move(announced);
+    if (m_onListed)
+        m_onListed(uuids);
+    return true;
+}
+
+bool CourierMissionStreamReader::takeFile(const QString &line)
+{
+    const qsizetype space = line.indexOf(QLatin1Char(' '), 5);
+    const std::optional<qint64> size =
+        space < 0 ? std::nullopt : countField(line.mid(5, space - 5));
+    std::optional<QDateTime> time;
+    const QString uuid = space < 0 ? QString() : splitTimedPath(line.mid(space + 1), time);
+    if (!size || uuid.isEmpty())
+        return fail(QStringLiteral("an unexpected line"));
+    if (*size > m_maxFileBytes)
+        return fail(QStringLiteral("the file of ") + uuid +
+                    QStringLiteral(" is larger than any mission"));
+    if (!firstSight(uuid))
+        return false;
+    m_uuid = uuid;
+    m_time = time;
+    m_split.expectRun(*size);
+    return true;
+}
+
+bool CourierMissionStreamReader::takeSkip(const QString &line)
+{
+    const qsizetype colon = line.indexOf(QLatin1String(": "), 5);
+    std::optional<QDateTime> time;
+    const QString timedPath = colon < 0 ? QString() : line.mid(5, colon - 5);
+    const QString uuid = splitTimedPath(timedPath, time);
+    if (uuid.isEmpty())
+        return fail(QStringLiteral("an unexpected line"));
+    if (!firstSight(uuid))
+        return false;
+    ++m_skipped;
+    if (m_onSkip)
+        m_onSkip(timedPath.mid(timedPath.indexOf(m_folder + QLatin1Char('/'))),
+                 line.mid(colon + 2));
+    m_sink({uuid, std::nullopt, time});
+    return true;
+}
+
+bool CourierMissionStreamReader::takeEnd(const QString &line)
+{
+    const QStringList counts = line.mid(4).split(QLatin1Char(' '));
+    if (counts.size() != 2 || countField(counts[0]) != m_files ||
+        countField(counts[1]) != m_skipped ||
+        (m_announced && m_announced->size() != m_files + m_skipped))
+        return fail(QStringLiteral("the end does not count what came"));
+    m_split.end();
+    return true;
 }
 
 } // namespace velto::afc

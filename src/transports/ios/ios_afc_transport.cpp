@@ -604,10 +604,20 @@ QCoro::Task<QList<QVariantMap>> IosAfcTransport::scanDjiFlyMissionsWith(Context 
 QCoro::Task<bool> IosAfcTransport::streamMissionFiles(Device device, QString root,
                                                       MissionFileSink sink)
 {
-    return streamMissionFilesWith(context(), std::move(device), std::move(root), std::move(sink));
+    return streamMissionFilesWith(context(), std::move(device), std::move(root), {},
+                                  std::move(sink));
+}
+
+QCoro::Task<bool> IosAfcTransport::streamListedMissionFiles(Device device, QString root,
+                                                            MissionNamesSink onListed,
+                                                            MissionFileSink sink)
+{
+    return streamMissionFilesWith(context(), std::move(device), std::move(root),
+                                  std::move(onListed), std::move(sink));
 }
 
 QCoro::Task<bool> IosAfcTransport::streamMissionFilesWith(Context ctx, Device device, QString root,
+                                                          MissionNamesSink onListed,
                                                           MissionFileSink sink)
 {
     co_await ctx.toolsSetup().ensureReady();
@@ -620,6 +630,7 @@ QCoro::Task<bool> IosAfcTransport::streamMissionFilesWith(Context ctx, Device de
                 reason);
     };
     auto reader = std::make_shared<CourierMissionStreamReader>(root, std::move(sink), noteSkip);
+    reader->setListNote(std::move(onListed));
     const QStringList arguments{QStringLiteral("--udid"),
                                 extractUdid(device.id),
                                 QStringLiteral("--documents"),

@@ -116,11 +116,15 @@ public:
     QCoro::Task<QList<QVariantMap>> scanMissions(Device device,
                                                  QStringList candidateRoots) override;
     // Our afc_courier only: every mission file of the folder in one "missions" run, each
-    // handed on as it arrives (a skipped one, logged, without bytes). A missing folder has
-    // none. False without our tool (afcclient has no such command, nothing is run) or when
-    // the answer broke off.
+    // handed on as it arrives (a skipped one, logged, without bytes) with its date. A
+    // missing folder has none. False without our tool (afcclient has no such command,
+    // nothing is run) or when the answer broke off.
     QCoro::Task<bool> streamMissionFiles(Device device, QString root,
                                          MissionFileSink sink) override;
+    // The same run; the courier names the missions before their files.
+    QCoro::Task<bool> streamListedMissionFiles(Device device, QString root,
+                                               MissionNamesSink onListed,
+                                               MissionFileSink sink) override;
 
     // Runs each command text as its own afcclient process ("--udid", UDID,
     // "--documents", app id, "--", the command's words) and gives the non-empty
@@ -192,6 +196,7 @@ private:
                                                                      QString remotePath);
     static QCoro::Task<QList<QVariantMap>> scanDjiFlyMissionsWith(Context ctx, Device device);
     static QCoro::Task<bool> streamMissionFilesWith(Context ctx, Device device, QString root,
+                                                    MissionNamesSink onListed,
                                                     MissionFileSink sink);
 
     IosAfcTransportOptions m_options;

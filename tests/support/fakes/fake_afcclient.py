@@ -14,10 +14,12 @@ missing object and 16 for an existing one; the exit status is 1 then.
 
 Playing afc_courier (FAKE_AFC_PROGRAM=afc_courier) it also has the courier's batch command
 "missions [FOLDER]" (default Documents/wayline_mission), framed as the courier frames it:
-per UUID-named entry, in listing order, "FILE <size> <path>\n" and the bytes of
-<FOLDER>/<uuid>/<uuid>.kmz, or "SKIP <path>: <reason>\n" (also named on standard error)
-when it cannot be read or is larger than 256 MiB (unread then); "END <files> <skipped>\n"
-last. A folder it cannot list fails before anything is streamed.
+"MISSIONS <uuid> ...\n" naming the UUID-named entries in listing order, then per entry
+"FILE <size> <mtime> <path>\n" and the bytes of <FOLDER>/<uuid>/<uuid>.kmz, or
+"SKIP <mtime> <path>: <reason>\n" (also named on standard error) when it cannot be read or
+is larger than 256 MiB (unread then); "END <files> <skipped>\n" last. <mtime> is the
+file's modification time in nanoseconds (as "info" gives it), else its folder's. A folder
+it cannot list fails before anything is streamed.
 
 Environment:
   FAKE_AFC_ROOT     the container folder (required)
@@ -256,9 +258,10 @@ def cmd_missions(root, args):
         return 1
     out = sys.stdout.buffer
     streamed = skipped = 0
-    for name in [".", ".."] + sorted(os.listdir(path)):
-        if not UUID.match(name):
-            continue
+    names = [n for n in sorted(os.listdir(path)) if UUID.match(n)]
+    out.write(("MISSIONS%s\n" % "".join(" " + n for n in names)).encode())
+    out.flush()
+    for name in names:
         remote = "%s/%s/%s.kmz" % (folder, name, name)
         local = resolve(root, remote)
         reason = None
@@ -270,14 +273,16 @@ def cmd_missions(root, args):
             reason = "larger than any mission (%d bytes)" % os.path.getsize(local)
         elif unreadable(root, local):
             reason = "Permission denied (10)"
+        timed = local if os.path.exists(local) else os.path.dirname(local)
+        mtime = os.stat(timed).st_mtime_ns
         if reason:
             sys.stderr.write("Error: Failed to read '%s': %s\n" % (remote, reason))
-            out.write(("SKIP %s: %s\n" % (remote, reason)).encode())
+            out.write(("SKIP %d %s: %s\n" % (mtime, remote, reason)).encode())
             skipped += 1
             continue
         with open(local, "rb") as f:
             data = f.read()
-        out.write(("FILE %d %s\n" % (len(data), remote)).encode())
+        out.write(("FILE %d %d %s\n" % (len(data), mtime, remote)).encode())
         out.write(data)
         out.flush()
         streamed += 1

@@ -9,6 +9,20 @@
 
 namespace velto::afccourier {
 
+namespace {
+
+// The device's st_mtime in `info`, "-" when it gives none.
+std::string modificationField(const std::map<std::string, std::string> &info)
+{
+    const auto mtime = info.find("st_mtime");
+    if (mtime == info.end() || mtime->second.empty() ||
+        mtime->second.find_first_not_of("0123456789") != std::string::npos)
+        return "-";
+    return mtime->second;
+}
+
+} // namespace
+
 int missionsCommand(AfcContainer &container, Console &console, const std::string &folder)
 {
     std::vector<std::string> names;
@@ -17,17 +31,34 @@ int missionsCommand(AfcContainer &container, Console &console, const std::string
         console.writeError(afcErrorLine("Failed to read directory '" + folder + "'", status));
         return kExitFailure;
     }
-    std::size_t streamed = 0;
-    std::size_t skipped = 0;
+    std::vector<std::string> uuids;
+    std::string list = "MISSIONS";
     for (const std::string &name : names) {
         if (!isUuidName(name))
             continue;
-        std::string path = folder;
-        path.append("/").append(name).append("/").append(name).append(".kmz");
+        uuids.push_back(name);
+        list.append(" ").append(name);
+    }
+    // The whole list before the first file: a reader can show every mission at once.
+    if (!console.writeOutput(list + "\n"))
+        return kExitFailure;
+    std::size_t streamed = 0;
+    std::size_t skipped = 0;
+    for (const std::string &name : uuids) {
+        std::string missionFolder = folder;
+        missionFolder.append("/").append(name);
+        std::string path = missionFolder;
+        path.append("/").append(name).append(".kmz");
         std::string bytes;
         std::string reason;
         std::map<std::string, std::string> info;
         int read = container.fileInfo(path, info);
+        // The mission file's time, else its folder's: what a walk of the folders shows.
+        std::map<std::string, std::string> folderInfo;
+        const std::string mtime = read == kAfcSuccess ? modificationField(info)
+                                  : container.fileInfo(missionFolder, folderInfo) == kAfcSuccess
+                                      ? modificationField(folderInfo)
+                                      : std::string("-");
         const std::uint64_t size = read == kAfcSuccess ? infoNumber(info, "st_size") : 0;
         if (size > kMaxMissionFileBytes)
             reason = "larger than any mission (" + std::to_string(size) + " bytes)";
@@ -40,13 +71,15 @@ int missionsCommand(AfcContainer &container, Console &console, const std::string
             error.append(path).append("': ").append(reason).append("\n");
             console.writeError(error);
             std::string skip = "SKIP ";
-            skip.append(path).append(": ").append(reason).append("\n");
+            skip.append(mtime).append(" ").append(path).append(": ").append(reason).append("\n");
             if (!console.writeOutput(skip))
                 return kExitFailure;
             ++skipped;
             continue;
         }
-        const std::string header = "FILE " + std::to_string(bytes.size()) + " " + path + "\n";
+        std::string header = "FILE ";
+        header.append(std::to_string(bytes.size())).append(" ").append(mtime).append(" ");
+        header.append(path).append("\n");
         if (!console.writeOutput(header) || !console.writeOutput(bytes.data(), bytes.size()))
             return kExitFailure;
         ++streamed;

@@ -3,13 +3,17 @@
 // The batch command: DJI Fly's waypoint folder listed and every mission file streamed in
 // one run, so a scan with previews or counts needs one connection instead of one per file.
 //
-// Standard output, in the listing's order, per folder whose name is a UUID:
-//   "FILE <size> <path>\n" then exactly <size> bytes    (the file <folder>/<uuid>/<uuid>.kmz)
-//   "SKIP <path>: <reason>\n"                             (that file could not be read,
-//                                                          or is larger than any mission)
-// and at the end "END <files streamed> <files skipped>\n". A skipped file is also named on
-// standard error; the run still succeeds. A missing or unreadable folder fails the run
-// ("Object not found (8)" for a missing one) before anything is streamed.
+// Standard output: first "MISSIONS <uuid> <uuid> ...\n", every folder whose name is a UUID,
+// in the listing's order, then per such folder
+//   "FILE <size> <mtime> <path>\n" then exactly <size> bytes   (the file
+//                                                     <folder>/<uuid>/<uuid>.kmz)
+//   "SKIP <mtime> <path>: <reason>\n"                 (that file could not be read, or is
+//                                                     larger than any mission)
+// and at the end "END <files streamed> <files skipped>\n". <mtime> is the device's st_mtime
+// (nanoseconds since 1970) of the mission file, else of its folder, "-" when neither has
+// one. A skipped file is also named on standard error; the run still succeeds. A missing or
+// unreadable folder fails the run ("Object not found (8)" for a missing one) before
+// anything is streamed.
 
 #include "common/uuid_name.h"
 #include "core/afc_container.h"
