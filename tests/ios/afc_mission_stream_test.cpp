@@ -53,7 +53,8 @@ Read readStream(const QByteArray &stream, qsizetype step = 0, qint64 maxBytes = 
 TEST(CourierMissionStream, FilesAndSkipsArriveInOrderWhateverTheChunks)
 {
     // Bytes that look like frame headers must not confuse a reader that counts.
-    const QByteArray tricky("PK\x03\x04\nSKIP x: y\nEND 0 0\n\x00", 27);
+    static const char trickyBytes[] = "PK\x03\x04\nSKIP x: y\nEND 0 0\n\x00";
+    const QByteArray tricky(trickyBytes, sizeof(trickyBytes) - 1); // the NUL inside kept
     const QByteArray stream = fileFrame(kA, tricky) + "SKIP " + missionPath(kB) +
                               ": Permission denied (10)\n" + "END 1 1\n";
     for (const qsizetype step : {qsizetype{0}, qsizetype{1}, qsizetype{5}}) {
