@@ -1,6 +1,7 @@
 // The pure pieces of the ADB transport, on captured and hand-made text.
 #include "transports/adb/adb_command.h"
 #include "transports/adb/adb_devices_parser.h"
+#include "transports/adb/adb_friendly_name_probe.h"
 #include "transports/adb/adb_packages.h"
 #include "transports/adb/adb_push_rules.h"
 #include "transports/adb/adb_shell.h"
@@ -153,6 +154,71 @@ TEST(AdbDevicesParser, FriendlyNameSkipsPlaceholdersAndErrors)
             << c.output;
 }
 
+QByteArray probeBlock(int number, const QByteArray &answer, int exitCode)
+{
+    return "@@veltolink-name-probe " + QByteArray::number(number) + "@@\n" + answer +
+           "\n@@veltolink-name-probe " + QByteArray::number(number) + " exit " +
+           QByteArray::number(exitCode) + "@@\n";
+}
+
+TEST(AdbFriendlyNameProbe, EachAnswerIsJudgedByTheNameRuleInCommandOrder)
+{
+    struct Case {
+        const char *name;
+        QByteArray output;
+        // Results read; -1: not the probe's output.
+        qsizetype results;
+        qsizetype commandIndex; // -1: no usable name
+        const char *friendlyName;
+    };
+    const QByteArray null = probeBlock(1, "null", 0);
+    const Case cases[] = {
+        {"first", probeBlock(1, "Pilot's Phone", 0), 1, 0, "Pilot's Phone"},
+        {"second", null + probeBlock(2, "  Mavic RC  ", 0), 2, 1, "Mavic RC"},
+        {"fourth",
+         null + probeBlock(2, "", 0) + probeBlock(3, "Unknown", 0) + probeBlock(4, "DJI RC 2", 0),
+         4, 3, "DJI RC 2"},
+        {"none",
+         null + probeBlock(2, "NULL", 0) + probeBlock(3, "", 0) + probeBlock(4, "unknown", 0), 4,
+         -1, ""},
+        {"no newline at the end", probeBlock(1, "Pilot", 0).chopped(1), 1, 0, "Pilot"},
+        {"CR LF line ends", probeBlock(1, "Pilot", 0).replace("\n", "\r\n"), 1, 0, "Pilot"},
+        // The device's shell took these for names; the caller asks the rest one by one.
+        {"error line", probeBlock(1, "error: no service", 0), 1, -1, ""},
+        {"spelling the shell does not know", probeBlock(1, "nUlL", 0), 1, -1, ""},
+        {"daemon banner before the name", probeBlock(1, "* daemon started successfully\nReal", 0),
+         1, 0, "Real"},
+        {"failed command", probeBlock(1, "Named", 1) + probeBlock(2, "Other", 0), 2, 1, "Other"},
+        {"several lines", probeBlock(1, "\nnull\nSecond line", 0), 1, 0, "Second line"},
+        {"nothing", "", -1, -1, ""},
+        {"shell error", "/system/bin/sh: syntax error: '(' unexpected\n", -1, -1, ""},
+        {"cut off", probeBlock(1, "Pilot", 0).chopped(10), -1, -1, ""},
+        {"out of order", probeBlock(2, "Pilot", 0), -1, -1, ""},
+        {"trailing text", probeBlock(1, "Pilot", 0) + "more\n", -1, -1, ""},
+        {"more blocks than commands",
+         null + probeBlock(2, "", 0) + probeBlock(3, "", 0) + probeBlock(4, "", 0) +
+             probeBlock(5, "Extra", 0),
+         -1, -1, ""},
+    };
+    for (const Case &c : cases) {
+        const auto results = parseFriendlyNameProbe(QString::fromUtf8(c.output));
+        if (c.results < 0) {
+            EXPECT_FALSE(results.has_value()) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(results.has_value()) << c.name;
+        EXPECT_EQ(results->size(), c.results) << c.name;
+        const auto resolved = firstUsableFriendlyName(*results);
+        if (c.commandIndex < 0) {
+            EXPECT_FALSE(resolved.has_value()) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(resolved.has_value()) << c.name;
+        EXPECT_EQ(resolved->commandIndex, c.commandIndex) << c.name;
+        EXPECT_EQ(resolved->name, QString::fromUtf8(c.friendlyName)) << c.name;
+    }
+}
+
 TEST(AdbShell, QuotedTextReachesTheShellUnchanged)
 {
     const QStringList samples = {
@@ -276,7 +342,7 @@ TEST(AdbPushRules, MtpHintAndFailureTexts)
 TEST(AdbPushRules, StaleTemporariesAreOursFromEndedRuns)
 {
     constexpr qint64 kNow = 1700000000000;
-    constexpr qint64 kDay = 24 * 60 * 60 * 1000LL;
+    constexpr qint64 kDay = 24LL * 60 * 60 * 1000;
     const auto running = [](qint64 process) {
         return process == 7 || process == 8;
     };

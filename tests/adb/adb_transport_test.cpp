@@ -5,6 +5,7 @@
 
 #include "core/command_result.h"
 #include "core/errors.h"
+#include "transports/adb/adb_friendly_name_probe.h"
 #include "transports/adb/adb_shell.h"
 
 #include <QDir>
@@ -87,6 +88,77 @@ TEST(AdbTransportListing, ParsedDevicesGetTheirUserGivenNames)
     fake.setListing(QStringLiteral("R5CR10\tdevice model:SM_G991B\n"));
     runTask(fake.transport().getConnectedDevices());
     EXPECT_FALSE(fake.transport().isDjiRcControllerSerial(QStringLiteral("5QNBJ1")));
+}
+
+TEST(AdbTransportListing, OneRunAsksEveryNameCommandAndOnlyWhatItCannotSettleIsAskedAlone)
+{
+    const QString serial = QStringLiteral("5QNBJ1");
+    const QString probe = adb::friendlyNameProbeShellText();
+    const QString global = QStringLiteral("settings get global device_name");
+    const QString bluetooth = QStringLiteral("settings get secure bluetooth_name");
+    const QString marketing = QStringLiteral("getprop ro.config.marketing_name");
+    struct Case {
+        const char *name;
+        QList<std::tuple<QString, QString, int>> answers;
+        QString friendlyName;
+        QString resolvedVia; // empty: the listing's name stays
+        QStringList shellTexts;
+    };
+    const Case cases[] = {
+        // A DJI RC answers only the last command.
+        {"DJI RC",
+         {{marketing, QStringLiteral("Hangar RC\n"), 0}},
+         QStringLiteral("Hangar RC"),
+         marketing,
+         {probe}},
+        {"answer without a newline",
+         {{global, QStringLiteral("Pilot's RC"), 0}},
+         QStringLiteral("Pilot's RC"),
+         global,
+         {probe}},
+        {"no name anywhere", {}, QStringLiteral("DJI RC 2"), QString(), {probe}},
+        // The device's shell stops at an answer the name rule turns down: the rest is asked
+        // one command a run.
+        {"error answer",
+         {{global, QStringLiteral("error: no service\n"), 0},
+          {bluetooth, QStringLiteral("Bluetooth RC\n"), 0}},
+         QStringLiteral("Bluetooth RC"),
+         bluetooth,
+         {probe, bluetooth}},
+        {"combined run fails",
+         {{probe, QStringLiteral("error: closed\n"), 255},
+          {marketing, QStringLiteral("DJI RC 2 Pro\n"), 0}},
+         QStringLiteral("DJI RC 2 Pro"),
+         marketing,
+         {probe, global, bluetooth, QStringLiteral("getprop persist.sys.device_name"), marketing}},
+        {"combined run prints something else",
+         {{probe, QStringLiteral("/system/bin/sh: syntax error\n"), 0},
+          {global, QStringLiteral("Pilot\n"), 0}},
+         QStringLiteral("Pilot"),
+         global,
+         {probe, global}},
+    };
+    for (const Case &c : cases) {
+        FakeAdbDevice fake;
+        fake.setListing(serial +
+                        QStringLiteral("\tdevice product:rc model:DJI_RC_2 device:rm330\n"));
+        for (const auto &[text, output, exitCode] : c.answers)
+            fake.answer(serial, text, output, exitCode);
+        const QList<Device> devices = runTask(fake.transport().getConnectedDevices());
+        ASSERT_EQ(devices.size(), 1) << c.name;
+        EXPECT_EQ(devices[0].name, c.friendlyName) << c.name;
+        EXPECT_EQ(fake.shellTexts(), c.shellTexts) << c.name;
+        const QStringList resolved =
+            fake.logLines().filter(QStringLiteral("[ADB] friendly name for "));
+        if (c.resolvedVia.isEmpty()) {
+            EXPECT_TRUE(resolved.isEmpty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(resolved, QStringList{QStringLiteral("[ADB] friendly name for ") + serial +
+                                        QStringLiteral(" resolved via \"") + c.resolvedVia +
+                                        QStringLiteral("\": ") + c.friendlyName})
+            << c.name;
+    }
 }
 
 TEST(AdbTransportListing, AnUnauthorizedPhoneStaysOutButLeavesAHintAndTheListingIsLogged)
@@ -374,7 +446,7 @@ TEST(AdbTransportPush, DjiRcControllersOnlyEverGetCat)
         // Besides the look for temporary files left by earlier runs, one copy.
         const QStringList copies = fake.shellTexts().filter(QStringLiteral(" > "));
         ASSERT_EQ(copies.size(), 1);
-        const QString copy = copies.first();
+        const QString &copy = copies.first();
         EXPECT_TRUE(copy.contains(QStringLiteral(" && cat '/sdcard/Download/.veltolink_push_")))
             << copy.toStdString();
         EXPECT_TRUE(copy.contains(QStringLiteral(" > ") + adb::shellQuote(target)));

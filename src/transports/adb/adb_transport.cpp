@@ -7,6 +7,7 @@
 #include "transports/adb/adb_command.h"
 #include "transports/adb/adb_device_tracker.h"
 #include "transports/adb/adb_devices_parser.h"
+#include "transports/adb/adb_friendly_name_probe.h"
 #include "transports/adb/adb_mission_stream.h"
 #include "transports/adb/adb_packages.h"
 #include "transports/adb/adb_push.h"
@@ -19,14 +20,36 @@ using namespace velto::adb;
 
 namespace {
 
+void logFriendlyName(const AdbClient &client, const QString &serial, const QString &command,
+                     const QString &name)
+{
+    client.session->log(QStringLiteral("[ADB] friendly name for ") + serial +
+                        QStringLiteral(" resolved via \"") + command + QStringLiteral("\": ") +
+                        name);
+}
+
 QCoro::Task<QString> friendlyName(AdbClient client, QString serial, QString fallbackName)
 {
-    for (const QString &command : friendlyNameCommands()) {
+    const QStringList &commands = friendlyNameCommands();
+    // One run asks them all; only what it could not settle is asked one command a run.
+    qsizetype next = 0;
+    const CommandResult probe =
+        co_await client.run(shellArguments(serial, friendlyNameProbeShellText()));
+    const auto results =
+        probe.exitCode == 0 ? parseFriendlyNameProbe(probe.stdoutText) : std::nullopt;
+    if (results) {
+        if (const auto resolved = firstUsableFriendlyName(*results)) {
+            logFriendlyName(client, serial, commands[resolved->commandIndex], resolved->name);
+            co_return resolved->name;
+        }
+        // The device's shell stopped at an answer it took for a name and we do not.
+        next = results->size();
+    }
+    for (; next < commands.size(); ++next) {
+        const QString &command = commands[next];
         const CommandResult result = co_await client.run(shellArguments(serial, command));
         if (const auto name = usableFriendlyName(result.exitCode, result.stdoutText)) {
-            client.session->log(QStringLiteral("[ADB] friendly name for ") + serial +
-                                QStringLiteral(" resolved via \"") + command +
-                                QStringLiteral("\": ") + *name);
+            logFriendlyName(client, serial, command, *name);
             co_return *name;
         }
     }

@@ -4,7 +4,12 @@
 It speaks adb's command line and keeps one device as a folder on this machine: remote
 paths below "/sdcard" live in FAKE_ADB_ROOT. Device-shell commands ("shell", "exec-out")
 are joined with blanks, as adb does, and run by the real /bin/sh with "/sdcard" mapped onto
-that folder, so quoting mistakes show up exactly as they would on a phone.
+that folder, so quoting mistakes show up exactly as they would on a phone. That shell finds
+the phone's own tools first on PATH: settings, getprop, pidof and dumpsys answer from
+FAKE_ADB_ANSWERS by their own command text ("settings get global device_name"), so a
+shell text that runs several of them hears each canned answer; without one they answer as a
+phone lacking that value does ("settings get" prints "null", getprop an empty line, pidof
+nothing with status 1, dumpsys nothing).
 
 Environment:
   FAKE_ADB_ROOT              folder playing the device's /sdcard
@@ -13,7 +18,8 @@ Environment:
   FAKE_ADB_ANSWERS           JSON {serial: {shell text: {"stdout", "stdoutBase64", "stderr",
                              "exit"}}}:
                              canned answers for commands a PC has no equivalent of
-                             (settings, getprop, pidof, dumpsys, am)
+                             (settings, getprop, pidof, dumpsys, am), keyed by the whole
+                             shell text or by one device tool's command text
   FAKE_ADB_DAEMON_DOWN_ONCE  a flag file: while it exists, the next call deletes it and
                              fails like a client that met a server still starting
   FAKE_ADB_DAEMON_DOWN       "1": every call fails that way
@@ -61,6 +67,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 ROOT = os.environ.get("FAKE_ADB_ROOT", "")
@@ -188,16 +195,49 @@ NO_SPACE_CAT = ('cat() { s=$(wc -c < "$1"); head -c $((s / 2)) "$1"; '
                 'echo "cat: write error: No space left on device" >&2; return 1; }; ')
 
 
+def play_answer(answer):
+    sys.stdout.write(answer.get("stdout", ""))
+    if "stdoutBase64" in answer:
+        sys.stdout.flush()
+        sys.stdout.buffer.write(base64.b64decode(answer["stdoutBase64"]))
+    sys.stderr.write(answer.get("stderr", ""))
+    sys.exit(answer.get("exit", 0))
+
+
+DEVICE_TOOLS = ("settings", "getprop", "pidof", "dumpsys")
+
+
+def device_tool(name, args):
+    """One of the phone's tools, run by the device shell: its canned answer, else what a
+    phone without that value says."""
+    answer = canned_answer(os.environ.get("FAKE_ADB_SERIAL"), " ".join([name] + args))
+    if answer is not None:
+        play_answer(answer)
+    if name == "settings" and args[:1] == ["get"]:
+        print("null")
+    elif name == "getprop" and args:
+        print("")
+    elif name == "pidof":
+        sys.exit(1)
+
+
+def device_tools_folder():
+    """A fresh folder of launchers that run device_tool() for each of DEVICE_TOOLS."""
+    folder = tempfile.mkdtemp(prefix="fake_adb_tools_")
+    for name in DEVICE_TOOLS:
+        path = os.path.join(folder, name)
+        with open(path, "w", encoding="utf-8") as launcher:
+            launcher.write('#!/bin/sh\nexec "%s" -S "%s" --device-tool %s "$@"\n'
+                           % (sys.executable, os.path.abspath(__file__), name))
+        os.chmod(path, 0o755)
+    return folder
+
+
 def run_device_shell(serial, words, command):
     text = " ".join(words)
     answer = canned_answer(serial, text)
     if answer is not None:
-        sys.stdout.write(answer.get("stdout", ""))
-        if "stdoutBase64" in answer:
-            sys.stdout.flush()
-            sys.stdout.buffer.write(base64.b64decode(answer["stdoutBase64"]))
-        sys.stderr.write(answer.get("stderr", ""))
-        sys.exit(answer.get("exit", 0))
+        play_answer(answer)
     if command == "exec-out" and fault_armed("readback-fail") and pushed_since_start():
         fault_fired()
         fail("error: device offline")
@@ -206,7 +246,14 @@ def run_device_shell(serial, words, command):
         fault_fired()
         text = NO_SPACE_CAT + text
     sys.stdout.flush()
-    done = subprocess.run(["/bin/sh", "-c", map_shell_text(text)], cwd=ROOT or None)
+    tools = device_tools_folder()
+    environment = dict(os.environ, FAKE_ADB_SERIAL=serial or "",
+                       PATH=tools + os.pathsep + os.environ.get("PATH", ""))
+    try:
+        done = subprocess.run(["/bin/sh", "-c", map_shell_text(text)], cwd=ROOT or None,
+                              env=environment)
+    finally:
+        shutil.rmtree(tools, ignore_errors=True)
     if KILL_HERE:
         kill_caller(done.returncode)
     sys.exit(done.returncode)
@@ -312,6 +359,9 @@ KILL_HERE = False
 
 def main(argv):
     global KILL_HERE
+    if argv[:1] == ["--device-tool"] and len(argv) >= 2:
+        device_tool(argv[1], argv[2:])
+        return
     log_call(argv)
     KILL_HERE = kill_point()
     delay = float(os.environ.get("FAKE_ADB_DELAY_MS", "0") or 0)
