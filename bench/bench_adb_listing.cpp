@@ -58,7 +58,8 @@ test::FakeAdbDevice &phone(int count)
     slot = std::make_unique<test::FakeAdbDevice>();
     test::FakeAdbDevice &device = *slot;
     device.setListing(QStringLiteral("SER1 device usb:1-1 product:rc model:RC_2 device:rc"));
-    device.answer(QStringLiteral("SER1"), adb::friendlyNameCommands().first(),
+    // Like a DJI RC, it answers only the last of the name commands.
+    device.answer(QStringLiteral("SER1"), adb::friendlyNameCommands().last(),
                   QStringLiteral("Pilot's RC\n"));
     for (int i = 0; i < count; ++i) {
         const QString uuid = uuidFor(i);
