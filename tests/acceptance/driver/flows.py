@@ -3,6 +3,7 @@
 inside dbus-run-session (run_flow.sh does both). FLOW "explore" starts the window and
 writes its accessibility tree next to the screenshots."""
 
+import json
 import os
 import re
 import sys
@@ -227,13 +228,25 @@ def flow_send(s):
         raise waiting.StepFailed("no backup equal to the old device file: %s" % backups)
 
 
+def adb_device_listings(calls_file, since):
+    """The "adb devices" runs the fake logged at `since` or later."""
+    if not os.path.exists(calls_file):
+        return []
+    with open(calls_file, encoding="utf-8") as calls:
+        rows = [json.loads(line) for line in calls if line.strip()]
+    return [row for row in rows if row["t"] >= since and row["argv"][:1] == ["devices"]]
+
+
 def flow_cancel(s):
-    """A send held half-way: the transfer strip shows its step, Cancel stops it and the
-    device gets its previous mission back."""
+    """A send held half-way: the transfer strip shows its step, a phone plugged in meanwhile
+    does not make the window look at the devices in the middle of it, Cancel stops it and
+    the device gets its previous mission back."""
     hang_flag = os.path.join(s.world.root, "push_hangs")
+    calls = os.path.join(s.world.root, "adb_calls.jsonl")
     s.world.extra_env = {"FAKE_ADB_FAULT": "push-hang",
                          "FAKE_ADB_FAULT_STATE": os.path.join(s.world.root, "fault_spent"),
-                         "FAKE_HANG_FLAG": hang_flag}
+                         "FAKE_HANG_FLAG": hang_flag,
+                         "FAKE_ADB_CALLS": calls}
     s.start_app()
     device_uuid = s.world.device_missions()[0][0]
     device_file = s.world.device_kmz(device_uuid)
@@ -250,8 +263,19 @@ def flow_cancel(s):
     strip = s.find(None, "Transfer progress", 20)
     s.shot("progress_strip")
 
+    s.step("a second phone plugged in during the transfer")
+    plugged = time.time()
+    s.world.second_phone = True
+    s.world.write_device_listing()
+    # Longer than the watcher's period (4 s) and adb's own notice of the change.
+    time.sleep(6)
+    probes = adb_device_listings(calls, plugged)
+    if probes:
+        raise waiting.StepFailed("the devices were listed during the transfer: %s" % probes)
+
     s.step("cancel")
     cancel = s.find("push button", "Cancel", root=strip)
+    cancelled = time.time()
     ui.press(cancel)
     notice(s, "Cancelled; the device was restored to the previous version.", 60)
     s.shot("cancelled")
@@ -259,6 +283,8 @@ def flow_cancel(s):
         raise waiting.StepFailed("the device does not hold its previous mission")
     s.wait(lambda: ui.find(s.app, None, "Transfer progress") is None, 20,
            "the transfer strip to go")
+    s.wait(lambda: adb_device_listings(calls, cancelled), 20,
+           "the watcher to look at the devices again once the transfer ended")
 
 
 def flow_restore(s):
