@@ -17,4 +17,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 77
 fi
 cd "$here"
-exec dbus-run-session -- /usr/bin/python3 -m driver.flows "$@"
+# The accessibility bus keeps its socket in the runtime folder, or in the user's cache
+# folder without one: flows running side by side would take over each other's socket. Set
+# before the session bus starts, so the services it starts see the same folder.
+runtime="$(mktemp -d "${TMPDIR:-/tmp}/velto-runtime-XXXXXX")"
+export XDG_RUNTIME_DIR="$runtime"
+status=0
+dbus-run-session -- /usr/bin/python3 -m driver.flows "$@" || status=$?
+rm -rf "$runtime"
+exit "$status"
