@@ -72,9 +72,8 @@ QCoro::Task<void> runSetupInDialog(AppleSetupParts parts, std::shared_ptr<LivePr
 
 } // namespace
 
-QCoro::Task<void> showIosSystemPackagesHint(UserPrompts *prompts, QString code)
+QCoro::Task<void> showIosSystemPackagesHint(UserPrompts *prompts)
 {
-    Q_UNUSED(code);
     Prompt prompt;
     prompt.guardKey = iosSupportGuard();
     prompt.title = l10n::tr(QStringLiteral("iphoneSupportRequired"));

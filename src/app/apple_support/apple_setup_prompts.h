@@ -30,6 +30,6 @@ struct AppleSetupParts {
 QCoro::Task<void> handleAppleSupportProblem(AppleSetupParts parts, QString code);
 
 // Elsewhere the setup never applies: the notice names the system packages instead.
-QCoro::Task<void> showIosSystemPackagesHint(UserPrompts *prompts, QString code);
+QCoro::Task<void> showIosSystemPackagesHint(UserPrompts *prompts);
 
 } // namespace velto::app

@@ -1,5 +1,7 @@
 #include "app/transfers/transfer_controller.h"
 
+#include "app/pending_picture.h"
+
 #include "app/library/local_library.h"
 #include "app/library/local_preview_store.h"
 #include "app/library/send_refusal.h"
@@ -25,14 +27,6 @@ namespace {
 
 constexpr int kCloseQuestionWidthPx = 520;
 constexpr std::chrono::milliseconds kExitPollInterval{50};
-
-QImage decodePicture(const std::optional<QByteArray> &bytes)
-{
-    QImage image;
-    if (bytes && !bytes->isEmpty())
-        image.loadFromData(*bytes);
-    return image;
-}
 
 } // namespace
 
@@ -187,20 +181,14 @@ QCoro::Task<QImage> TransferController::devicePreviewImage(Mission mission)
     // Absent: the card shows its placeholder.
     const std::optional<QByteArray> bytes =
         co_await devicePreviewOrNothing(&m_parts.deviceMissions, mission);
-    const std::function<QImage()> decode = [bytes] {
-        return decodePicture(bytes);
-    };
-    co_return co_await runOffLoop(decode);
+    co_return co_await decodePreview(bytes);
 }
 
 QCoro::Task<QImage> TransferController::localPreviewImage(LocalMission mission)
 {
     const std::optional<QByteArray> bytes =
         co_await localPreviewOrNothing(&m_parts.localPreviews, mission);
-    const std::function<QImage()> decode = [bytes] {
-        return decodePicture(bytes);
-    };
-    co_return co_await runOffLoop(decode);
+    co_return co_await decodePreview(bytes);
 }
 
 void TransferController::overwriteSelected()

@@ -35,6 +35,9 @@ QCoro::Task<QString> friendlyName(AdbClient client, QString serial, QString fall
     qsizetype next = 0;
     const CommandResult probe =
         co_await client.run(shellArguments(serial, friendlyNameProbeShellText()));
+    // A device that did not answer at all would only time out again on every command.
+    if (deviceCouldNotBeAsked(probe))
+        co_return fallbackName;
     const auto results =
         probe.exitCode == 0 ? parseFriendlyNameProbe(probe.stdoutText) : std::nullopt;
     if (results) {

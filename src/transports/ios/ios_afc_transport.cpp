@@ -522,7 +522,12 @@ IosAfcTransport::readFileBytesWith(Context ctx, Device device, QString remotePat
 {
     // Removed with its content when this frame ends, whatever happens; named after this
     // process, so what a killed run left is recognised and removed here by a later one.
-    removeStaleProcessTempFolders(QLatin1String(kReadFolderPrefix));
+    // The look at the temporary folder (and at each process it names) stays off the loop.
+    const std::function<bool()> tidy = [] {
+        removeStaleProcessTempFolders(QLatin1String(kReadFolderPrefix));
+        return true;
+    };
+    co_await runOffLoop(tidy);
     QTemporaryDir folder(processTempFolderTemplate(QLatin1String(kReadFolderPrefix)));
     if (!folder.isValid())
         throw StateError(QStringLiteral("Cannot create a temporary folder: ") +

@@ -119,17 +119,34 @@ std::optional<QList<QVariantMap>> parseCourierScanOutput(const QString &standard
     return missions;
 }
 
+namespace {
+
+// The scan commands take the same four arguments.
+ProcessRequest courierScanRequest(const QString &command, const QString &courier,
+                                  const QString &devicePath, const QStringList &packages,
+                                  const QStringList &waypointFolderNames,
+                                  const QStringList &candidateRoots,
+                                  std::optional<std::chrono::milliseconds> deadline)
+{
+    ProcessRequest request;
+    request.program = courier;
+    request.arguments =
+        QStringList{command, devicePath, semicolonJoined(packages),
+                    semicolonJoined(waypointFolderNames), semicolonJoined(candidateRoots)};
+    request.deadline = deadline;
+    return request;
+}
+
+} // namespace
+
 QCoro::Task<std::optional<QList<QVariantMap>>>
 scanWithCourier(QString courier, QString devicePath, QStringList packages,
                 QStringList waypointFolderNames, QStringList candidateRoots,
                 std::optional<std::chrono::milliseconds> deadline, ProcessRunner runner)
 {
-    ProcessRequest request;
-    request.program = courier;
-    request.arguments =
-        QStringList{QStringLiteral("scan"), devicePath, semicolonJoined(packages),
-                    semicolonJoined(waypointFolderNames), semicolonJoined(candidateRoots)};
-    request.deadline = deadline;
+    const ProcessRequest request =
+        courierScanRequest(QStringLiteral("scan"), courier, devicePath, packages,
+                           waypointFolderNames, candidateRoots, deadline);
     const ProcessOutcome outcome = co_await runProcessWith(runner, request);
     if (outcome.failedToStart()) {
         StartupDiagnostics::instance().logError(QStringLiteral("[MTP/WPD] native scan failed"),
@@ -157,12 +174,9 @@ scanWithFilesWithCourier(QString courier, QString devicePath, QStringList packag
                          ScanRecordsSink onRecords, MissionFileSink files, ProcessRunner runner)
 {
     auto reader = std::make_shared<CourierScanStreamReader>(std::move(onRecords), std::move(files));
-    ProcessRequest request;
-    request.program = courier;
-    request.arguments =
-        QStringList{QStringLiteral("scan-with-files"), devicePath, semicolonJoined(packages),
-                    semicolonJoined(waypointFolderNames), semicolonJoined(candidateRoots)};
-    request.deadline = deadline;
+    ProcessRequest request =
+        courierScanRequest(QStringLiteral("scan-with-files"), courier, devicePath, packages,
+                           waypointFolderNames, candidateRoots, deadline);
     // A phone with many missions keeps the stream moving; one that stalls is still ended.
     request.deadlineCountsSilence = true;
     request.standardOutputSink = [reader](const QByteArray &chunk) {

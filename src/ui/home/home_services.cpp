@@ -117,8 +117,7 @@ void HomeServices::onIosSupportProblem(const QString &code)
         runDetached(app::handleAppleSupportProblem(appleSetupParts(), code),
                     QStringLiteral("Apple support setup"));
     else
-        runDetached(app::showIosSystemPackagesHint(&m_prompts, code),
-                    QStringLiteral("iOS support hint"));
+        runDetached(app::showIosSystemPackagesHint(&m_prompts), QStringLiteral("iOS support hint"));
 }
 
 } // namespace velto::ui

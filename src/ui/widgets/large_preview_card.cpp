@@ -66,7 +66,6 @@ void PreviewBox::onPictureReady()
 void PreviewBox::resizeEvent(QResizeEvent *event)
 {
     m_ring->move((width() - kRingPx) / 2, (height() - kRingPx) / 2);
-    m_scaled = QPixmap();
     QWidget::resizeEvent(event);
 }
 

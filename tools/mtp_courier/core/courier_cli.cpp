@@ -159,23 +159,16 @@ int runCourier(const std::vector<std::string> &arguments, DeviceBackend &backend
                         }));
         break;
     case Command::scan:
-        // The scan has no message of its own: the caller falls back on any failure.
+    case Command::scanWithFiles: {
+        // The scans have no message of their own: the caller falls back on any failure.
+        const auto scan = command == Command::scan ? scanCommand : scanWithFilesCommand;
         status = failed(guarded([&] {
-            return scanCommand(backend, console, arguments[1], arguments[2], arguments[3],
-                               arguments[4]);
+            return scan(backend, console, arguments[1], arguments[2], arguments[3], arguments[4]);
         }))
                      ? kExitFailure
                      : kExitSuccess;
         break;
-    case Command::scanWithFiles:
-        // Like the scan: the caller falls back to the plain scan on any failure.
-        status = failed(guarded([&] {
-            return scanWithFilesCommand(backend, console, arguments[1], arguments[2], arguments[3],
-                                        arguments[4]);
-        }))
-                     ? kExitFailure
-                     : kExitSuccess;
-        break;
+    }
     case Command::devices:
         status =
             report(console, "devices", guarded([&] { return devicesCommand(backend, console); }));
