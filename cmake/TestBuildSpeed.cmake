@@ -11,6 +11,13 @@
 #   backtraces and breakpoints by line still work, and the full debug info that costs a
 #   quarter of each test file's compile time stays with the production code they link.
 #   VELTO_TEST_DEBUG_INFO=full keeps -g for them too.
+# - Unity batches (VELTO_TEST_UNITY, on; VELTO_TEST_UNITY_BATCH files each): a test file
+#   spends most of its compile time in the Qt, QCoro and GoogleTest headers, so eight files
+#   compiled as one cost about what two cost alone (cold, the test programs' compiles took
+#   half the CPU time they took file by file). Files with a definition of their own (the
+#   path macros below) are compiled alone, as CMake does for any source with its own flags.
+#   The production layers are not batched: clang-tidy checks them file by file from the
+#   compile commands, and each file must keep including what it uses.
 # - VELTO_TEST_PCH (on in the sanitizer preset): one precompiled header of the Qt, QCoro
 #   and GoogleTest headers, reused by every target that links velto_test_support. It names
 #   only system headers (<...>), so the .gch is byte for byte the same in every clone and
@@ -174,6 +181,13 @@ function(velto_speed_up_test_builds)
   endif()
   foreach(target ${test_targets})
     target_compile_options(${target} PRIVATE ${line_tables})
+    if(VELTO_TEST_UNITY)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                            UNITY_BUILD_BATCH_SIZE ${VELTO_TEST_UNITY_BATCH})
+      # A fixture in a file's anonymous namespace is right for a .cpp; GCC only sees that
+      # the batch includes the file, and warns as it would for a header.
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endforeach()
 
   if(NOT VELTO_TEST_PCH)

@@ -8,6 +8,7 @@
 #include "kmz_fixtures.h"
 #include "l10n/app_localizations.h"
 #include "route_fixtures.h"
+#include "route_note_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,6 @@ using namespace velto::convert;
 using namespace velto::test;
 
 namespace {
-
-QStringList keysOf(const std::vector<RouteNote> &notes)
-{
-    QStringList keys;
-    for (const RouteNote &note : notes)
-        keys << note.key;
-    return keys;
-}
 
 ConvertedRoute converted(const QString &name, const QByteArray &bytes,
                          const ConversionOptions &options = {})

@@ -3,6 +3,7 @@
 #include "core/convert/route_readers.h"
 #include "kmz_fixtures.h"
 #include "route_fixtures.h"
+#include "route_note_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,6 @@ struct ReaderCase {
     std::vector<Expected> points;
     QStringList noteKeys;
 };
-
-QStringList keysOf(const std::vector<RouteNote> &notes)
-{
-    QStringList keys;
-    for (const RouteNote &note : notes)
-        keys << note.key;
-    return keys;
-}
 
 void expectRoute(const ReaderCase &c)
 {

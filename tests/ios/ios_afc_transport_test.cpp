@@ -15,10 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kMissions = QStringLiteral("Documents/wayline_mission");
-const QString kUuidA = QStringLiteral("0B9D1E32-5C1E-4B8C-9A45-0123456789AB");
-const QString kUuidB = QStringLiteral("7a1c2e9f-0d3b-4c5e-8f60-a1b2c3d4e5f6");
-
 class IosAfcTransportTest : public IosFakeDeviceTest {};
 
 // The listing must survive every way afcclient decorates its output.

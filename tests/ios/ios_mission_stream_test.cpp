@@ -14,9 +14,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kMissions = QStringLiteral("Documents/wayline_mission");
-const QString kUuidA = QStringLiteral("0B9D1E32-5C1E-4B8C-9A45-0123456789AB");
-const QString kUuidB = QStringLiteral("7a1c2e9f-0d3b-4c5e-8f60-a1b2c3d4e5f6");
 const QString kUuidC = QStringLiteral("9c8b7a6d-5e4f-4a3b-8c2d-1e0f9a8b7c6d");
 
 QString kmzOf(const QString &uuid)

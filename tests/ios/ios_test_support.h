@@ -17,6 +17,11 @@
 
 namespace velto::test {
 
+// DJI Fly's mission folder in the app's documents, and two missions the tests put there.
+inline const QString kMissions = QStringLiteral("Documents/wayline_mission");
+inline const QString kUuidA = QStringLiteral("0B9D1E32-5C1E-4B8C-9A45-0123456789AB");
+inline const QString kUuidB = QStringLiteral("7a1c2e9f-0d3b-4c5e-8f60-a1b2c3d4e5f6");
+
 // Text appended to the diagnostics log since the object was made.
 class LogTail {
 public:

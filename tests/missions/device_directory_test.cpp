@@ -22,8 +22,8 @@ using velto::test::writeFile;
 
 namespace {
 
-const QString kRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypoint");
-const QString kUuid = QStringLiteral("0a1b2c3d-0000-4000-8000-00000000000a");
+const QString kWaypointRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypoint");
+const QString kListedUuid = QStringLiteral("0a1b2c3d-0000-4000-8000-00000000000a");
 
 struct UnreachableTransport : MemoryTransport {
     QCoro::Task<QList<Device>> getConnectedDevices() override
@@ -79,27 +79,28 @@ TEST(MissionDownload, SavesUnderAFreeNameAndLeavesNoHalfFileBehind)
 {
     WaypointRootMemory roots;
     HalfPullTransport device;
-    device.addFile(missionKmzPathIn(kRoot, kUuid), "whole mission", QDateTime::currentDateTime());
+    device.addFile(missionKmzPathIn(kWaypointRoot, kListedUuid), "whole mission",
+                   QDateTime::currentDateTime());
     const Device phone{QStringLiteral("SER1"), QStringLiteral("Pixel"), ConnectionType::adb};
     MissionService service(device, roots, {}, MissionServiceHooks{});
     const std::optional<Mission> mission =
-        runTask(findListedMission(service, phone, kUuid.toUpper()));
+        runTask(findListedMission(service, phone, kListedUuid.toUpper()));
     ASSERT_TRUE(mission.has_value());
-    EXPECT_EQ(mission->uuid, kUuid);
+    EXPECT_EQ(mission->uuid, kListedUuid);
     EXPECT_EQ(runTask(findListedMission(service, phone, QStringLiteral("nope"))), std::nullopt);
 
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("new/sub"));
-    writeFile(folder + "/" + kUuid + ".kmz", "a mission saved before");
+    writeFile(folder + "/" + kListedUuid + ".kmz", "a mission saved before");
     EXPECT_THROW(runTask(downloadMissionInto(service, phone, *mission, folder)), RemoteFileError);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{kUuid + ".kmz"});
-    EXPECT_EQ(readFile(folder + "/" + kUuid + ".kmz"), "a mission saved before");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{kListedUuid + ".kmz"});
+    EXPECT_EQ(readFile(folder + "/" + kListedUuid + ".kmz"), "a mission saved before");
 
     MemoryTransport good;
-    good.addFile(missionKmzPathIn(kRoot, kUuid), "whole mission");
+    good.addFile(missionKmzPathIn(kWaypointRoot, kListedUuid), "whole mission");
     MissionService goodService(good, roots, {}, MissionServiceHooks{});
     const QString saved = runTask(downloadMissionInto(goodService, phone, *mission, folder));
-    EXPECT_EQ(saved, folder + "/" + kUuid + " (1).kmz");
+    EXPECT_EQ(saved, folder + "/" + kListedUuid + " (1).kmz");
     EXPECT_EQ(readFile(saved), "whole mission");
 }
 
@@ -110,20 +111,21 @@ TEST(MissionDownload, PreviewIsNamedByItsContentAndNeedsAPreview)
     EXPECT_EQ(previewFileExtension(QByteArray("\x89PNG", 4)), "jpg");
 
     MemoryTransport device;
-    const QString previewPath = kRoot + "/map_preview/" + kUuid + "/" + kUuid + ".jpg";
+    const QString previewPath =
+        kWaypointRoot + "/map_preview/" + kListedUuid + "/" + kListedUuid + ".jpg";
     device.addFile(previewPath, QByteArray("\x89PNG\r\n\x1a\nrest", 12));
     const Device phone{QStringLiteral("SER1"), QStringLiteral("Pixel"), ConnectionType::adb};
     WaypointRootMemory roots;
     MissionService service(device, roots, {}, MissionServiceHooks{});
     Mission mission;
-    mission.uuid = kUuid;
-    mission.kmzPath = missionKmzPathIn(kRoot, kUuid);
+    mission.uuid = kListedUuid;
+    mission.kmzPath = missionKmzPathIn(kWaypointRoot, kListedUuid);
     QTemporaryDir dir;
     EXPECT_THROW(runTask(savePreviewInto(service, phone, mission, dir.path())), StateError);
 
     mission.previewPath = previewPath;
     mission.hasPreview = true;
     const QString saved = runTask(savePreviewInto(service, phone, mission, dir.path()));
-    EXPECT_EQ(saved, dir.filePath(kUuid + "_preview.png"));
+    EXPECT_EQ(saved, dir.filePath(kListedUuid + "_preview.png"));
     EXPECT_EQ(readFile(saved).size(), 12);
 }

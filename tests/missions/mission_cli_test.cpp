@@ -26,7 +26,7 @@ using namespace velto::test;
 namespace {
 
 const QString kAndroidRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint");
-const QString kIosRoot = QStringLiteral("Documents/wayline_mission");
+const QString kIosMissionRoot = QStringLiteral("Documents/wayline_mission");
 const QString kOld = QStringLiteral("11111111-2222-4333-8444-555555555555");
 const QString kNew = QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee");
 
@@ -150,7 +150,7 @@ TEST_F(MissionCliTest, MissionsListsNewestFirstWithCountsOnEveryKind)
     const Case cases[] = {
         {"adb", adb, kAndroidRoot, "yes"},
         {"mtp", mtp, kAndroidRoot, "no"},
-        {"ios", ios, kIosRoot, "yes"},
+        {"ios", ios, kIosMissionRoot, "yes"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,7 +187,7 @@ TEST_F(MissionCliTest, PullNeverReplacesAnExistingFile)
 
 TEST_F(MissionCliTest, PullWithoutPreviewOnTheDeviceSavesTheKmzAndFails)
 {
-    seed(ios, kIosRoot, kOld, oldKmz, {}, {});
+    seed(ios, kIosMissionRoot, kOld, oldKmz, {}, {});
     const QString dir = home.filePath("pulled");
     const CommandRun result = run({"pull", "00008110-0012", kOld, dir, "--preview"});
     EXPECT_EQ(result.status, 1);
@@ -217,9 +217,9 @@ TEST_F(MissionCliTest, SendOverwritesInPlaceOnEveryKindAndTheBackupRestoresTheOl
         {"mtp", mtp, kAndroidRoot, "jpg", {}, {}},
         {"ios",
          ios,
-         kIosRoot,
+         kIosMissionRoot,
          "png",
-         {kIosRoot + "/map_preview/" + kOld + "/" + kOld + ".png"},
+         {kIosMissionRoot + "/map_preview/" + kOld + "/" + kOld + ".png"},
          {}},
     };
     const QString source = local("route.kmz", newKmz);

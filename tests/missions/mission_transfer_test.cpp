@@ -24,10 +24,11 @@ using Status = SafeOverwriteResult::Status;
 
 namespace {
 
-const QString kUuid = QStringLiteral("5f0c7e2a-1b2c-4d3e-8f90-a1b2c3d4e5f6");
-const QString kRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint");
-const QString kKmz = missionKmzPathIn(kRoot, kUuid);
-const QString kPreview = kRoot + "/map_preview/" + kUuid + "/" + kUuid + ".jpg";
+const QString kTransferUuid = QStringLiteral("5f0c7e2a-1b2c-4d3e-8f90-a1b2c3d4e5f6");
+const QString kLowercaseRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint");
+const QString kKmz = missionKmzPathIn(kLowercaseRoot, kTransferUuid);
+const QString kPreview =
+    kLowercaseRoot + "/map_preview/" + kTransferUuid + "/" + kTransferUuid + ".jpg";
 
 QCoro::Task<std::optional<QByteArray>> noPreview(QByteArray, QString)
 {
@@ -43,7 +44,7 @@ protected:
         newKmz = makeKmz(syntheticWaylines(9));
         transport.addFile(kKmz, oldKmz, QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
         transport.addFile(kPreview, "old preview");
-        target.uuid = kUuid;
+        target.uuid = kTransferUuid;
         target.kmzPath = kKmz;
         target.previewPath = kPreview;
         target.hasPreview = true;
@@ -256,13 +257,14 @@ TEST_F(MissionTransferTest, CancelMidPushRestoresAndCancelBeforeSendingChangesNo
 TEST_F(MissionTransferTest, BackupFoldersNeverCollide)
 {
     const QDateTime moment(QDate(2025, 6, 1), QTime(12, 0, 0, 250));
-    const QString first = createMissionBackupFolder(backups.path(), device, kUuid, moment);
-    writeFile(first + "/" + kUuid + ".kmz", "first");
-    const QString second = createMissionBackupFolder(backups.path(), device, kUuid, moment);
+    const QString first = createMissionBackupFolder(backups.path(), device, kTransferUuid, moment);
+    writeFile(first + "/" + kTransferUuid + ".kmz", "first");
+    const QString second = createMissionBackupFolder(backups.path(), device, kTransferUuid, moment);
     EXPECT_NE(first, second);
     EXPECT_TRUE(first.endsWith("20250601-120000-250")) << first.toStdString();
-    EXPECT_EQ(readFile(first + "/" + kUuid + ".kmz"), "first");
-    EXPECT_EQ(listMissionBackups(backups.path(), device, kUuid), (QStringList{second, first}));
+    EXPECT_EQ(readFile(first + "/" + kTransferUuid + ".kmz"), "first");
+    EXPECT_EQ(listMissionBackups(backups.path(), device, kTransferUuid),
+              (QStringList{second, first}));
 }
 
 // Device ids and file names come from the device: each becomes one folder name that every

@@ -18,9 +18,9 @@ using namespace velto::test;
 
 namespace {
 
-const QString kPhone = QStringLiteral("Pixel");
-const QString kStorage = QStringLiteral("Internal shared storage");
-const QString kRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypoint");
+const QString kLibmtpPhone = QStringLiteral("Pixel");
+const QString kLibmtpStorage = QStringLiteral("Internal shared storage");
+const QString kLibmtpRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypoint");
 
 // One mission folder of the table: its UUID, the file name in it and the bytes.
 struct MissionFile {
@@ -53,23 +53,24 @@ class LibmtpMissionsE2eTest : public ::testing::Test, protected PrivateHome {
 protected:
     void SetUp() override
     {
-        world.addDevice(kPhone);
+        world.addDevice(kLibmtpPhone);
         world.installCourier();
         world.setEnv("FAKE_WPD_PROBE", "fail");
         // Reads and streamed files of this mission fail, as a phone refusing the bytes.
         world.setEnv("FAKE_COURIER_UNREADABLE", "c0ffee00-1234");
         for (const MissionFile &file : missionKinds()) {
             const QString name = file.fileName.isEmpty() ? file.uuid + ".kmz" : file.fileName;
-            put(kRoot + "/" + file.uuid + "/" + name, file.bytes);
+            put(kLibmtpRoot + "/" + file.uuid + "/" + name, file.bytes);
         }
-        device.id = mtp::encodeLibmtpId(kPhone);
+        device.id = mtp::encodeLibmtpId(kLibmtpPhone);
         device.name = QStringLiteral("MTP Pixel");
         device.connectionType = ConnectionType::mtp;
     }
 
     QString host(const QString &remote) const
     {
-        return world.devicePath(kPhone, kStorage + remote.mid(QStringLiteral("/sdcard").size()));
+        return world.devicePath(kLibmtpPhone,
+                                kLibmtpStorage + remote.mid(QStringLiteral("/sdcard").size()));
     }
     void put(const QString &remote, const QByteArray &content) { writeFile(host(remote), content); }
     // The first word of each courier run.
@@ -172,7 +173,7 @@ TEST_F(LibmtpMissionsE2eTest, ABrokenStreamOrAnOlderCourierFallsBackToTheOneByOn
 TEST_F(LibmtpMissionsE2eTest, AMountedPhoneIsCountedWithoutAnyCourierRun)
 {
     Device mounted;
-    mounted.id = mtp::encodeFsId(world.devicePath(kPhone, kStorage));
+    mounted.id = mtp::encodeFsId(world.devicePath(kLibmtpPhone, kLibmtpStorage));
     mounted.name = QStringLiteral("MTP Pixel");
     mounted.connectionType = ConnectionType::mtp;
     MtpTransport transport(world.options());

@@ -21,33 +21,35 @@ using namespace velto::test;
 
 namespace {
 
-const QString kPhone = QStringLiteral("Pixel");
-const QString kStorage = QStringLiteral("Internal shared storage");
-const QString kRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypoint");
-const QString kTarget = QStringLiteral("2b4d6f80-1a3c-4e5f-8a9b-0c1d2e3f4a5b");
-const QString kOther = QStringLiteral("7E6D5C4B-3A29-4180-9F7E-6D5C4B3A2918");
+const QString kMtpPhone = QStringLiteral("Pixel");
+const QString kMtpStorage = QStringLiteral("Internal shared storage");
+const QString kMtpRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/Waypoint");
+const QString kMtpTarget = QStringLiteral("2b4d6f80-1a3c-4e5f-8a9b-0c1d2e3f4a5b");
+const QString kMtpOther = QStringLiteral("7E6D5C4B-3A29-4180-9F7E-6D5C4B3A2918");
 
 class MtpMissionsE2eTest : public ::testing::Test, protected PrivateHome {
 protected:
     void SetUp() override
     {
-        world.addDevice(kPhone);
+        world.addDevice(kMtpPhone);
         world.installCourier();
-        device = world.deviceRecord(kPhone);
+        device = world.deviceRecord(kMtpPhone);
         oldKmz = makeKmz(syntheticWaylines(7));
         newKmz = makeKmz(syntheticWaylines(10));
-        put(missionKmzPathIn(kRoot, kTarget), oldKmz);
-        put(kRoot + "/map_preview/" + kTarget + "/" + kTarget + ".jpg", "old jpg");
-        put(missionKmzPathIn(kRoot, kOther), makeKmz(syntheticWaylines(2)));
-        put(kRoot + "/Backup/readme.txt", "not a mission");
-        setMtime(missionKmzPathIn(kRoot, kTarget), QDateTime(QDate(2024, 9, 5), QTime(18, 0)));
-        setMtime(missionKmzPathIn(kRoot, kOther), QDateTime(QDate(2024, 9, 4), QTime(18, 0)));
+        put(missionKmzPathIn(kMtpRoot, kMtpTarget), oldKmz);
+        put(kMtpRoot + "/map_preview/" + kMtpTarget + "/" + kMtpTarget + ".jpg", "old jpg");
+        put(missionKmzPathIn(kMtpRoot, kMtpOther), makeKmz(syntheticWaylines(2)));
+        put(kMtpRoot + "/Backup/readme.txt", "not a mission");
+        setMtime(missionKmzPathIn(kMtpRoot, kMtpTarget),
+                 QDateTime(QDate(2024, 9, 5), QTime(18, 0)));
+        setMtime(missionKmzPathIn(kMtpRoot, kMtpOther), QDateTime(QDate(2024, 9, 4), QTime(18, 0)));
     }
 
     // Host path of a remote "/sdcard/..." path on the fake phone.
     QString host(const QString &remote) const
     {
-        return world.devicePath(kPhone, kStorage + remote.mid(QStringLiteral("/sdcard").size()));
+        return world.devicePath(kMtpPhone,
+                                kMtpStorage + remote.mid(QStringLiteral("/sdcard").size()));
     }
     void put(const QString &remote, const QByteArray &content) { writeFile(host(remote), content); }
     void setMtime(const QString &remote, const QDateTime &time)
@@ -86,10 +88,11 @@ TEST_F(MtpMissionsE2eTest, BatchScanListsDatedMissionsAndRemembersTheRoot)
     const QList<Mission> missions = runTask(service.loadMissionsForDevice(device));
 
     ASSERT_EQ(missions.size(), 2);
-    EXPECT_EQ(missions[0].uuid, kTarget);
-    EXPECT_EQ(missions[0].kmzPath, missionKmzPathIn(kRoot, kTarget));
+    EXPECT_EQ(missions[0].uuid, kMtpTarget);
+    EXPECT_EQ(missions[0].kmzPath, missionKmzPathIn(kMtpRoot, kMtpTarget));
     EXPECT_EQ(missions[0].modifiedAt, QDateTime(QDate(2024, 9, 5), QTime(18, 0)));
-    EXPECT_EQ(missions[0].previewPath, kRoot + "/map_preview/" + kTarget + "/" + kTarget + ".jpg");
+    EXPECT_EQ(missions[0].previewPath,
+              kMtpRoot + "/map_preview/" + kMtpTarget + "/" + kMtpTarget + ".jpg");
     EXPECT_TRUE(missions[0].hasPreview);
     EXPECT_FALSE(missions[1].hasPreview);
     EXPECT_EQ(courierScans(), 1);
@@ -97,12 +100,12 @@ TEST_F(MtpMissionsE2eTest, BatchScanListsDatedMissionsAndRemembersTheRoot)
     EXPECT_TRUE(log[0].startsWith("[Windows MTP] batch scan on " + device.id +
                                   " found=2 mtimeReady=2/2 in "))
         << log[0].toStdString();
-    EXPECT_EQ(roots.windows.rootFor(device.id), kRoot);
+    EXPECT_EQ(roots.windows.rootFor(device.id), kMtpRoot);
 }
 
 TEST_F(MtpMissionsE2eTest, EmptyScanIsRepeatedWithTheDefaultsOnlyAfterARememberedRoot)
 {
-    QDir(host(kRoot)).removeRecursively();
+    QDir(host(kMtpRoot)).removeRecursively();
     MtpTransport transport(world.options());
     QStringList log;
     MissionService service(transport, roots, [&log](const QString &line) { log << line; });
@@ -131,11 +134,11 @@ TEST_F(MtpMissionsE2eTest, FailingScanFallsBackToTheFolderWalk)
     const QList<Mission> missions = runTask(service.loadMissionsForDevice(device));
 
     ASSERT_EQ(missions.size(), 2);
-    EXPECT_EQ(missions[0].uuid, kTarget);
+    EXPECT_EQ(missions[0].uuid, kMtpTarget);
     EXPECT_EQ(missions[0].modifiedAt, QDateTime(QDate(2024, 9, 5), QTime(18, 0)));
     EXPECT_FALSE(missions[0].hasPreview);
-    EXPECT_EQ(roots.preferred.rootFor(device.id), kRoot);
-    EXPECT_EQ(roots.windows.rootFor(device.id), kRoot);
+    EXPECT_EQ(roots.preferred.rootFor(device.id), kMtpRoot);
+    EXPECT_EQ(roots.windows.rootFor(device.id), kMtpRoot);
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().startsWith("[Windows MTP] batch scan failed on " + device.id))
         << log.last().toStdString();
@@ -149,30 +152,32 @@ TEST_F(MtpMissionsE2eTest, CommandsListPullAndSendInPlace)
 
     run = command({"missions", device.id});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, kTarget + "\t" + withOffset(QDateTime(QDate(2024, 9, 5), QTime(18, 0))) +
-                           "\t7\tyes\t" + missionKmzPathIn(kRoot, kTarget) + "\n" + kOther + "\t" +
+    EXPECT_EQ(run.out, kMtpTarget + "\t" + withOffset(QDateTime(QDate(2024, 9, 5), QTime(18, 0))) +
+                           "\t7\tyes\t" + missionKmzPathIn(kMtpRoot, kMtpTarget) + "\n" +
+                           kMtpOther + "\t" +
                            withOffset(QDateTime(QDate(2024, 9, 4), QTime(18, 0))) + "\t2\tno\t" +
-                           missionKmzPathIn(kRoot, kOther) + "\n");
+                           missionKmzPathIn(kMtpRoot, kMtpOther) + "\n");
 
     const QString dir = home.filePath("library");
-    writeFile(dir + "/" + kTarget + ".kmz", "kept");
-    run = command({"pull", device.id, kTarget, dir, "--preview"});
+    writeFile(dir + "/" + kMtpTarget + ".kmz", "kept");
+    run = command({"pull", device.id, kMtpTarget, dir, "--preview"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(readFile(dir + "/" + kTarget + " (1).kmz"), oldKmz);
-    EXPECT_EQ(readFile(dir + "/" + kTarget + "_preview.jpg"), "old jpg");
+    EXPECT_EQ(readFile(dir + "/" + kMtpTarget + " (1).kmz"), oldKmz);
+    EXPECT_EQ(readFile(dir + "/" + kMtpTarget + "_preview.jpg"), "old jpg");
 
     const QString source = writeFile(home.filePath("route.kmz"), newKmz);
-    const QString storage = world.devicePath(kPhone, kStorage);
+    const QString storage = world.devicePath(kMtpPhone, kMtpStorage);
     const QMap<QString, QByteArray> before = snapshot(storage);
-    run = command({"send", source, device.id, kTarget});
+    run = command({"send", source, device.id, kMtpTarget});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     QStringList expected = {
-        "/Android/data/dji.go.v5/files/Waypoint/" + kTarget + "/" + kTarget + ".kmz",
-        "/Android/data/dji.go.v5/files/Waypoint/map_preview/" + kTarget + "/" + kTarget + ".jpg",
+        "/Android/data/dji.go.v5/files/Waypoint/" + kMtpTarget + "/" + kMtpTarget + ".kmz",
+        "/Android/data/dji.go.v5/files/Waypoint/map_preview/" + kMtpTarget + "/" + kMtpTarget +
+            ".jpg",
     };
     expected.sort();
     EXPECT_EQ(changedFiles(before, snapshot(storage)), expected);
-    EXPECT_EQ(readFile(host(missionKmzPathIn(kRoot, kTarget))), newKmz);
+    EXPECT_EQ(readFile(host(missionKmzPathIn(kMtpRoot, kMtpTarget))), newKmz);
     EXPECT_EQ(QImage(storage + expected[1], "JPEG").size(), QSize(1200, 900));
     EXPECT_TRUE(
         QDir(privateTemp.path()).entryList({"veltolink_overwrite_*"}, QDir::Dirs).isEmpty());
@@ -180,11 +185,11 @@ TEST_F(MtpMissionsE2eTest, CommandsListPullAndSendInPlace)
     const QString backupFolder = run.out.section('\n', 0, 0).section(" saved to ", 1);
     ASSERT_TRUE(backupFolder.startsWith(appSupportFolder() + "/backups/mtp-wpd_"))
         << run.out.toStdString();
-    EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".kmz"), oldKmz);
-    EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".jpg"), "old jpg");
-    run = command({"restore", device.id, kTarget, backupFolder});
+    EXPECT_EQ(readFile(backupFolder + "/" + kMtpTarget + ".kmz"), oldKmz);
+    EXPECT_EQ(readFile(backupFolder + "/" + kMtpTarget + ".jpg"), "old jpg");
+    run = command({"restore", device.id, kMtpTarget, backupFolder});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(readFile(host(missionKmzPathIn(kRoot, kTarget))), oldKmz);
+    EXPECT_EQ(readFile(host(missionKmzPathIn(kMtpRoot, kMtpTarget))), oldKmz);
 }
 
 // A Linux desktop without GVFS's MTP mounts and without PowerShell: the same phone is
@@ -204,15 +209,15 @@ TEST_F(MtpMissionsE2eTest, ALibmtpOnlyPhoneIsListedScannedAndSentThroughTheCouri
 
     run = command({"missions", "mtp-lib:Pixel"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.startsWith(kTarget + "\t")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.startsWith(kMtpTarget + "\t")) << run.out.toStdString();
 
     const QString source = writeFile(home.filePath("route.kmz"), newKmz);
-    run = command({"send", source, "mtp-lib:Pixel", kTarget});
+    run = command({"send", source, "mtp-lib:Pixel", kMtpTarget});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(readFile(host(missionKmzPathIn(kRoot, kTarget))), newKmz);
+    EXPECT_EQ(readFile(host(missionKmzPathIn(kMtpRoot, kMtpTarget))), newKmz);
     EXPECT_TRUE(world.startedActions().isEmpty());
     const QStringList overwrites =
-        world.courierLog().filter("Pixel | " + missionKmzPathIn(kRoot, kTarget) + " | ");
+        world.courierLog().filter("Pixel | " + missionKmzPathIn(kMtpRoot, kMtpTarget) + " | ");
     EXPECT_EQ(overwrites.size(), 1) << world.courierLog().join('\n').toStdString();
 }
 
@@ -234,21 +239,21 @@ TEST_F(MtpMissionsE2eTest, SendFaultsLeaveAWholeMissionAndAnHonestReport)
     const QString source = writeFile(home.filePath("route.kmz"), newKmz);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fault);
-        put(missionKmzPathIn(kRoot, kTarget), oldKmz);
+        put(missionKmzPathIn(kMtpRoot, kMtpTarget), oldKmz);
         QDir(appSupportFolder() + "/backups").removeRecursively();
         const QString state = home.filePath(QStringLiteral("wpd-fault-") + c.fault);
         ScopedEnv fault("FAKE_WPD_FAULT", c.fault);
         ScopedEnv once("FAKE_WPD_FAULT_STATE", state.toUtf8());
 
-        const CommandRun run = command({"send", source, device.id, kTarget});
+        const CommandRun run = command({"send", source, device.id, kMtpTarget});
 
         EXPECT_EQ(run.status, 1) << run.err.toStdString();
         EXPECT_TRUE(QFileInfo::exists(state)) << "the fault never fired";
-        EXPECT_EQ(readFile(host(missionKmzPathIn(kRoot, kTarget))), oldKmz);
+        EXPECT_EQ(readFile(host(missionKmzPathIn(kMtpRoot, kMtpTarget))), oldKmz);
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         const QString backupFolder = run.out.section('\n', 0, 0).section(" saved to ", 1);
         if (c.backupKept)
-            EXPECT_EQ(readFile(backupFolder + "/" + kTarget + ".kmz"), oldKmz);
+            EXPECT_EQ(readFile(backupFolder + "/" + kMtpTarget + ".kmz"), oldKmz);
         else
             EXPECT_TRUE(snapshot(appSupportFolder() + "/backups").isEmpty());
         EXPECT_TRUE(
@@ -267,8 +272,8 @@ TEST(MountedMtpMissionsE2eTest, MissionsAreListedAndSentLikeOnAnyFolder)
     const QString storage = temp.filePath("media/Pixel");
     const QString root = QStringLiteral("/Android/data/dji.go.v5/files/waypoint");
     const QByteArray oldKmz = makeKmz(syntheticWaylines(4));
-    writeFile(storage + missionKmzPathIn(root, kTarget), oldKmz);
-    writeFile(storage + root + "/map_preview/" + kTarget + "/" + kTarget + ".png", "old png");
+    writeFile(storage + missionKmzPathIn(root, kMtpTarget), oldKmz);
+    writeFile(storage + root + "/map_preview/" + kMtpTarget + "/" + kMtpTarget + ".png", "old png");
     MtpTransportOptions options;
     options.mountSearchFolders = QStringList{temp.filePath("media")};
     options.courier.candidates = QStringList{temp.filePath("absent/mtp_courier")};
@@ -286,20 +291,20 @@ TEST(MountedMtpMissionsE2eTest, MissionsAreListedAndSentLikeOnAnyFolder)
 
     run = runCliCommand(registryWith(), {"missions", id});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.startsWith(kTarget + "\t")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.endsWith("\t4\tyes\t/sdcard" + missionKmzPathIn(root, kTarget) + "\n"))
+    EXPECT_TRUE(run.out.startsWith(kMtpTarget + "\t")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith("\t4\tyes\t/sdcard" + missionKmzPathIn(root, kMtpTarget) + "\n"))
         << run.out.toStdString();
 
     const QByteArray newKmz = makeKmz(syntheticWaylines(8));
     const QMap<QString, QByteArray> before = snapshot(storage);
     run = runCliCommand(registryWith(),
-                        {"send", writeFile(home.filePath("route.kmz"), newKmz), id, kTarget});
+                        {"send", writeFile(home.filePath("route.kmz"), newKmz), id, kMtpTarget});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    QStringList expected = {missionKmzPathIn(root, kTarget),
-                            root + "/map_preview/" + kTarget + "/" + kTarget + ".png"};
+    QStringList expected = {missionKmzPathIn(root, kMtpTarget),
+                            root + "/map_preview/" + kMtpTarget + "/" + kMtpTarget + ".png"};
     expected.sort();
     EXPECT_EQ(changedFiles(before, snapshot(storage)), expected);
-    EXPECT_EQ(readFile(storage + missionKmzPathIn(root, kTarget)), newKmz);
+    EXPECT_EQ(readFile(storage + missionKmzPathIn(root, kMtpTarget)), newKmz);
     EXPECT_EQ(QImage(storage + expected[1], "PNG").size(), QSize(1200, 900));
 }
 

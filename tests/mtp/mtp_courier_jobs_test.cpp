@@ -11,13 +11,13 @@
 using namespace velto;
 using namespace std::chrono_literals;
 using velto::test::FakeWpdWorld;
+using velto::test::kStorage;
 using velto::test::readFile;
 using velto::test::runTask;
 using velto::test::writeFile;
 
 namespace {
 
-const QString kStorage = QStringLiteral("Internal shared storage");
 const QString kRemote = QStringLiteral("/sdcard/DCIM/mission.kmz");
 
 struct PhoneWithCourier {

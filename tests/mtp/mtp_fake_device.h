@@ -15,6 +15,9 @@
 
 namespace velto::test {
 
+// The storage a fake Android phone shows, as a Pixel names its own.
+inline const QString kStorage = QStringLiteral("Internal shared storage");
+
 // The Shell path the fake gives the device folder `name`.
 QString fakeShellPath(const QString &name);
 

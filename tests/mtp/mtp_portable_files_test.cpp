@@ -13,6 +13,7 @@
 
 using namespace velto;
 using velto::test::FakeWpdWorld;
+using velto::test::kStorage;
 using velto::test::readFile;
 using velto::test::runTask;
 using velto::test::writeFile;
@@ -20,7 +21,6 @@ using velto::test::writeFile;
 namespace {
 
 constexpr auto kUuid = "0a1b2c3d-0000-4e5f-8a9b-00112233aabb";
-const QString kStorage = QStringLiteral("Internal shared storage");
 
 // A phone with DJI Fly's mission folders below its shared storage.
 struct FakePhone {

@@ -11,6 +11,10 @@
 
 namespace velto::courier::test {
 
+// Two missions the scan tests put on the fake phone.
+inline constexpr const char *kUuidA = "0b3f6a4e-9c1d-4f7e-8a2b-5d6c7e8f9a0b";
+inline constexpr const char *kUuidB = "A1B2C3D4-E5F6-4789-ABCD-EF0123456789";
+
 class CapturingConsole : public Console {
 public:
     std::string out;

@@ -10,13 +10,13 @@
 
 using namespace velto::courier;
 using velto::courier::fake::FakeDeviceBackend;
+using velto::courier::test::kUuidA;
+using velto::courier::test::kUuidB;
 using velto::courier::test::runWith;
 
 namespace {
 
 constexpr const char *kRoot = "Android/data/dji.go.v5/files/waypoint";
-constexpr const char *kUuidA = "0b3f6a4e-9c1d-4f7e-8a2b-5d6c7e8f9a0b";
-constexpr const char *kUuidB = "A1B2C3D4-E5F6-4789-ABCD-EF0123456789";
 constexpr std::int64_t kSeconds = 1700000000;
 
 FileTimeUtc fileTimeOf(std::int64_t unixSeconds)

@@ -11,20 +11,20 @@
 using namespace velto::courier;
 using velto::courier::fake::FakeDeviceBackend;
 using velto::courier::test::CapturingConsole;
+using velto::courier::test::kUuidA;
+using velto::courier::test::kUuidB;
 using velto::courier::test::runWith;
 
 namespace {
 
-constexpr const char *kRoot = "Android/data/dji.go.v5/files/Waypoint";
-constexpr const char *kUuidA = "0b3f6a4e-9c1d-4f7e-8a2b-5d6c7e8f9a0b";
-constexpr const char *kUuidB = "A1B2C3D4-E5F6-4789-ABCD-EF0123456789";
+constexpr const char *kCapitalRoot = "Android/data/dji.go.v5/files/Waypoint";
 constexpr const char *kUuidC = "7e6d5c4b-3a29-4180-9f7e-6d5c4b3a2918";
 constexpr const char *kUuidD = "2b4d6f80-1a3c-4e5f-8a9b-0c1d2e3f4a5b";
 
 struct FilesPhone {
     FakeDeviceBackend backend;
     ObjectId storage = backend.content.addStorage("Internal shared storage");
-    ObjectId root = backend.content.addPath(storage, kRoot);
+    ObjectId root = backend.content.addPath(storage, kCapitalRoot);
 
     ObjectId mission(const std::string &uuid, const std::string &fileName, const std::string &bytes)
     {

@@ -3,6 +3,7 @@
 // row, and the application's wiring from the start-up folder to the filled list.
 
 #include "app/mission_lists/mission_list_roles.h"
+#include "drag_and_drop.h"
 #include "l10n/app_localizations.h"
 #include "mission_stage.h"
 #include "test_support.h"
@@ -35,6 +36,8 @@
 using namespace velto;
 using Frame = ui::MissionListFrame;
 
+using velto::test::dropOn;
+
 namespace {
 
 const QDateTime kOlder(QDate(2024, 4, 1), QTime(9, 0));
@@ -43,16 +46,6 @@ const QDateTime kNewer(QDate(2025, 5, 1), QTime(9, 0));
 QPoint rowCentre(ui::MissionListView *view, int row)
 {
     return view->visualRect(view->model()->index(row, 0)).center();
-}
-
-void dropOn(QWidget *target, const QPoint &pos, QMimeData *mime)
-{
-    QDragEnterEvent enter(pos, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(pos, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(pos), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
 }
 
 QAccessible::Role accessibleRoleOf(QWidget *widget)

@@ -2,6 +2,7 @@
 // dropped on a device row passes the questions, shows both pictures and counts, and lands on
 // the device, read back, with a backup behind it.
 
+#include "drag_and_drop.h"
 #include "mission_stage.h"
 
 #include "app/devices/usb_watcher.h"
@@ -30,17 +31,9 @@ using namespace velto;
 using velto::test::readFile;
 using velto::test::runTask;
 
-namespace {
+using velto::test::dropOn;
 
-void dropOn(QWidget *target, const QPoint &pos, QMimeData *mime)
-{
-    QDragEnterEvent enter(pos, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(pos, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(pos), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-}
+namespace {
 
 TEST(TransferWindow, ALocalRowDroppedOnADeviceRowOverwritesItAfterTheQuestions)
 {

@@ -3,6 +3,7 @@
 #include "app/devices/device_naming.h"
 #include "core/errors.h"
 #include "l10n/app_localizations.h"
+#include "sample_devices.h"
 #include "test_support.h"
 
 #include "platform/error_hooks.h"
@@ -15,12 +16,9 @@ using namespace velto;
 using namespace velto::app;
 using velto::test::ControllerFixture;
 using velto::test::runTask;
+using namespace velto::test;
 
 namespace {
-
-const Device kPixelAdb{"SER1", "Pixel 7", ConnectionType::adb};
-const Device kPixelMtp{"mtp-wpd:UElY", "MTP Pixel 7", ConnectionType::mtp};
-const Device kIphone{"ios-afc:0001", "iPhone", ConnectionType::iosAfc};
 
 using DeviceControllerTest = ControllerFixture;
 

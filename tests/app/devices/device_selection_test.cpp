@@ -1,17 +1,16 @@
 #include "app/devices/device_selection.h"
+#include "sample_devices.h"
 
 #include <gtest/gtest.h>
 
 using namespace velto;
 using namespace velto::app;
+using namespace velto::test;
 
 namespace {
 
-const Device kPixelAdb{"SER1", "Pixel 7", ConnectionType::adb};
-const Device kPixelMtp{"mtp-wpd:UElY", "MTP Pixel 7", ConnectionType::mtp};
 const Device kPixelMtpGeneric{"mtp-wpd:UElY", "MTP Pixel 7 (generic)", ConnectionType::mtp};
 const Device kGalaxyMtpGeneric{"mtp-wpd:R0FM", "MTP SM-S911B (generic)", ConnectionType::mtp};
-const Device kIphone{"ios-afc:0001", "iPhone", ConnectionType::iosAfc};
 const Device kRcAdb{"RC01", "DJI RC Pro", ConnectionType::adb};
 
 MtpReadabilityMap unreadable(const QList<Device> &devices)

@@ -3,6 +3,7 @@
 #include "app/devices/usb_watcher.h"
 #include "l10n/app_localizations.h"
 #include "platform/error_hooks.h"
+#include "sample_devices.h"
 #include "test_support.h"
 
 #include <QSignalSpy>
@@ -10,11 +11,10 @@
 
 using namespace velto;
 using namespace velto::app;
+using velto::test::kPixelAdb;
 using velto::test::runTask;
 
 namespace {
-
-const Device kPixelAdb{"SER1", "Pixel 7", ConnectionType::adb};
 
 class UsbWatcherTest : public velto::test::ControllerFixture {
 protected:
