@@ -33,6 +33,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace velto::test {
 
@@ -125,7 +126,11 @@ public:
     void rebuild(ConnectionType kind)
     {
         controller.reset();
+        // The previous phone's preview reads may still be on their way back; their service
+        // and transport stay until the test ends.
+        retiredServices.push_back(std::move(services));
         services.clear();
+        retiredRegistries.push_back(std::move(registry));
         registry = TransportRegistry();
         memory.clear();
         setUpKind(kind);
@@ -213,6 +218,8 @@ public:
     WaypointRootMemory roots;
     std::map<ConnectionType, MemoryTransport *> memory;
     std::map<ConnectionType, std::unique_ptr<MissionService>> services;
+    std::vector<TransportRegistry> retiredRegistries;
+    std::vector<std::map<ConnectionType, std::unique_ptr<MissionService>>> retiredServices;
     ScriptedUserPrompts prompts;
     QStringList lines;
     QList<RecordedEvent> events;
