@@ -11,6 +11,11 @@ again). The checkout's own path is left out of the key, so every clone on the ma
 shares what the others have checked. Preprocessing costs a few hundredths of what
 clang-tidy costs, which keeps a re-run after a small change at a minute instead of a
 quarter of an hour.
+
+clang-tidy loads clang_tidy_scope/project_scope.cpp, built once per machine into that cache
+folder (it needs the clang headers, Debian's libclang-N-dev): the checks then walk only the
+declarations outside system headers, where they can report anything, which saves more than
+half of each file's time. Without the headers every file is checked the slow way.
 Exits 1 when any file has findings, printing them.
 """
 
@@ -18,7 +23,9 @@ import concurrent.futures
 import hashlib
 import json
 import os
+import re
 import shlex
+import shutil
 import subprocess
 import sys
 from pathlib import Path
@@ -61,12 +68,61 @@ def default_cache_dir():
     return Path(base) / "veltolink" / "clang-tidy"
 
 
-def tidy(entry, build_dir, cache_dir, shared_digest, root):
+def llvm_include_dir(major):
+    """The folder holding clang's own headers for LLVM <major>, or None."""
+    candidates = [Path(f"/usr/lib/llvm-{major}/include")]
+    for tool in (f"llvm-config-{major}", "llvm-config"):
+        try:
+            found = subprocess.run([tool, "--includedir"], stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, text=True, check=False)
+        except OSError:
+            continue
+        if found.returncode == 0 and found.stdout.strip():
+            candidates.append(Path(found.stdout.strip()))
+    for folder in candidates:
+        if (folder / "clang" / "Frontend" / "FrontendPluginRegistry.h").is_file():
+            return folder
+    return None
+
+
+def scope_plugin(version, plugin_dir):
+    """The project-scope plugin built for this clang-tidy, or None when it cannot be."""
+    source = Path(__file__).resolve().parent / "clang_tidy_scope" / "project_scope.cpp"
+    major = re.search(rb"LLVM version (\d+)", version)
+    if not major or not source.is_file():
+        return None
+    major = major.group(1).decode()
+    digest = hashlib.sha256(version + source.read_bytes()).hexdigest()[:16]
+    plugin = plugin_dir / f"project_scope-{digest}.so"
+    if plugin.is_file():
+        return plugin
+    include = llvm_include_dir(major)
+    compiler = shutil.which(f"clang++-{major}") or shutil.which("clang++")
+    if not include or not compiler:
+        return None
+    plugin_dir.mkdir(parents=True, exist_ok=True)
+    # Built beside its final name and renamed, so clones building at once never load half.
+    partial = plugin.with_name(f"{plugin.name}.{os.getpid()}.tmp")
+    built = subprocess.run(
+        [compiler, "-shared", "-fPIC", "-O2", "-std=c++17", "-fno-rtti", "-fno-exceptions",
+         "-D__STDC_CONSTANT_MACROS", "-D__STDC_FORMAT_MACROS", "-D__STDC_LIMIT_MACROS",
+         "-isystem", str(include), str(source), "-o", str(partial)],
+        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, check=False)
+    if built.returncode != 0:
+        print(built.stdout, file=sys.stderr)
+        partial.unlink(missing_ok=True)
+        return None
+    os.replace(partial, plugin)
+    return plugin
+
+
+def tidy(entry, build_dir, cache_dir, shared_digest, root, plugin):
     key = cache_key(entry, shared_digest, root) if cache_dir else None
     if key and (cache_dir / key).exists():
         return entry["file"], "cached", ""
+    load = [f"--load={plugin}"] if plugin else []
     result = subprocess.run(
-        ["clang-tidy", "-p", str(build_dir), "--quiet", "--warnings-as-errors=*",
+        ["clang-tidy", "-p", str(build_dir), "--quiet", "--warnings-as-errors=*", *load,
          entry["file"]],
         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, check=False)
     clean = result.returncode == 0
@@ -102,12 +158,22 @@ def main():
     version = subprocess.run(["clang-tidy", "--version"], stdout=subprocess.PIPE,
                              check=True).stdout
     shared_digest = version + (root / ".clang-tidy").read_bytes()
+    plugin = None
+    if os.environ.get("VELTO_TIDY_SCOPE", "1") != "0":
+        plugin = scope_plugin(version, default_cache_dir() / "plugins")
+        if plugin:
+            shared_digest += plugin.name.encode()
+        else:
+            print("clang-tidy: the clang headers are missing (Debian: libclang-N-dev for "
+                  "clang-tidy N), so every file is checked with its system headers walked "
+                  "too, at about twice the time", flush=True)
 
     print(f"clang-tidy: {len(files)} files in {' '.join(sys.argv[3:])}", flush=True)
     failed = []
     cached = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        runs = [pool.submit(tidy, entries[f], build_dir, cache_dir, shared_digest, root)
+        runs = [pool.submit(tidy, entries[f], build_dir, cache_dir, shared_digest, root,
+                            plugin)
                 for f in files]
         for run in concurrent.futures.as_completed(runs):
             path, outcome, report = run.result()

@@ -10,8 +10,14 @@
 # VELTO_TIDY_CACHE_DIR for the memory of clean runs (default: the user's cache folder,
 # ${XDG_CACHE_HOME:-~/.cache}/veltolink/clang-tidy, shared by every clone on the machine).
 #
-# A file costs about 10 s of CPU (Qt and QCoro headers): the whole tree takes a quarter of
-# an hour on 2 idle cores the first time; later runs check only what a change reaches.
+# VELTO_TIDY_SCOPE=0 checks without the project-scope plugin (scripts/clang_tidy_scope).
+#
+# A file is about a hundred thousand lines of Qt, QCoro and standard headers, and without
+# the plugin clang-tidy 14 walks all their declarations (and hides what it finds there):
+# about 8 s of CPU a file, a quarter of an hour for the tree on 2 cores. With the plugin the
+# checks walk only our declarations, about 3 s a file (over src, tools, apps, tests and bench
+# the same 91 findings as without it, in 36% of the time). Precompiled headers do not help:
+# the matchers walk a PCH's declarations too. Later runs check only what a change reaches.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"

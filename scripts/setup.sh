@@ -9,7 +9,7 @@ packages=(
   qcoro-qt6-dev
   libzip-dev zipcmp zipmerge ziptool libpugixml-dev libpng-dev libjpeg-dev libmtp-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format clang-tidy
+  clang libclang-rt-14-dev clang-format clang-tidy libclang-14-dev
   qt6-svg-dev libudev-dev appstream
   xvfb xauth fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
   dbus at-spi2-core python3-pyatspi x11-apps xdotool

@@ -3,7 +3,8 @@
 # likeliest to fail first:
 #   format      clang-format --dry-run --Werror over the tracked C++ files
 #   build       the native build with warnings as errors (build/, preset "release")
-#   tests       its whole test suite, the window's acceptance flows under Xvfb included
+#   tests       its whole test suite, the window's acceptance flows under Xvfb and the
+#               clang-tidy plugin's check included
 #   clang-tidy  the checks of .clang-tidy over src, tools and apps; files this machine has
 #               already found clean (in any clone) are skipped, see scripts/clang_tidy.sh;
 #               VELTO_CLANG_TIDY=0 skips it
@@ -11,8 +12,8 @@
 #               and UBSan (build-sanitize/); VELTO_SANITIZE_TESTS=0 skips them
 #   fuzz        each fuzz target of the KMZ readers for a short bounded time (build-fuzz/)
 #   windows     the Windows cross build of the console tools (compile and link only)
-# VELTO_QUICK=1 runs only format, build and the tests without the acceptance flows (the
-# edit-compile-test loop).
+# VELTO_QUICK=1 runs only format, build and the tests without the acceptance flows and the
+# clang-tidy plugin's check (the edit-compile-test loop).
 # Each step prints its duration; the end prints a table of all of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,7 +72,7 @@ if [ "$quick" = 1 ]; then
   # Most tests wait on fake programs rather than the processor: twice the cores keeps both
   # busy. The acceptance flows start a window each and stay for the full run.
   ctest --test-dir build --output-on-failure --parallel $((jobs * 2)) --timeout 600 \
-    -LE acceptance
+    -LE 'acceptance|tidy'
 else
   ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
 fi
