@@ -24,6 +24,7 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -69,6 +70,15 @@ MainWindow::MainWindow(TransportRegistry &registry, app::Preferences &preference
     setWindowTitle(QStringLiteral("VeltoLink"));
     resize(1200, 800);
     m_prompts = std::make_unique<DialogUserPrompts>(this);
+
+#ifndef Q_OS_WIN
+    // The desktops' quit key, Ctrl+Q (Windows has none: Alt+F4 closes the window there):
+    // the same exit as the close button.
+    auto *quit = new QAction(this);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
+#endif
 
     auto *root = new QWidget(this);
     auto *column = new QVBoxLayout(root);

@@ -318,6 +318,20 @@ TEST_F(HomeWindowTest, ClosingWithADetailsDialogOpenClosesThatDialogInstead)
 
 namespace {
 
+// Ctrl+Q on Linux takes the close button's way out: asked, then the page is disposed.
+TEST_F(HomeWindowTest, TheQuitKeyLeavesAsTheCloseButtonDoes)
+{
+    stack->home->start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    for (int i = 0; i < 20 && window->isVisible(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stack->diagnostics.count("[LIFECYCLE] onExitRequested"), 1);
+    EXPECT_TRUE(stack->diagnostics.contains("[UI] HomePage dispose"));
+}
+
 // A device chooses its own name: markup in it is shown as written, never rendered.
 TEST_F(HomeWindowTest, ADeviceNameWithMarkupIsShownAsWritten)
 {

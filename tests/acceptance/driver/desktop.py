@@ -63,12 +63,45 @@ class Desktop:
         self.processes.append(process)
         return process
 
+    def focus(self, title):
+        """Gives the keyboard to the window of that title, as a window manager does when it
+        is clicked: without one the X server leaves the focus where it was, and Qt's window
+        shortcuts wait for their window to be the active one."""
+        found = subprocess.run(["xdotool", "search", "--name", "^%s$" % re.escape(title)],
+                               stdout=subprocess.PIPE, text=True).stdout.split()
+        named = {int(window) for window in found}
+        return self._focus_top_most(lambda window: window in named)
+
+    def focus_top_most(self):
+        """Gives the keyboard to the top-most window (the dialog opened last)."""
+        return self._focus_top_most(lambda window: True)
+
+    def _focus_top_most(self, wanted):
+        for window, _, _ in reversed(self.viewable_windows()):
+            if wanted(int(window, 16)):
+                done = subprocess.run(["xdotool", "windowfocus", "--sync", window],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                return done.returncode == 0
+        return False
+
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
 
     def click(self, x, y, button=1):
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click",
-                        str(button)], check=True)
+        # --sync waits until the pointer has moved: with the pointer already there (a second
+        # click on the same row) it waits out xdotool's whole timeout of about 15 s.
+        if self.pointer() == (x, y):
+            subprocess.run(["xdotool", "click", str(button)], check=True)
+        else:
+            subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click",
+                            str(button)], check=True)
+
+    @staticmethod
+    def pointer():
+        shell = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True,
+                               stdout=subprocess.PIPE, text=True).stdout
+        place = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+        return int(place["X"]), int(place["Y"])
 
     def close(self):
         for process in reversed(self.processes):

@@ -46,15 +46,29 @@ class Session:
         self.window = ui.wait_for(lambda: self.app, "frame", "VeltoLink", 30)
 
     def quit_app(self):
-        """Closes the window as a pilot does and waits for the program to end."""
+        """Closes what is open as a pilot does (each dialog's Close, or Escape, then Ctrl+Q
+        for the window) and waits for the program to end."""
         if self.process is None or self.process.poll() is not None:
             return
+        for _ in range(5):
+            box = ui.find(self.app, "dialog")
+            if box is None:
+                break
+            title = box.name
+            close = ui.find(box, "push button", "Close")
+            if close is not None:
+                ui.press(close)
+            else:
+                self.desktop.focus_top_most()
+                self.desktop.key("Escape")
+            self.wait(lambda: ui.find(self.app, "dialog", title) is None, 10,
+                      "%r to close" % title)
+        self.desktop.focus("VeltoLink")
         self.desktop.key("ctrl+q")
         try:
             self.process.wait(timeout=15)
         except Exception:  # noqa: BLE001
-            self.process.terminate()
-            self.process.wait(timeout=10)
+            raise waiting.StepFailed("the program still runs 15 s after Ctrl+Q")
         self.process = None
 
     def __exit__(self, kind, error, trace):
