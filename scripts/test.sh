@@ -68,13 +68,13 @@ step build
 VELTO_WERROR=ON bash scripts/build.sh
 
 step tests
+# Most tests wait on fake programs or on the window rather than the processor: twice the
+# cores keeps both busy.
 if [ "$quick" = 1 ]; then
-  # Most tests wait on fake programs rather than the processor: twice the cores keeps both
-  # busy. The acceptance flows start a window each and stay for the full run.
   ctest --test-dir build --output-on-failure --parallel $((jobs * 2)) --timeout 600 \
     -LE 'acceptance|tidy'
 else
-  ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
+  ctest --test-dir build --output-on-failure --parallel $((jobs * 2)) --timeout 600
 fi
 
 if [ "$quick" != 1 ]; then
@@ -90,7 +90,7 @@ if [ "$quick" != 1 ]; then
     # No leak check: coroutines still suspended when a test ends (a background task waiting
     # for a reply that never comes) are reported as leaks, and so is what Qt keeps until exit.
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure \
-      --parallel "$jobs" --timeout 900 -L unit
+      --parallel $((jobs * 2)) --timeout 900 -L unit
   fi
 
   step fuzz
