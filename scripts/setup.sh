@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git ccache
+  build-essential cmake ninja-build pkg-config git ccache mold
   qt6-base-dev qt6-base-dev-tools libqt6concurrent6 qt6-tools-dev qt6-translations-l10n qt6-l10n-tools
   qcoro-qt6-dev
   libzip-dev zipcmp zipmerge ziptool libpugixml-dev libpng-dev libjpeg-dev libmtp-dev
