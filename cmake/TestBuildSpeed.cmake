@@ -14,9 +14,9 @@
 # - Unity batches (VELTO_TEST_UNITY, on; VELTO_TEST_UNITY_BATCH files each): a test file
 #   spends most of its compile time in the Qt, QCoro and GoogleTest headers, so eight files
 #   compiled as one cost about what two cost alone (cold, the test programs' compiles took
-#   half the CPU time they took file by file). Files with a definition of their own (the
-#   path macros below) are compiled alone, as CMake does for any source with its own flags.
-#   The production layers are not batched: clang-tidy checks them file by file from the
+#   half the CPU time they took file by file). See velto_batch_test_sources() for what is
+#   left out and why CMake's own unity build is not used. The production layers are not
+#   batched: clang-tidy checks them file by file from the
 #   compile commands, and each file must keep including what it uses.
 # - VELTO_TEST_PCH (on in the sanitizer preset): one precompiled header of the Qt, QCoro
 #   and GoogleTest headers, reused by every target that links velto_test_support. It names
@@ -144,6 +144,67 @@ function(velto_localize_path_definitions target)
   endforeach()
 endfunction()
 
+# Compiles the test files of <target> in batches of VELTO_TEST_UNITY_BATCH. CMake's own unity
+# build (UNITY_BUILD) would do it, but before CMake 3.32 its batch files include each source
+# by its absolute path: every clone then has batches of its own text, and none hits ccache.
+# These batches name their files relative to the batch, the same in every clone. Left out:
+# files with a definition of their own (the path macros), files that include their own
+# .moc, which AUTOMOC must see as sources, and files that another target of the same folder
+# also compiles (<shared>, "folder|file" entries): a batched file is marked header-only, and
+# that mark belongs to the folder, not to the target.
+function(velto_batch_test_sources target shared)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  get_target_property(sources ${target} SOURCES)
+  set(batchable "")
+  foreach(source ${sources})
+    if(source MATCHES "\\$<" OR NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(file "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+    if(NOT EXISTS "${file}" OR "${source_dir}|${file}" IN_LIST shared)
+      continue()
+    endif()
+    get_source_file_property(own_definitions "${file}" TARGET_DIRECTORY ${target}
+                             COMPILE_DEFINITIONS)
+    if(own_definitions)
+      continue()
+    endif()
+    file(STRINGS "${file}" includes_moc REGEX "^#include \"[^\"]*\\.moc\"")
+    if(includes_moc)
+      continue()
+    endif()
+    list(APPEND batchable "${file}")
+  endforeach()
+  list(LENGTH batchable count)
+  if(count LESS 2)
+    return()
+  endif()
+  set(batch_dir "${binary_dir}/${target}_batches")
+  set(index 0)
+  set(number 0)
+  set(text "")
+  foreach(file ${batchable})
+    file(RELATIVE_PATH relative "${batch_dir}" "${file}")
+    string(APPEND text "#include \"${relative}\"\n")
+    math(EXPR index "${index} + 1")
+    math(EXPR remainder "${index} % ${VELTO_TEST_UNITY_BATCH}")
+    if(remainder EQUAL 0 OR index EQUAL count)
+      set(batch "${batch_dir}/batch_${number}.cpp")
+      file(CONFIGURE OUTPUT "${batch}"
+           CONTENT "// Test files compiled as one (cmake/TestBuildSpeed.cmake)\n${text}")
+      target_sources(${target} PRIVATE "${batch}")
+      math(EXPR number "${number} + 1")
+      set(text "")
+    endif()
+  endforeach()
+  set_source_files_properties(${batchable} TARGET_DIRECTORY ${target}
+                              PROPERTIES HEADER_FILE_ONLY ON)
+  # A fixture in a file's anonymous namespace is right for a .cpp; GCC only sees that the
+  # batch includes the file, and warns as it would for a header.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 function(velto_speed_up_test_builds)
   if(TARGET Qt6::Test)
     get_target_property(qt_test_defs Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
@@ -190,14 +251,24 @@ function(velto_speed_up_test_builds)
   if(NOT VELTO_TEST_DEBUG_INFO STREQUAL "full" AND NOT MSVC)
     set(line_tables "$<$<CONFIG:Debug,RelWithDebInfo>:-g1>")
   endif()
+  set(listed "")
+  set(shared "")
+  foreach(target ${test_targets})
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+      get_filename_component(file "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+      if("${source_dir}|${file}" IN_LIST listed)
+        list(APPEND shared "${source_dir}|${file}")
+      else()
+        list(APPEND listed "${source_dir}|${file}")
+      endif()
+    endforeach()
+  endforeach()
   foreach(target ${test_targets})
     target_compile_options(${target} PRIVATE ${line_tables})
     if(VELTO_TEST_UNITY)
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-                            UNITY_BUILD_BATCH_SIZE ${VELTO_TEST_UNITY_BATCH})
-      # A fixture in a file's anonymous namespace is right for a .cpp; GCC only sees that
-      # the batch includes the file, and warns as it would for a header.
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+      velto_batch_test_sources(${target} "${shared}")
     endif()
   endforeach()
 

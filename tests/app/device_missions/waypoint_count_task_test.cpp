@@ -26,7 +26,7 @@ using namespace velto::test;
 
 namespace {
 
-const QString kRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint");
+const QString kCountedRoot = QStringLiteral("/sdcard/Android/data/dji.go.v5/files/waypoint");
 const Device kRc{QStringLiteral("mtp-fs:/media/rc"), QStringLiteral("RC"), ConnectionType::mtp};
 
 // File reads and the task's waits both hold at gates the test opens.
@@ -72,7 +72,7 @@ struct CountFixture {
         missions.setSelectedDevice(kRc);
         for (int n = 1; n <= 2; ++n) {
             const QString uuid = QStringLiteral("0a1b2c3d-0000-4000-8000-00000000000%1").arg(n);
-            const QString kmzPath = missionKmzPathIn(kRoot, uuid);
+            const QString kmzPath = missionKmzPathIn(kCountedRoot, uuid);
             const QDateTime modified(QDate(2025, 1, n), QTime(9, 0));
             transport.addFile(kmzPath, missionKmz(3 + n), modified);
             missions.upsertDeviceMission(
