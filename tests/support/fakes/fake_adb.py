@@ -59,16 +59,14 @@ Environment:
                              to its end first (the device did it; the program never heard)
 """
 
-import base64
 import json
 import os
 import re
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 import time
+
+# base64, shutil, signal and subprocess are imported where they are used: every adb call of a test
+# starts this program, and their imports cost more than most calls' own work.
 
 ROOT = os.environ.get("FAKE_ADB_ROOT", "")
 
@@ -161,6 +159,7 @@ def kill_point():
 def kill_caller(code=1):
     """The program that ran this adb dies at once; this adb with it, its work cut off."""
     sys.stdout.flush()
+    import signal
     os.kill(os.getppid(), signal.SIGKILL)
     os._exit(code)
 
@@ -198,6 +197,7 @@ NO_SPACE_CAT = ('cat() { s=$(wc -c < "$1"); head -c $((s / 2)) "$1"; '
 def play_answer(answer):
     sys.stdout.write(answer.get("stdout", ""))
     if "stdoutBase64" in answer:
+        import base64
         sys.stdout.flush()
         sys.stdout.buffer.write(base64.b64decode(answer["stdoutBase64"]))
     sys.stderr.write(answer.get("stderr", ""))
@@ -223,7 +223,9 @@ def device_tool(name, args):
 
 def device_tools_folder():
     """A fresh folder of launchers that run device_tool() for each of DEVICE_TOOLS."""
-    folder = tempfile.mkdtemp(prefix="fake_adb_tools_")
+    folder = os.path.join(os.environ.get("TMPDIR") or "/tmp",
+                          "fake_adb_tools_%d_%d" % (os.getpid(), time.monotonic_ns()))
+    os.mkdir(folder, 0o700)
     for name in DEVICE_TOOLS:
         path = os.path.join(folder, name)
         with open(path, "w", encoding="utf-8") as launcher:
@@ -250,10 +252,13 @@ def run_device_shell(serial, words, command):
     environment = dict(os.environ, FAKE_ADB_SERIAL=serial or "",
                        PATH=tools + os.pathsep + os.environ.get("PATH", ""))
     try:
+        import subprocess
         done = subprocess.run(["/bin/sh", "-c", map_shell_text(text)], cwd=ROOT or None,
                               env=environment)
     finally:
-        shutil.rmtree(tools, ignore_errors=True)
+        for name in DEVICE_TOOLS:
+            os.remove(os.path.join(tools, name))
+        os.rmdir(tools)
     if KILL_HERE:
         kill_caller(done.returncode)
     sys.exit(done.returncode)
@@ -283,6 +288,7 @@ def push(local, remote):
     if writes == "empty":
         open(target, "wb").close()
     elif writes != "nothing":
+        import shutil
         shutil.copyfile(local, target)
     size = os.path.getsize(local)
     print("%s: 1 file pushed, 0 skipped. 1.0 MB/s (%d bytes in 0.001s)" % (local, size))
@@ -340,6 +346,7 @@ def pull(remote, local):
             out.write(data[: len(data) // 2])
         print("%s: 1 file pulled, 0 skipped." % remote)
         return
+    import shutil
     shutil.copyfile(source, local)
     print("%s: 1 file pulled, 0 skipped." % remote)
 
